@@ -1,0 +1,106 @@
+#include "service/Times.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Log.h"
+#include "service/ServiceConfig.h"
+
+#include <QCryptographicHash>
+#include <QLocale>
+#include <cmath>
+
+namespace Times {
+
+namespace {
+// Pieces of these fields carry secrets; the log shows only their keys.
+QString loggable(const QStringList& pieces)
+{
+    static const QStringList secretKeys{QStringLiteral("token"), QStringLiteral("newpwd"),
+                                        QStringLiteral("oldpwd"), QStringLiteral("password"),
+                                        QStringLiteral("pwd")};
+    QStringList shown;
+    for (const QString& piece : pieces) {
+        const auto key = std::find_if(secretKeys.cbegin(), secretKeys.cend(),
+                                      [&](const QString& k) { return piece.startsWith(k); });
+        shown.append(key == secretKeys.cend() ? piece : *key + QStringLiteral("***"));
+    }
+    return QStringLiteral("(") + shown.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+} // namespace
+
+QString GetNowTimes()
+{
+    const double seconds = static_cast<double>(Clock::current().nowMs()) / 1000.0;
+    const QString text = QString::number(std::llround(seconds));
+    Log::write(QStringLiteral("time is %1").arg(text));
+    return text;
+}
+
+QString md5(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString fieldText(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 9.0e15)
+            return QString::number(static_cast<qint64>(number));
+        return QString::number(number, 'g', QLocale::FloatingPointShortest);
+    }
+    default:
+        return value.toString();
+    }
+}
+
+QString GetSignString(const QStringList& pieces)
+{
+    return GetSignString(pieces, kSignSalt());
+}
+
+QString GetSignString(const QStringList& pieces, const QString& salt)
+{
+    QStringList sorted = pieces;
+    // Plain UTF-16 comparison of whole pieces, so "p10" sorts before "p2" and "Type4" before "time".
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    Log::write(QStringLiteral("old Array = %1,new array = %2").arg(loggable(pieces), loggable(sorted)));
+    return md5(salt + sorted.join(QString()) + salt);
+}
+
+QString getSignStringWithDictionary(const QVariantMap& fields)
+{
+    QStringList pieces;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        pieces.append(it.key() + fieldText(it.value()));
+    return GetSignString(pieces);
+}
+
+QString GetNowTimesWithMD5()
+{
+    return GetSignString({QStringLiteral("time") + GetNowTimes()});
+}
+
+QVariantMap GetParamDic()
+{
+    return signedFields({});
+}
+
+QVariantMap signedFields(QVariantMap fields)
+{
+    fields.remove(QStringLiteral("sign"));
+    fields.insert(QStringLiteral("time"), GetNowTimes());
+    fields.insert(QStringLiteral("sign"), getSignStringWithDictionary(fields));
+    return fields;
+}
+
+} // namespace Times

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+// Time stamps, digests and request signatures.
+namespace Times {
+
+// Seconds since 1970 on the process clock, as whole-number text.
+QString GetNowTimes();
+// MD5 of the UTF-8 bytes, 32 lower-case hex digits.
+QString md5(const QString& text);
+// A field's value as text, the same in the form body and in its signature piece: texts unchanged,
+// whole numbers without a fraction, other numbers in their shortest form, booleans as 1 or 0.
+QString fieldText(const QVariant& value);
+// The signature over the pieces, each a field's key followed by its value's text.
+QString GetSignString(const QStringList& pieces);
+QString GetSignString(const QStringList& pieces, const QString& salt);
+// The signature over one piece per entry of the dictionary.
+QString getSignStringWithDictionary(const QVariantMap& fields);
+// The signature over the single piece "time" + the time of now.
+QString GetNowTimesWithMD5();
+// A body of only "time" and "sign".
+QVariantMap GetParamDic();
+// The fields plus "time" (read once) and "sign" over all of them.
+QVariantMap signedFields(QVariantMap fields);
+
+} // namespace Times

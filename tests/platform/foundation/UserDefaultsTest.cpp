@@ -1,0 +1,80 @@
+#include "platform/foundation/UserDefaults.h"
+
+#include "support/AppTest.h"
+
+#include <QDir>
+#include <QFile>
+
+class UserDefaultsTest : public AppTest
+{
+};
+
+TEST_F(UserDefaultsTest, TypedValuesSurviveARestart)
+{
+    {
+        UserDefaults defaults(dataDir());
+        defaults.setObject(QStringLiteral("abc"), QStringLiteral("accessToken"));
+        defaults.setObject(180.0, QStringLiteral("height"));
+        defaults.setObject(true, QStringLiteral("flag"));
+        defaults.setObject(QByteArray("\x00\x01\xff", 3), QStringLiteral("blob"));
+        defaults.setObject(QVariantList{1, QStringLiteral("two")}, QStringLiteral("list"));
+        defaults.setObject(QVariantMap{{QStringLiteral("k"), QStringLiteral("v")}}, QStringLiteral("map"));
+    }
+    UserDefaults reopened(dataDir());
+    EXPECT_EQ(reopened.stringForKey(QStringLiteral("accessToken")), QStringLiteral("abc"));
+    EXPECT_DOUBLE_EQ(reopened.floatForKey(QStringLiteral("height")), 180.0);
+    EXPECT_TRUE(reopened.boolForKey(QStringLiteral("flag")));
+    EXPECT_EQ(reopened.dataForKey(QStringLiteral("blob")), QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(reopened.arrayForKey(QStringLiteral("list")).size(), 2);
+    EXPECT_EQ(reopened.dictionaryForKey(QStringLiteral("map")).value(QStringLiteral("k")),
+              QStringLiteral("v"));
+}
+
+TEST_F(UserDefaultsTest, ReadsOfMissingOrOtherKindsGiveEmptyValues)
+{
+    UserDefaults defaults(dataDir());
+    defaults.setObject(QVariantList{1}, QStringLiteral("list"));
+    defaults.setObject(5, QStringLiteral("number"));
+    EXPECT_TRUE(defaults.stringForKey(QStringLiteral("missing")).isNull());
+    EXPECT_TRUE(defaults.stringForKey(QStringLiteral("list")).isNull());
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("number")), QStringLiteral("5"));
+    EXPECT_EQ(defaults.integerForKey(QStringLiteral("missing")), 0);
+    EXPECT_TRUE(defaults.dictionaryForKey(QStringLiteral("list")).isEmpty());
+}
+
+TEST_F(UserDefaultsTest, StoringNothingRemovesTheKey)
+{
+    UserDefaults defaults(dataDir());
+    defaults.setObject(QStringLiteral("x"), QStringLiteral("checkVersion"));
+    defaults.setObject(QVariant(), QStringLiteral("checkVersion"));
+    EXPECT_FALSE(defaults.hasKey(QStringLiteral("checkVersion")));
+    defaults.setObject(QStringLiteral("x"), QStringLiteral("checkVersion"));
+    defaults.setObject(QVariant::fromValue(nullptr), QStringLiteral("checkVersion"));
+    EXPECT_FALSE(UserDefaults(dataDir()).hasKey(QStringLiteral("checkVersion")));
+}
+
+TEST_F(UserDefaultsTest, FileIsReadableOnlyByItsOwner)
+{
+    UserDefaults defaults(dataDir());
+    defaults.setObject(QStringLiteral("secret"), QStringLiteral("accessToken"));
+    const QFileDevice::Permissions permissions = QFile(defaults.filePath()).permissions();
+    EXPECT_TRUE(permissions.testFlag(QFileDevice::ReadOwner));
+    EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                QFileDevice::WriteOther));
+}
+
+TEST_F(UserDefaultsTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty)
+{
+    const QString path = QDir(dataDir()).filePath(QStringLiteral("defaults.json"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"accessToken\": \"abc\", trunc");
+    }
+    UserDefaults defaults(dataDir());
+    EXPECT_FALSE(defaults.hasKey(QStringLiteral("accessToken")));
+    const QStringList aside = QDir(dataDir()).entryList({QStringLiteral("defaults.json.damaged-*")});
+    EXPECT_EQ(aside.size(), 1);
+    defaults.setObject(QStringLiteral("new"), QStringLiteral("accessToken"));
+    EXPECT_EQ(UserDefaults(dataDir()).stringForKey(QStringLiteral("accessToken")), QStringLiteral("new"));
+}
