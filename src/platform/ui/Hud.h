@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// A status HUD over the window: a spinner with an optional text, or a notice (info, success,
+// error) that dismisses itself after a time that grows with its text. The app has two: the shared
+// progress HUD and the message HUD that shows the service's messages. Each keeps what it shows
+// readable, so that tests can assert what the user sees.
+class Hud
+{
+public:
+    enum class Kind { None, Progress, Info, Success, Error };
+
+    static Hud& progress();
+    static Hud& message();
+
+    void show(const QString& status = {});
+    void showInfo(const QString& status);
+    void showSuccess(const QString& status);
+    void showError(const QString& status);
+    void dismiss(std::function<void()> completion = {});
+
+    bool isVisible() const { return kind_ != Kind::None; }
+    Kind kind() const { return kind_; }
+    QString text() const { return text_; }
+    // How long a notice with this text stays up.
+    static qint64 displayDurationMs(const QString& text);
+
+private:
+    void showNotice(Kind kind, const QString& status);
+
+    Kind kind_ = Kind::None;
+    QString text_;
+    quint64 dismissTimer_ = 0;
+};
