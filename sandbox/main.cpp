@@ -1,4 +1,42 @@
-int main()
+#include "platform/foundation/Log.h"
+#include "sandbox/core/SandboxOptions.h"
+#include "sandbox/core/SandboxServer.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    // The sandbox draws its pictures with QPainter; it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("rebate-sandbox"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(REBATE_APP_VERSION));
+
+    QCommandLineParser parser;
+    SandboxOptions::describe(parser);
+    parser.process(app);
+    QString error;
+    std::optional<SandboxOptions> options = SandboxOptions::fromParser(parser, &error);
+    QTextStream err(stderr);
+    if (!options) {
+        err << "rebate-sandbox: " << error << Qt::endl;
+        return 2;
+    }
+    if (!options->verbose)
+        Log::setSink([](const QString&) {});
+
+    SandboxServer server(std::move(*options));
+    QTextStream out(stdout);
+    QObject::connect(&server, &SandboxServer::requestLogged, &server,
+                     [&out](const QString& line) { out << line << Qt::endl; });
+    if (!server.start()) {
+        err << "rebate-sandbox: " << server.errorString() << Qt::endl;
+        return 1;
+    }
+    out << "listening on " << server.origin() << '/' << Qt::endl;
+    return QGuiApplication::exec();
 }

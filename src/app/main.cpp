@@ -1,4 +1,47 @@
-int main()
+#include "app/AppEnvironment.h"
+#include "app/LaunchOptions.h"
+#include "platform/foundation/MainQueue.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+void scheduleScreenshot(Window& window, const LaunchOptions& options)
 {
-    return 0;
+    const auto delayMs = static_cast<qint64>(options.screenshotAfterSeconds * 1000.0);
+    MainQueue::after(delayMs, &window, [&window, file = options.screenshotFile]() {
+        if (!window.grabScreenshot().save(file, "PNG"))
+            std::fprintf(stderr, "could not save the screenshot to %s\n", qPrintable(file));
+        QApplication::quit();
+    });
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("rebate-client"));
+    QApplication::setApplicationVersion(QStringLiteral(REBATE_APP_VERSION));
+
+    QString error;
+    const std::optional<LaunchOptions> options = LaunchOptions::parse(QApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    if (!options->helpText.isEmpty()) {
+        std::printf("%s", qPrintable(options->helpText));
+        return 0;
+    }
+    AppEnvironment::apply(*options);
+
+    Window window(options->device);
+    window.setRootViewController(std::make_unique<ViewController>());
+    window.makeKeyAndVisible();
+    if (!options->screenshotFile.isEmpty())
+        scheduleScreenshot(window, *options);
+    return QApplication::exec();
 }

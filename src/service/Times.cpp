@@ -2,10 +2,18 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Log.h"
+#include "service/JsonValue.h"
 #include "service/ServiceConfig.h"
+#include "service/TextNumbers.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
+#include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace Times {
@@ -101,6 +109,32 @@ QVariantMap signedFields(QVariantMap fields)
     fields.insert(QStringLiteral("time"), GetNowTimes());
     fields.insert(QStringLiteral("sign"), getSignStringWithDictionary(fields));
     return fields;
+}
+
+bool checkIsSuccess(const JsonValue& value, const QString& element)
+{
+    return value.describe() == element;
+}
+
+QString encodeToPercentEscapeString(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral(":/?#@!$&'()*+,;=")));
+}
+
+QString getTimeStr(const QString& seconds)
+{
+    const double value = TextNumbers::doubleValue(seconds);
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(TextNumbers::clampToInteger(value * 1000.0));
+    return moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+std::optional<QString> getStringFromJOSNData(const JsonValue& object)
+{
+    if (object.isObject())
+        return QString::fromUtf8(QJsonDocument(object.raw().toObject()).toJson(QJsonDocument::Indented));
+    if (object.isList())
+        return QString::fromUtf8(QJsonDocument(object.raw().toArray()).toJson(QJsonDocument::Indented));
+    return std::nullopt;
 }
 
 } // namespace Times

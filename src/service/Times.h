@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <optional>
+
+class JsonValue;
 
 // Time stamps, digests and request signatures.
 namespace Times {
@@ -26,5 +29,15 @@ QString GetNowTimesWithMD5();
 QVariantMap GetParamDic();
 // The fields plus "time" (read once) and "sign" over all of them.
 QVariantMap signedFields(QVariantMap fields);
+
+// True when the value, written as "%@" writes it, is the element: the text "1" and the number 1
+// both pass against "1"; a missing value is "(null)" and passes nothing.
+bool checkIsSuccess(const JsonValue& value, const QString& element);
+// Percent-escapes, as UTF-8, what may not stand in an address; reserved characters stay.
+QString encodeToPercentEscapeString(const QString& text);
+// Seconds since 1970 (a text read from its start; not a number is 0) as local "yyyy-MM-dd HH:mm:ss".
+QString getTimeStr(const QString& seconds);
+// Pretty-printed JSON of an object or a list; nothing for any other value.
+std::optional<QString> getStringFromJOSNData(const JsonValue& object);
 
 } // namespace Times

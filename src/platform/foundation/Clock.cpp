@@ -18,6 +18,12 @@ Clock& Clock::current()
     return *clock;
 }
 
+Clock::TimerId Clock::nextTimerId()
+{
+    static TimerId next = 1;
+    return next++;
+}
+
 void Clock::install(std::unique_ptr<Clock> clock)
 {
     installed() = std::move(clock);

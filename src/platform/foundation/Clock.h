@@ -22,6 +22,8 @@ public:
     QDateTime now() const { return QDateTime::fromMSecsSinceEpoch(nowMs(), Qt::UTC); }
 
     static Clock& current();
+    // Ids are unique across clocks, so cancelling the id of a task of an earlier clock is harmless.
+    static TimerId nextTimerId();
     // Makes the clock the process's clock; nullptr goes back to the system clock.
     static void install(std::unique_ptr<Clock> clock);
 };

@@ -4,7 +4,7 @@ ManualClock::ManualClock(qint64 startMs) : nowMs_(startMs) {}
 
 Clock::TimerId ManualClock::schedule(qint64 delayMs, std::function<void()> task)
 {
-    const TimerId id = nextId_++;
+    const TimerId id = nextTimerId();
     tasks_.emplace(std::make_pair(nowMs_ + std::max<qint64>(0, delayMs), id), std::move(task));
     return id;
 }

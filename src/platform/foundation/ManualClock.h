@@ -22,7 +22,6 @@ public:
 
 private:
     qint64 nowMs_;
-    TimerId nextId_ = 1;
     // Ordered by due time, then by scheduling order.
     std::map<std::pair<qint64, TimerId>, std::function<void()>> tasks_;
 };

@@ -17,7 +17,7 @@ qint64 SystemClock::nowMs() const
 
 Clock::TimerId SystemClock::schedule(qint64 delayMs, std::function<void()> task)
 {
-    const TimerId id = nextId_++;
+    const TimerId id = nextTimerId();
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);

@@ -17,6 +17,5 @@ public:
     void cancel(TimerId id) override;
 
 private:
-    TimerId nextId_ = 1;
     QHash<TimerId, QPointer<QTimer>> timers_;
 };

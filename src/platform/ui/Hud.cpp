@@ -1,20 +1,29 @@
 #include "platform/ui/Hud.h"
 
 #include "platform/foundation/MainQueue.h"
+#include "platform/ui/HudView.h"
+#include "platform/ui/Window.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
+Hud::Hud(QString objectName) : objectName_(std::move(objectName)) {}
+
 Hud& Hud::progress()
 {
-    static Hud hud;
+    static Hud hud(QStringLiteral("progressHud"));
     return hud;
 }
 
 Hud& Hud::message()
 {
-    static Hud hud;
+    static Hud hud(QStringLiteral("messageHud"));
     return hud;
+}
+
+HudView* Hud::view() const
+{
+    return view_;
 }
 
 qint64 Hud::displayDurationMs(const QString& text)
@@ -24,9 +33,10 @@ qint64 Hud::displayDurationMs(const QString& text)
 
 void Hud::show(const QString& status)
 {
-    MainQueue::cancel(dismissTimer_);
+    ++generation_;
     kind_ = Kind::Progress;
     text_ = status;
+    render();
 }
 
 void Hud::showInfo(const QString& status)
@@ -46,18 +56,46 @@ void Hud::showError(const QString& status)
 
 void Hud::showNotice(Kind kind, const QString& status)
 {
-    MainQueue::cancel(dismissTimer_);
+    const quint64 generation = ++generation_;
     kind_ = kind;
     text_ = status;
-    dismissTimer_ = MainQueue::after(displayDurationMs(status), QCoreApplication::instance(), [this] { dismiss(); });
+    MainQueue::after(displayDurationMs(status), QCoreApplication::instance(), [this, generation] {
+        if (generation == generation_)
+            dismiss();
+    });
+    render();
 }
 
 void Hud::dismiss(std::function<void()> completion)
 {
-    MainQueue::cancel(dismissTimer_);
-    dismissTimer_ = 0;
+    ++generation_;
     kind_ = Kind::None;
     text_.clear();
+    render();
     if (completion)
         completion();
+}
+
+void Hud::render()
+{
+    if (!isVisible()) {
+        if (view_) {
+            view_->showState(kind_, text_);
+            view_->hide();
+        }
+        return;
+    }
+    Window* window = Window::keyWindow();
+    if (!window)
+        return;
+    if (!view_ || Window::of(view_) != window) {
+        if (view_)
+            view_->deleteLater();
+        view_ = new HudView(window);
+        view_->setObjectName(objectName_);
+        window->addOverlay(view_);
+    }
+    view_->showState(kind_, text_);
+    view_->raise();
+    view_->show();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <functional>
+
+class HudView;
 
 // A status HUD over the window: a spinner with an optional text, or a notice (info, success,
 // error) that dismisses itself after a time that grows with its text. The app has two: the shared
 // progress HUD and the message HUD that shows the service's messages. Each keeps what it shows
-// readable, so that tests can assert what the user sees.
+// readable, so that tests can assert what the user sees, and draws it on the key window (when there
+// is one) as an overlay that lets taps through. Nothing here waits.
 class Hud
 {
 public:
@@ -26,11 +30,19 @@ public:
     QString text() const { return text_; }
     // How long a notice with this text stays up.
     static qint64 displayDurationMs(const QString& text);
+    // The overlay drawing this HUD, or nullptr while it has none.
+    HudView* view() const;
 
 private:
+    explicit Hud(QString objectName);
     void showNotice(Kind kind, const QString& status);
+    void render();
 
+    QString objectName_;
     Kind kind_ = Kind::None;
     QString text_;
-    quint64 dismissTimer_ = 0;
+    // Each change of state makes the pending auto-dismiss stale; it is never cancelled, because a
+    // timer id of an earlier clock could name another task on the current one.
+    quint64 generation_ = 0;
+    QPointer<HudView> view_;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The faults switched on for one request string; several may combine (a delayed refusal).
+struct FaultPlan
+{
+    qint64 delayMs = 0;
+    bool status500 = false;
+    bool notJson = false;
+    bool flipSuccessType = false;
+    std::optional<QString> msg;
+
+    bool isEmpty() const { return delayMs == 0 && !status500 && !notJson && !flipSuccessType && !msg; }
+    // Reads one fault ("delay:25", "status500", "notjson", "successtype", "msg:TEXT") into the plan.
+    bool add(const QString& fault);
+    // "delay:25,msg:…", as the request log shows it.
+    QString describe() const;
+};

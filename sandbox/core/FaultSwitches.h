@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sandbox/core/FaultPlan.h"
+#include "sandbox/core/RequestKey.h"
+
+#include <QHash>
+#include <QString>
+
+// The faults that tests switch on per request string, from command-line specs such as
+// "act=api&ctrl=getIcon=delay:25" or "act=api&ctrl=getCates=msg:请先登录".
+class FaultSwitches
+{
+public:
+    // Returns false, with the reason in error, for a spec that names no request or no known fault.
+    bool add(const QString& spec, QString* error);
+    FaultPlan planFor(const RequestKey& key) const { return plans_.value(key.text()); }
+
+    static QString helpText();
+
+private:
+    QHash<QString, FaultPlan> plans_;
+};

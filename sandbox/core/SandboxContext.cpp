@@ -1,0 +1,20 @@
+#include "sandbox/core/SandboxContext.h"
+
+#include <QDir>
+
+bool SandboxContext::open(QString* error)
+{
+    if (!QDir().mkpath(dataDir_)) {
+        *error = QStringLiteral("cannot create the data folder %1").arg(dataDir_);
+        return false;
+    }
+    if (!database_.open(QDir(dataDir_).filePath(QStringLiteral("sandbox.sqlite")), error))
+        return false;
+    accounts_ = std::make_unique<Accounts>(database_.handle());
+    webSessions_ = std::make_unique<WebSessions>(database_.handle());
+    if (!accounts_->seedDemoUser()) {
+        *error = QStringLiteral("cannot add the demo user");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "sandbox/data/Accounts.h"
+#include "sandbox/data/SandboxDatabase.h"
+#include "sandbox/data/WebSessions.h"
+#include "sandbox/images/ImageLibrary.h"
+
+#include <QString>
+#include <memory>
+
+// The state that handlers answer from: the database with its accounts and web sessions, the
+// pictures, and the sandbox's own address for the links it hands out.
+class SandboxContext
+{
+public:
+    explicit SandboxContext(QString dataDir) : dataDir_(std::move(dataDir)) {}
+
+    // Creates the data folder and opens (or creates) its database with the demo user.
+    bool open(QString* error);
+
+    const QString& dataDir() const { return dataDir_; }
+    SandboxDatabase& database() { return database_; }
+    Accounts& accounts() { return *accounts_; }
+    WebSessions& webSessions() { return *webSessions_; }
+    ImageLibrary& images() { return images_; }
+
+    void setOrigin(const QString& origin) { origin_ = origin; }
+    // "http://127.0.0.1:N"
+    const QString& origin() const { return origin_; }
+    // "http://127.0.0.1:N/?", followed by request strings.
+    QString baseAddress() const { return origin_ + QStringLiteral("/?"); }
+    QString imageUrl(const QString& name) const { return origin_ + ImageLibrary::pathOf(name); }
+
+private:
+    QString dataDir_;
+    QString origin_;
+    SandboxDatabase database_;
+    std::unique_ptr<Accounts> accounts_;
+    std::unique_ptr<WebSessions> webSessions_;
+    ImageLibrary images_;
+};

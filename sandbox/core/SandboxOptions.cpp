@@ -1,0 +1,63 @@
+#include "sandbox/core/SandboxOptions.h"
+
+#include "service/ServiceConfig.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+namespace {
+const QString kPort = QStringLiteral("port");
+const QString kData = QStringLiteral("data");
+const QString kFault = QStringLiteral("fault");
+const QString kVerbose = QStringLiteral("verbose");
+} // namespace
+
+SandboxOptions SandboxOptions::defaults()
+{
+    SandboxOptions options;
+    options.dataDir = QDir::current().filePath(QStringLiteral("sandbox-data"));
+    options.salt = kSignSalt();
+    return options;
+}
+
+void SandboxOptions::describe(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "The local stand-in of the rebate service. It listens on 127.0.0.1 only, prints\n"
+            "\"listening on http://127.0.0.1:N/\" as its first line and then one line per request.\n"
+            "Requests are signed with the setting signSalt (environment REBATE_SIGN_SALT).\n\n") +
+        FaultSwitches::helpText());
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {kPort, QStringLiteral("Port to listen on; 0 picks a free one (default %1).").arg(kDefaultPort),
+         QStringLiteral("N")},
+        {kData, QStringLiteral("Folder for the database (default ./sandbox-data)."), QStringLiteral("DIR")},
+        {kFault, QStringLiteral("Switch a fault on for a request, as REQUEST=FAULT (repeatable; see above)."),
+         QStringLiteral("REQUEST=FAULT")},
+        {kVerbose, QStringLiteral("Also write the debug log (signature pieces, secrets masked) to stderr.")},
+    });
+}
+
+std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParser& parser, QString* error)
+{
+    SandboxOptions options = defaults();
+    if (parser.isSet(kPort)) {
+        bool isNumber = false;
+        const uint port = parser.value(kPort).toUInt(&isNumber);
+        if (!isNumber || port > 65535) {
+            *error = QStringLiteral("the port must be a number from 0 to 65535");
+            return std::nullopt;
+        }
+        options.port = static_cast<quint16>(port);
+    }
+    if (parser.isSet(kData))
+        options.dataDir = QDir::current().absoluteFilePath(parser.value(kData));
+    for (const QString& spec : parser.values(kFault)) {
+        if (!options.faults.add(spec, error))
+            return std::nullopt;
+    }
+    options.verbose = parser.isSet(kVerbose);
+    return options;
+}

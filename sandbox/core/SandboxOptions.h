@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sandbox/core/FaultSwitches.h"
+
+#include <QString>
+#include <optional>
+
+class QCommandLineParser;
+
+// How a sandbox runs: its port, data folder, signing salt and the faults switched on.
+struct SandboxOptions
+{
+    static constexpr quint16 kDefaultPort = 8610;
+
+    quint16 port = kDefaultPort;
+    QString dataDir;
+    // The client's salt: the setting "signSalt" (REBATE_SIGN_SALT), built-in "kLq".
+    QString salt;
+    FaultSwitches faults;
+    bool verbose = false;
+
+    // The defaults: port 8610, the folder "sandbox-data" in the working folder, the configured salt.
+    static SandboxOptions defaults();
+    // Declares the command line, with the faults documented in its help.
+    static void describe(QCommandLineParser& parser);
+    // Reads a parsed command line; nothing, with the reason in error, for values it cannot use.
+    static std::optional<SandboxOptions> fromParser(const QCommandLineParser& parser, QString* error);
+};

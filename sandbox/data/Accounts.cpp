@@ -1,0 +1,114 @@
+#include "sandbox/data/Accounts.h"
+
+#include "platform/foundation/Clock.h"
+#include "service/Times.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+constexpr int kIterations = 10000;
+const QString kScheme = QStringLiteral("pbkdf2-sha256");
+
+QString tokenHash(const QString& token)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QByteArray derive(const QString& pwd, const QByteArray& salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, pwd.toUtf8(), salt, iterations, 32);
+}
+
+// "pbkdf2-sha256$iterations$salt$digest", salt and digest in hex.
+QString passwordRecord(const QString& pwd)
+{
+    QByteArray salt(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
+    return QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toHex()),
+                       QString::fromLatin1(derive(pwd, salt, kIterations).toHex())}
+        .join(u'$');
+}
+
+bool matchesRecord(const QString& pwd, const QString& record)
+{
+    const QStringList parts = record.split(u'$');
+    if (parts.size() != 4 || parts.at(0) != kScheme)
+        return false;
+    const QByteArray digest = derive(pwd, QByteArray::fromHex(parts.at(2).toLatin1()), parts.at(1).toInt());
+    return digest.toHex() == parts.at(3).toLatin1();
+}
+
+qint64 nowSeconds()
+{
+    return Clock::current().nowMs() / 1000;
+}
+} // namespace
+
+bool Accounts::seedDemoUser()
+{
+    const QString phone = QString::fromUtf8(kDemoPhone);
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT 1 FROM users WHERE phone = ?"));
+    query.addBindValue(phone);
+    if (query.exec() && query.next())
+        return true;
+    const auto user =
+        addUser(phone, Times::md5(QString::fromUtf8(kDemoPassword)), QString::fromUtf8(kDemoNickname));
+    return user && addToken(user->id, QString::fromUtf8(kDemoToken));
+}
+
+std::optional<User> Accounts::addUser(const QString& phone, const QString& pwd, const QString& nickname)
+{
+    QSqlQuery query(db_);
+    query.prepare(
+        QStringLiteral("INSERT INTO users (phone, password, nickname, created_at) VALUES (?, ?, ?, ?)"));
+    query.addBindValue(phone);
+    query.addBindValue(passwordRecord(pwd));
+    query.addBindValue(nickname);
+    query.addBindValue(nowSeconds());
+    if (!query.exec())
+        return std::nullopt;
+    return User{query.lastInsertId().toLongLong(), phone, nickname};
+}
+
+bool Accounts::addToken(qint64 userId, const QString& token)
+{
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("INSERT INTO tokens (token_hash, user_id, created_at) VALUES (?, ?, ?)"));
+    query.addBindValue(tokenHash(token));
+    query.addBindValue(userId);
+    query.addBindValue(nowSeconds());
+    return query.exec();
+}
+
+std::optional<User> Accounts::userForToken(const QString& token) const
+{
+    if (token.isEmpty())
+        return std::nullopt;
+    return userWhere(QStringLiteral("id = (SELECT user_id FROM tokens WHERE token_hash = ?)"),
+                     tokenHash(token));
+}
+
+std::optional<User> Accounts::userForLogin(const QString& phone, const QString& pwd) const
+{
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT password FROM users WHERE phone = ?"));
+    query.addBindValue(phone);
+    if (!query.exec() || !query.next() || !matchesRecord(pwd, query.value(0).toString()))
+        return std::nullopt;
+    return userWhere(QStringLiteral("phone = ?"), phone);
+}
+
+std::optional<User> Accounts::userWhere(const QString& condition, const QVariant& value) const
+{
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT id, phone, nickname FROM users WHERE ") + condition);
+    query.addBindValue(value);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return User{query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()};
+}

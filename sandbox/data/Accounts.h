@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sandbox/data/User.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The demo account, seeded into every new data folder. Its password is "123456"; the client sends
+// it as "pwd", the MD5 of the typed text.
+inline constexpr auto kDemoPhone = "13800138000";
+inline constexpr auto kDemoPassword = "123456";
+inline constexpr auto kDemoNickname = "省钱达人";
+inline constexpr auto kDemoToken = "3f2a9c7b51e84d06a1c5b9e7d2f04a68";
+
+// Users and their login tokens. A password ("pwd", itself the MD5 of the typed text) is kept only
+// as a salted PBKDF2 digest, a token only as its SHA-256, so the file gives neither away.
+class Accounts
+{
+public:
+    explicit Accounts(QSqlDatabase db) : db_(std::move(db)) {}
+
+    // Adds the demo user and its token when the phone is not yet registered.
+    bool seedDemoUser();
+    std::optional<User> addUser(const QString& phone, const QString& pwd, const QString& nickname);
+    bool addToken(qint64 userId, const QString& token);
+    std::optional<User> userForToken(const QString& token) const;
+    std::optional<User> userForLogin(const QString& phone, const QString& pwd) const;
+
+private:
+    std::optional<User> userWhere(const QString& condition, const QVariant& value) const;
+
+    QSqlDatabase db_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the command line asks of rebate-client.
+struct LaunchOptions
+{
+    QString baseUrl; // empty: the setting's own value (REBATE_BASE_URL or the built-in default)
+    QString dataDir; // empty: the platform's standard app-data folder
+    QSize device{375, 667};
+    QString screenshotFile;
+    double screenshotAfterSeconds = 3.0;
+    // Set for --help: the text to print instead of running.
+    QString helpText;
+
+    // Parses the arguments (the first is the program); on a mistake returns nothing and sets error.
+    static std::optional<LaunchOptions> parse(const QStringList& arguments, QString* error);
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+class BarButton;
+class NavigationItem;
+class QLabel;
+
+enum class BarStyle { Default, Black };
+
+// The navigation bar: 44 points of title and items below the status bar, its background reaching up
+// behind the status bar (64 points in all), as on iOS. It shows the item of the screen on top, with a
+// back button when there is a screen to go back to and the item neither hides it nor has left items.
+class NavigationBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBarHeight = 44;
+    static constexpr int kHeight = 64;
+
+    explicit NavigationBar(QWidget* parent = nullptr);
+    ~NavigationBar() override;
+
+    QColor tintColor() const { return tintColor_; }
+    void setTintColor(const QColor& color);
+    // The background; an invalid colour gives the bar style's own.
+    QColor barTintColor() const { return barTintColor_; }
+    void setBarTintColor(const QColor& color);
+    bool isTranslucent() const { return translucent_; }
+    void setTranslucent(bool translucent);
+    BarStyle barStyle() const { return barStyle_; }
+    void setBarStyle(BarStyle style);
+    // Drawn instead of the background colour when set.
+    QPixmap backgroundImage() const { return backgroundImage_; }
+    void setBackgroundImage(const QPixmap& image);
+    // The line under the bar: a null image gives the default hairline.
+    QPixmap shadowImage() const { return shadowImage_; }
+    void setShadowImage(const QPixmap& image);
+    bool isShadowHidden() const { return shadowHidden_; }
+    void setShadowHidden(bool hidden);
+    // An invalid colour gives the bar style's own (black, or white on the black bar).
+    QColor titleColor() const;
+    void setTitleColor(const QColor& color);
+    QFont titleFont() const { return titleFont_; }
+    void setTitleFont(const QFont& font);
+
+    void setTopItem(NavigationItem* item, bool showsBackButton, const QString& backTitle);
+    NavigationItem* topItem() const { return item_; }
+    // The title text as shown (empty while a title view shows).
+    QString titleText() const;
+    QLabel* titleLabel() const { return titleLabel_; }
+    BarButton* backButton() const { return backButton_; }
+
+Q_SIGNALS:
+    void backButtonClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutItems();
+    void releaseHolder();
+    int placeRow(const QList<QWidget*>& widgets, int edge, bool fromLeft) const;
+    void placeTitle(int left, int right);
+    QColor backgroundColor() const;
+    int stripTop() const { return height() - kBarHeight; }
+
+    QLabel* titleLabel_;
+    BarButton* backButton_;
+    QPointer<NavigationItem> item_;
+    QPointer<QWidget> holder_;
+    bool showsBackButton_ = false;
+    QColor tintColor_ = QColor(0, 122, 255);
+    QColor barTintColor_;
+    bool translucent_ = true;
+    BarStyle barStyle_ = BarStyle::Default;
+    QPixmap backgroundImage_;
+    QPixmap shadowImage_;
+    bool shadowHidden_ = false;
+    QColor titleColor_;
+    QFont titleFont_;
+};

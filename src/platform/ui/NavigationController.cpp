@@ -1,0 +1,214 @@
+#include "platform/ui/NavigationController.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/SwipeBackRecognizer.h"
+#include "platform/ui/TabBarController.h"
+
+#include <QWidget>
+#include <algorithm>
+
+NavigationController::NavigationController() = default;
+
+NavigationController::NavigationController(std::unique_ptr<ViewController> root)
+{
+    adoptChild(std::move(root));
+}
+
+ViewController* NavigationController::topViewController() const
+{
+    const QList<ViewController*> stack = childViewControllers();
+    return stack.isEmpty() ? nullptr : stack.last();
+}
+
+ViewController* NavigationController::visibleViewController() const
+{
+    ViewController* top = topViewController();
+    if (top && top->presentedViewController())
+        return top->presentedViewController();
+    return top;
+}
+
+void NavigationController::pushViewController(std::unique_ptr<ViewController> controller, bool animated)
+{
+    if (!controller)
+        return;
+    ViewController* previousTop = topViewController();
+    adoptChild(std::move(controller));
+    settleStack(previousTop, {}, animated);
+}
+
+void NavigationController::addChildViewController(std::unique_ptr<ViewController> child)
+{
+    pushViewController(std::move(child), false);
+}
+
+void NavigationController::popViewController(bool animated)
+{
+    popToIndex(childViewControllers().size() - 2, animated);
+}
+
+void NavigationController::popToRootViewController(bool animated)
+{
+    popToIndex(0, animated);
+}
+
+void NavigationController::popToViewController(ViewController* controller, bool animated)
+{
+    const qsizetype index = childViewControllers().indexOf(controller);
+    if (index < 0) {
+        Log::write(QStringLiteral("popToViewController: the controller is not in the navigation stack"));
+        return;
+    }
+    popToIndex(index, animated);
+}
+
+void NavigationController::popToIndex(qsizetype index, bool animated)
+{
+    if (index < 0 || index >= childViewControllers().size() - 1)
+        return;
+    ViewController* previousTop = topViewController();
+    settleStack(previousTop, takeChildren(index + 1), animated);
+}
+
+void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewController>> controllers,
+                                              bool animated)
+{
+    ViewController* previousTop = topViewController();
+    const QList<ViewController*> removed = takeChildren(0);
+    for (std::unique_ptr<ViewController>& controller : controllers)
+        adoptChild(std::move(controller));
+    settleStack(previousTop, removed, animated);
+}
+
+// The stack already holds its new order here, so the screens' callbacks see it as it now is.
+void NavigationController::settleStack(ViewController* previousTop, const QList<ViewController*>& removed,
+                                       bool animated)
+{
+    updateTabBar();
+    ViewController* top = topViewController();
+    transition(transitionGeneration(), previousTop, top, appearance(), animated,
+               [this, previousTop] { showTopView(previousTop); });
+    for (ViewController* controller : removed)
+        disposeChildLater(controller);
+}
+
+void NavigationController::showTopView(ViewController* previousTop)
+{
+    if (!isViewLoaded())
+        return;
+    ViewController* top = topViewController();
+    if (top) {
+        QWidget* content = top->view();
+        if (content->parentWidget() != view())
+            content->setParent(view());
+        content->setGeometry(contentRect());
+        if (bar_)
+            content->stackUnder(bar_);
+        content->show();
+    }
+    if (previousTop && previousTop != top && previousTop->isViewLoaded())
+        previousTop->view()->hide();
+    updateNavigationBar();
+}
+
+void NavigationController::updateNavigationBar()
+{
+    if (!bar_)
+        return;
+    const QList<ViewController*> stack = childViewControllers();
+    ViewController* top = topViewController();
+    ViewController* previous = stack.size() > 1 ? stack.at(stack.size() - 2) : nullptr;
+    QString backTitle;
+    if (previous) {
+        NavigationItem* item = previous->navigationItem();
+        backTitle = item->backButtonTitle().isNull() ? item->title() : item->backButtonTitle();
+        // A long title would crowd the bar; the phone then shows a plain "back".
+        if (backTitle.isEmpty() || backTitle.size() > 6)
+            backTitle = QStringLiteral("返回");
+    }
+    bar_->setTopItem(top ? top->navigationItem() : nullptr, previous != nullptr, backTitle);
+}
+
+void NavigationController::updateTabBar()
+{
+    if (TabBarController* tabs = tabBarController())
+        tabs->updateTabBarVisibility();
+}
+
+bool NavigationController::hidesTabBarOfTop() const
+{
+    const QList<ViewController*> stack = childViewControllers();
+    return std::any_of(stack.cbegin() + std::min<qsizetype>(1, stack.size()), stack.cend(),
+                       [](const ViewController* c) { return c->hidesBottomBarWhenPushed(); });
+}
+
+NavigationBar* NavigationController::navigationBar()
+{
+    view();
+    return bar_;
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
+{
+    Q_UNUSED(animated)
+    barHidden_ = hidden;
+    if (bar_)
+        bar_->setHidden(hidden);
+    layoutChildViews();
+}
+
+TabBarItem* NavigationController::tabBarItem()
+{
+    const QList<ViewController*> stack = childViewControllers();
+    return stack.isEmpty() ? ViewController::tabBarItem() : stack.first()->tabBarItem();
+}
+
+void NavigationController::loadView()
+{
+    ViewController::loadView();
+    bar_ = new NavigationBar(view());
+    bar_->setHidden(barHidden_);
+    connect(bar_, &NavigationBar::backButtonClicked, this, [this] { popViewController(true); });
+    new SwipeBackRecognizer(
+        view(), [this](QPointF point) { return canSwipeBack(point); }, [this] { popViewController(true); },
+        this);
+    layoutChildViews();
+}
+
+void NavigationController::loadChildViews()
+{
+    showTopView(nullptr);
+}
+
+bool NavigationController::canSwipeBack(QPointF point) const
+{
+    const ViewController* top = topViewController();
+    return childViewControllers().size() > 1 && top && !top->interactivePopDisabled() &&
+           contentRect().contains(point.toPoint()) && !presentedViewController();
+}
+
+QRect NavigationController::contentRect() const
+{
+    const QRect bounds = viewIfLoaded() ? viewIfLoaded()->rect() : QRect();
+    const int top = barHidden_ ? 0 : NavigationBar::kHeight;
+    return bounds.adjusted(0, top, 0, 0);
+}
+
+void NavigationController::layoutChildViews()
+{
+    if (!bar_)
+        return;
+    bar_->setGeometry(0, 0, view()->width(), NavigationBar::kHeight);
+    bar_->raise();
+    ViewController* top = topViewController();
+    if (top && top->isViewLoaded())
+        top->view()->setGeometry(contentRect());
+}
+
+QList<ViewController*> NavigationController::appearanceChildren() const
+{
+    ViewController* top = topViewController();
+    return top ? QList<ViewController*>{top} : QList<ViewController*>{};
+}

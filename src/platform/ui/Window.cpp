@@ -1,0 +1,161 @@
+#include "platform/ui/Window.h"
+
+#include "platform/ui/Font.h"
+#include "platform/ui/ViewController.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+QPointer<Window>& key()
+{
+    static QPointer<Window> window;
+    return window;
+}
+} // namespace
+
+Window::Window(QSize screenSize) : statusBar_(new StatusBar(this))
+{
+    setObjectName(QStringLiteral("window"));
+    setFont(Font::systemFontOfSize(17));
+    setScreenSize(screenSize);
+}
+
+// The tree goes first, while the widgets its views sit in still exist.
+Window::~Window()
+{
+    root_.reset();
+}
+
+Window* Window::keyWindow()
+{
+    return key().data();
+}
+
+Window* Window::of(const QWidget* widget)
+{
+    return widget ? qobject_cast<Window*>(widget->window()) : nullptr;
+}
+
+QSize Window::screenSize()
+{
+    return key() ? key()->size() : defaultScreenSize();
+}
+
+void Window::setScreenSize(QSize size)
+{
+    setFixedSize(size);
+}
+
+void Window::makeKeyAndVisible()
+{
+    key() = this;
+    show();
+    if (visible_)
+        return;
+    visible_ = true;
+    ViewController::transition(transitions_, nullptr, root_.get(), ViewController::Appearance::Appeared,
+                               false, [] {});
+}
+
+void Window::setRootViewController(std::unique_ptr<ViewController> controller)
+{
+    ViewController* old = root_.release();
+    QList<QPointer<QWidget>> oldViews = presentedViews_;
+    QPointer<ViewController> leaving = old;
+    if (old) {
+        // Dies on the next turn of the event loop, after its last callbacks below.
+        old->disposeLater();
+        oldViews.append(old->isViewLoaded() ? old->view() : nullptr);
+        while (leaving->presentedViewController())
+            leaving = leaving->presentedViewController();
+    }
+    root_ = std::move(controller);
+    ViewController* root = root_.get();
+    const auto hideOldViews = [this, oldViews] {
+        for (const QPointer<QWidget>& view : oldViews) {
+            if (view)
+                hidePresentedView(view);
+        }
+    };
+    ViewController::transition(transitions_, leaving, root,
+                               visible_ ? ViewController::Appearance::Appeared
+                                        : ViewController::Appearance::Disappeared,
+                               false, [this, root, hideOldViews] {
+                                   if (root)
+                                       installRootView(root);
+                                   hideOldViews();
+                               });
+    // A newer replacement from inside a callback skips the swap above; the old views go all the same.
+    hideOldViews();
+}
+
+void Window::installRootView(ViewController* controller)
+{
+    QWidget* view = controller->view();
+    if (view->parentWidget() != this)
+        view->setParent(this);
+    fillWindow(view);
+    view->stackUnder(statusBar_);
+    view->show();
+}
+
+void Window::addOverlay(QWidget* widget, OverlayPlacement placement)
+{
+    if (widget->parentWidget() != this)
+        widget->setParent(this);
+    widget->raise();
+    if (placement == OverlayPlacement::FillWindow) {
+        if (!fillOverlays_.contains(widget))
+            fillOverlays_.append(widget);
+        fillWindow(widget);
+    }
+}
+
+void Window::showPresentedView(QWidget* view)
+{
+    if (view->parentWidget() != this)
+        view->setParent(this);
+    fillWindow(view);
+    view->stackUnder(statusBar_);
+    view->show();
+    if (!presentedViews_.contains(view))
+        presentedViews_.append(view);
+}
+
+void Window::hidePresentedView(QWidget* view)
+{
+    view->hide();
+    presentedViews_.removeAll(view);
+}
+
+QImage Window::grabScreenshot()
+{
+    return grab().toImage();
+}
+
+void Window::fillWindow(QWidget* widget) const
+{
+    widget->setGeometry(rect());
+}
+
+// Where no view covers it, the phone's window is black. It is painted, not set in the palette, which
+// every view would inherit.
+void Window::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Qt::black);
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    statusBar_->setGeometry(0, 0, width(), StatusBar::kHeight);
+    if (root_ && root_->isViewLoaded())
+        fillWindow(root_->view());
+    fillOverlays_.removeAll(nullptr);
+    presentedViews_.removeAll(nullptr);
+    for (const QList<QPointer<QWidget>>* views : {&presentedViews_, &fillOverlays_}) {
+        for (const QPointer<QWidget>& view : *views)
+            fillWindow(view);
+    }
+}

@@ -1,0 +1,193 @@
+#include "service/XYNetworkAPI.h"
+
+#include "platform/foundation/Guarded.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/MainQueue.h"
+#include "platform/net/Reachability.h"
+#include "platform/ui/Hud.h"
+#include "service/JsonValue.h"
+#include "service/LoginToken.h"
+#include "service/ServiceConfig.h"
+#include "service/Times.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace {
+struct Hooks
+{
+    std::function<void()> reroot;
+    std::function<void()> platformLogout;
+};
+
+Hooks& hooks()
+{
+    static Hooks installed;
+    return installed;
+}
+
+// A caller's block, silent once its context is gone.
+template <typename Block> Block bound(const QObject* context, Block block)
+{
+    if (!context || !block)
+        return block;
+    return Block(guarded(context, std::move(block)));
+}
+
+HttpClient::Success decoded(XYNetworkAPI::SuccessBlock block)
+{
+    return [block = std::move(block)](const QJsonValue& body) {
+        if (block)
+            block(JsonValue(body));
+    };
+}
+
+HttpClient::Fields formFields(const QVariantMap& parameters)
+{
+    HttpClient::Fields fields;
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+        fields.append({it.key(), Times::fieldText(it.value())});
+    return fields;
+}
+
+QString describe(const HttpClient::Fields& fields)
+{
+    QStringList pairs;
+    for (const auto& [key, value] : fields)
+        pairs.append(key + u'=' + value);
+    return pairs.join(u'&');
+}
+
+QByteArray jpeg(const QImage& image)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 100);
+    return data;
+}
+
+QList<HttpClient::FilePart> imageParts(const QList<QImage>& images)
+{
+    QList<HttpClient::FilePart> parts;
+    for (qsizetype i = 0; i < images.size(); ++i)
+        parts.append({QStringLiteral("image%1").arg(i + 1), QStringLiteral("image"),
+                      QStringLiteral("image/jpg"), jpeg(images.at(i))});
+    return parts;
+}
+
+// Request strings are already valid in an address and go unchanged.
+QUrl serviceAddress(const QString& requestString)
+{
+    const QString address = kServiceBaseURL() + requestString;
+    Log::write(QStringLiteral("url = %1").arg(address));
+    return QUrl(address);
+}
+
+void scheduleRerootCheck()
+{
+    MainQueue::after(XYNetworkAPI::kRerootCheckDelayMs, QCoreApplication::instance(), [] {
+        // The user may have logged in again in the meantime; then the screens stay as they are.
+        if (!LoginToken::isLoggedIn() && hooks().reroot)
+            hooks().reroot();
+    });
+}
+} // namespace
+
+XYNetworkAPI& XYNetworkAPI::sharedManager()
+{
+    static XYNetworkAPI manager;
+    return manager;
+}
+
+HttpClient XYNetworkAPI::baseHtppRequest() const
+{
+    HttpClient client;
+    client.setTimeoutMs(kTimeoutMs);
+    client.setAcceptableContentTypes({QStringLiteral("text/plain"), QStringLiteral("text/html"),
+                                      QStringLiteral("application/javascript"),
+                                      QStringLiteral("application/json")});
+    return client;
+}
+
+void XYNetworkAPI::postResultWithParameter(const std::optional<QVariantMap>& parameters, const QString& url,
+                                           SuccessBlock successBlock, FailureBlock failureBlock,
+                                           const QObject* context) const
+{
+    const QUrl address = serviceAddress(url);
+    std::optional<HttpClient::Fields> fields;
+    if (parameters)
+        fields = formFields(*parameters);
+    Log::write(QStringLiteral("parameters = %1").arg(fields ? describe(*fields) : QStringLiteral("(null)")));
+    auto failure = [block = bound(context, std::move(failureBlock))](const QString& error) {
+        if (block)
+            block(error);
+        Hud::progress().dismiss();
+        Hud::message().dismiss();
+        Hud::progress().showError(error);
+    };
+    baseHtppRequest().post(address, fields, nullptr, decoded(bound(context, std::move(successBlock))),
+                           std::move(failure));
+}
+
+void XYNetworkAPI::getResultWithParameter(const QVariantMap& parameters, const QString& url,
+                                          SuccessBlock successBlock, FailureBlock failureBlock,
+                                          const QObject* context) const
+{
+    baseHtppRequest().get(serviceAddress(url), formFields(parameters), context,
+                          decoded(std::move(successBlock)), std::move(failureBlock));
+}
+
+void XYNetworkAPI::upImageWithParameter(const QVariantMap& parameters, const QList<QImage>& imageArray,
+                                        const QString& url, SuccessBlock successBlock,
+                                        FailureBlock failureBlock, const QObject* context) const
+{
+    const QUrl address = QUrl::fromEncoded(Times::encodeToPercentEscapeString(url).toLatin1());
+    Log::write(QStringLiteral("url = %1").arg(address.toString()));
+    baseHtppRequest().postMultipart(address, formFields(parameters), imageParts(imageArray), context,
+                                    decoded(std::move(successBlock)), std::move(failureBlock));
+}
+
+void XYNetworkAPI::queryFinishTip(const JsonValue& reply)
+{
+    const QString msg = reply[QStringLiteral("msg")].text();
+    Hud::message().showError(msg);
+    if (msg == QStringLiteral("您的账号在其他终端登陆，请重新登陆！")) {
+        if (hooks().platformLogout)
+            hooks().platformLogout();
+        LoginToken::remove();
+        scheduleRerootCheck();
+    } else if (msg == QStringLiteral("请先登录")) {
+        scheduleRerootCheck();
+    }
+    Hud::progress().dismiss();
+}
+
+void XYNetworkAPI::cancelAllRequest()
+{
+    Hud::progress().dismiss();
+}
+
+void XYNetworkAPI::queryFail()
+{
+    const bool reachable = Reachability::sharedMonitor().isReachable();
+    Hud::message().showError(reachable ? QStringLiteral("服务器错误") : QStringLiteral("请检查网络..."));
+}
+
+bool XYNetworkAPI::isExistenceNetwork()
+{
+    Reachability monitor(QStringLiteral("www.baidu.com"));
+    monitor.startMonitoring();
+    return monitor.isReachable();
+}
+
+void XYNetworkAPI::setRerootHook(std::function<void()> hook)
+{
+    hooks().reroot = std::move(hook);
+}
+
+void XYNetworkAPI::setPlatformLogoutHook(std::function<void()> hook)
+{
+    hooks().platformLogout = std::move(hook);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+class JsonValue;
+class QObject;
+
+// The one client of the rebate service. A request's fields go as a form body to the base address
+// followed by the request string; the decoded reply reaches the success block (whether or not the
+// service calls it a success), a transport failure the failure block. Blocks run on the main thread,
+// and only while the context object given to the request lives (no context: always).
+class XYNetworkAPI
+{
+public:
+    using SuccessBlock = std::function<void(const JsonValue& reply)>;
+    using FailureBlock = std::function<void(const QString& error)>;
+
+    static constexpr qint64 kTimeoutMs = 20000;
+    static constexpr qint64 kRerootCheckDelayMs = 2000;
+
+    static XYNetworkAPI& sharedManager();
+
+    // No parameters (nullopt) sends the POST without a body. After the failure block, the progress
+    // and message HUDs are dismissed and the error shown in the progress HUD.
+    void postResultWithParameter(const std::optional<QVariantMap>& parameters, const QString& url,
+                                 SuccessBlock successBlock, FailureBlock failureBlock,
+                                 const QObject* context = nullptr) const;
+    // A GET with the parameters in the query; a failure only reaches the failure block.
+    void getResultWithParameter(const QVariantMap& parameters, const QString& url, SuccessBlock successBlock,
+                                FailureBlock failureBlock, const QObject* context = nullptr) const;
+    // A multipart POST to a whole address (percent-escaped here): the parameters, then the images as
+    // JPEG parts "image1", "image2", ...; a failure only reaches the failure block.
+    void upImageWithParameter(const QVariantMap& parameters, const QList<QImage>& imageArray,
+                              const QString& url, SuccessBlock successBlock, FailureBlock failureBlock,
+                              const QObject* context = nullptr) const;
+    // A new HTTP client with the service's transport settings.
+    HttpClient baseHtppRequest() const;
+
+    // The common handling of a reply that is not a success: the service's message, and the forced
+    // logout when the account was used elsewhere.
+    static void queryFinishTip(const JsonValue& reply);
+    // Dismisses the progress HUD; requests in flight still complete.
+    static void cancelAllRequest();
+    static void queryFail();
+    static bool isExistenceNetwork();
+
+    // Replaces the window's root with a new tab shell; run when a check finds no login token.
+    static void setRerootHook(std::function<void()> hook);
+    // Logs out of the trade platform's login service.
+    static void setPlatformLogoutHook(std::function<void()> hook);
+
+private:
+    XYNetworkAPI() = default;
+};

@@ -1,0 +1,257 @@
+#include "platform/ui/NavigationController.h"
+
+#include "RecordingController.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
+#include "support/UiTest.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+class NavigationControllerTest : public UiTest
+{
+protected:
+    // A navigation controller with screen "A" at its root, as the window's root.
+    NavigationController* showNavigation()
+    {
+        auto root = recording(QStringLiteral("A"), journal);
+        a = root.get();
+        return setRoot(std::make_unique<NavigationController>(std::move(root)));
+    }
+
+    Journal journal = newJournal();
+    RecordingController* a = nullptr;
+};
+
+TEST_F(NavigationControllerTest, PushAndPopTellTheScreensInUIKitOrder)
+{
+    NavigationController* navigation = showNavigation();
+    journal->clear();
+
+    auto pushed = recording(QStringLiteral("B"), journal);
+    RecordingController* b = pushed.get();
+    qsizetype stackSeenByB = 0;
+    b->onEvent = [&](const QString& event) {
+        if (event == QLatin1String("willAppear"))
+            stackSeenByB = b->navigationController()->viewControllers().size();
+    };
+    navigation->pushViewController(std::move(pushed), true);
+
+    EXPECT_EQ(*journal,
+              (QStringList{"B:didLoad", "A:willDisappear", "B:willAppear", "A:didDisappear", "B:didAppear"}));
+    EXPECT_EQ(stackSeenByB, 2);
+    EXPECT_EQ(navigation->topViewController(), b);
+    EXPECT_TRUE(b->view()->isVisible());
+    EXPECT_FALSE(a->view()->isVisible());
+
+    journal->clear();
+    QPointer<ViewController> popped = b;
+    navigation->popViewController(true);
+
+    EXPECT_EQ(*journal, (QStringList{"B:willDisappear", "A:willAppear", "B:didDisappear", "A:didAppear"}));
+    EXPECT_EQ(navigation->viewControllers(), QList<ViewController*>{a});
+    EXPECT_TRUE(a->view()->isVisible());
+    processEvents();
+    EXPECT_TRUE(popped.isNull());
+}
+
+TEST_F(NavigationControllerTest, PopsManyAtOnceTellingOnlyTheLeavingAndTheNewTop)
+{
+    NavigationController* navigation = showNavigation();
+    navigation->pushViewController(recording(QStringLiteral("B"), journal), false);
+    navigation->pushViewController(recording(QStringLiteral("C"), journal), false);
+    QPointer<ViewController> b = navigation->viewControllers().at(1);
+    QPointer<ViewController> c = navigation->topViewController();
+
+    journal->clear();
+    navigation->popToRootViewController(false);
+    EXPECT_EQ(*journal, (QStringList{"C:willDisappear", "A:willAppear", "C:didDisappear", "A:didAppear"}));
+    processEvents();
+    EXPECT_TRUE(b.isNull());
+    EXPECT_TRUE(c.isNull());
+
+    std::vector<std::unique_ptr<ViewController>> stack;
+    stack.push_back(recording(QStringLiteral("X"), journal));
+    stack.push_back(recording(QStringLiteral("Y"), journal));
+    QPointer<ViewController> oldRoot = a;
+    journal->clear();
+    navigation->setViewControllers(std::move(stack));
+    // Only the new top loads its view; X waits until it is shown.
+    EXPECT_EQ(*journal,
+              (QStringList{"Y:didLoad", "A:willDisappear", "Y:willAppear", "A:didDisappear", "Y:didAppear"}));
+    processEvents();
+    EXPECT_TRUE(oldRoot.isNull());
+
+    journal->clear();
+    navigation->popToViewController(navigation->viewControllers().first(), false);
+    EXPECT_EQ(journal->first(), QStringLiteral("X:didLoad"));
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+}
+
+namespace {
+// A navigation controller that sets its bar up in viewDidLoad, as the app's own does.
+class StyledNavigation : public NavigationController
+{
+public:
+    StyledNavigation(std::unique_ptr<ViewController> root, Journal journal)
+        : NavigationController(std::move(root)), journal_(std::move(journal))
+    {
+    }
+
+protected:
+    void viewDidLoad() override { journal_->append(QStringLiteral("nav:didLoad")); }
+
+private:
+    Journal journal_;
+};
+} // namespace
+
+TEST_F(NavigationControllerTest, StackBuiltOutOfTheWindowHearsNothingUntilShown)
+{
+    auto navigation = std::make_unique<StyledNavigation>(recording(QStringLiteral("A"), journal), journal);
+    navigation->pushViewController(recording(QStringLiteral("B"), journal), false);
+    navigation->popViewController(false);
+    EXPECT_TRUE(journal->isEmpty());
+
+    setRoot(std::move(navigation));
+    // The container's own set-up comes before its screen's.
+    EXPECT_EQ(*journal, (QStringList{"nav:didLoad", "A:didLoad", "A:willAppear", "A:didAppear"}));
+}
+
+TEST_F(NavigationControllerTest, BarShowsTheTopTitleAndABackButtonThatPops)
+{
+    NavigationController* navigation = showNavigation();
+    a->setTitle(QStringLiteral("首页"));
+    EXPECT_EQ(findLabelText(QStringLiteral("navigationTitle")), QStringLiteral("首页"));
+    EXPECT_EQ(findButton(QStringLiteral("navigationBackButton")), nullptr);
+
+    auto detail = recording(QStringLiteral("B"), journal);
+    detail->setTitle(QStringLiteral("详情"));
+    navigation->pushViewController(std::move(detail), true);
+    EXPECT_EQ(findLabelText(QStringLiteral("navigationTitle")), QStringLiteral("详情"));
+    ASSERT_TRUE(tapButton(QStringLiteral("navigationBackButton")));
+    processEvents();
+    EXPECT_EQ(navigation->topViewController(), a);
+    EXPECT_EQ(findLabelText(QStringLiteral("navigationTitle")), QStringLiteral("首页"));
+}
+
+TEST_F(NavigationControllerTest, ALeftItemOrHidesBackButtonReplacesTheBackButton)
+{
+    NavigationController* navigation = showNavigation();
+    auto withLeft = recording(QStringLiteral("B"), journal);
+    auto* custom = new QPushButton(QStringLiteral("关闭"));
+    withLeft->navigationItem()->setLeftBarButtonItem(custom);
+    navigation->pushViewController(std::move(withLeft), false);
+    EXPECT_EQ(findButton(QStringLiteral("navigationBackButton")), nullptr);
+    EXPECT_EQ(findButton(QStringLiteral("关闭")), custom);
+
+    auto hiding = recording(QStringLiteral("C"), journal);
+    hiding->navigationItem()->setHidesBackButton(true);
+    navigation->pushViewController(std::move(hiding), false);
+    EXPECT_EQ(findButton(QStringLiteral("navigationBackButton")), nullptr);
+    EXPECT_EQ(findButton(QStringLiteral("关闭")), nullptr) << "the item below is off screen";
+}
+
+TEST_F(NavigationControllerTest, BarItemsKeepTheirOwnVisibilityAndReplacedOnesAreDeleted)
+{
+    NavigationController* navigation = showNavigation();
+    auto* share = new QPushButton(QStringLiteral("分享"));
+    share->hide();
+    auto* search = new QPushButton(QStringLiteral("搜索"));
+    a->navigationItem()->setRightBarButtonItems({search, share});
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_FALSE(share->isVisible());
+
+    navigation->pushViewController(recording(QStringLiteral("B"), journal), false);
+    EXPECT_FALSE(search->isVisible());
+    navigation->popViewController(false);
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_FALSE(share->isVisible()) << "a widget the screen hid stays hidden";
+
+    QPointer<QPushButton> replaced = search;
+    a->navigationItem()->setRightBarButtonItem(new QPushButton(QStringLiteral("筛选")));
+    processEvents();
+    EXPECT_TRUE(replaced.isNull());
+    EXPECT_TRUE(shows(QStringLiteral("筛选")));
+    // The right item sits at the right edge of the 44-point strip below the status bar.
+    const QRect frame = findButton(QStringLiteral("筛选"))->geometry();
+    const QPoint inWindow = findButton(QStringLiteral("筛选"))->mapTo(&window(), QPoint());
+    EXPECT_EQ(inWindow.x() + frame.width(), window().width() - 16);
+    EXPECT_GE(inWindow.y(), 20);
+    EXPECT_LE(inWindow.y() + frame.height(), 64);
+}
+
+TEST_F(NavigationControllerTest, ContentSitsBelowTheBarOrFillsTheViewWhenTheBarIsHidden)
+{
+    NavigationController* navigation = showNavigation();
+    EXPECT_EQ(a->view()->geometry(), QRect(0, 64, 375, 667 - 64));
+    EXPECT_EQ(navigation->navigationBar()->geometry(), QRect(0, 0, 375, 64));
+    navigation->setNavigationBarHidden(true, false);
+    EXPECT_EQ(a->view()->geometry(), QRect(0, 0, 375, 667));
+    EXPECT_FALSE(navigation->navigationBar()->isVisible());
+}
+
+TEST_F(NavigationControllerTest, TabBarHidesUnderAScreenThatAsksAndReturnsAfterThePop)
+{
+    auto tabs = std::make_unique<TabBarController>();
+    auto root = recording(QStringLiteral("A"), journal);
+    auto navigation = std::make_unique<NavigationController>(std::move(root));
+    NavigationController* nav = navigation.get();
+    tabs->addChildViewController(std::move(navigation));
+    tabs->addChildViewController(std::make_unique<ViewController>());
+    TabBarController* shell = setRoot(std::move(tabs));
+    TabBar* bar = shell->tabBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(nav->view()->height(), 667 - 49);
+
+    auto detail = recording(QStringLiteral("B"), journal);
+    detail->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(std::move(detail), true);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(nav->view()->height(), 667);
+
+    // A screen without the flag pushed above it keeps the bar hidden.
+    nav->pushViewController(recording(QStringLiteral("C"), journal), true);
+    EXPECT_FALSE(bar->isVisible());
+
+    nav->popToRootViewController(true);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(nav->view()->height(), 667 - 49);
+
+    // The bar's own hidden flag is the screens' to set: a pop does not show a bar a screen hid.
+    nav->pushViewController(recording(QStringLiteral("D"), journal), true);
+    bar->setHidden(true);
+    nav->popViewController(true);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(NavigationControllerTest, SwipeFromTheLeftEdgePops)
+{
+    NavigationController* navigation = showNavigation();
+    struct Case
+    {
+        const char* name;
+        QPoint from;
+        QPoint to;
+        bool pops;
+    };
+    for (const Case& c : {Case{"from the edge, far", {5, 300}, {200, 310}, true},
+                          Case{"from the edge, short", {5, 300}, {100, 300}, false},
+                          Case{"from the middle", {150, 300}, {370, 300}, false},
+                          Case{"in the bar", {5, 40}, {300, 40}, false}}) {
+        SCOPED_TRACE(c.name);
+        navigation->pushViewController(recording(QStringLiteral("B"), journal), false);
+        drag(c.from, c.to);
+        EXPECT_EQ(navigation->viewControllers().size(), c.pops ? 1 : 2);
+        navigation->popToRootViewController(false);
+    }
+
+    auto locked = recording(QStringLiteral("C"), journal);
+    locked->setInteractivePopDisabled(true);
+    navigation->pushViewController(std::move(locked), false);
+    drag({5, 300}, {300, 300});
+    EXPECT_EQ(navigation->viewControllers().size(), 2);
+}

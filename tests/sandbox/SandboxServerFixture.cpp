@@ -1,0 +1,37 @@
+#include "SandboxServerFixture.h"
+
+void SandboxServerFixture::TearDown()
+{
+    stopServer();
+    AppTest::TearDown();
+}
+
+void SandboxServerFixture::stopServer()
+{
+    client_.reset();
+    server_.reset();
+    requestLog_.clear();
+}
+
+void SandboxServerFixture::startServer(const QStringList& faults)
+{
+    stopServer();
+    SandboxOptions options = SandboxOptions::defaults();
+    options.port = 0;
+    options.dataDir = dataDir() + QStringLiteral("/sandbox");
+    for (const QString& fault : faults) {
+        QString error;
+        ASSERT_TRUE(options.faults.add(fault, &error)) << error.toStdString();
+    }
+    server_ = std::make_unique<SandboxServer>(std::move(options));
+    QObject::connect(server_.get(), &SandboxServer::requestLogged,
+                     [this](const QString& line) { requestLog_.append(line); });
+    ASSERT_TRUE(server_->start()) << server_->errorString().toStdString();
+    client_ = std::make_unique<SandboxTestClient>(server_->origin());
+}
+
+bool SandboxServerFixture::requestLogContains(const QString& text) const
+{
+    return std::any_of(requestLog_.cbegin(), requestLog_.cend(),
+                       [&](const QString& line) { return line.contains(text); });
+}

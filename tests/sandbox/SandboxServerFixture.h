@@ -1,0 +1,30 @@
+#pragma once
+
+#include "SandboxTestClient.h"
+#include "sandbox/core/SandboxServer.h"
+#include "support/AppTest.h"
+
+#include <QStringList>
+#include <memory>
+
+// A sandbox server in the test's own process, on a free port with a data folder of the test, on
+// the manual clock; its request log lines are collected.
+class SandboxServerFixture : public AppTest
+{
+protected:
+    void TearDown() override;
+
+    // Starts the server with the faults switched on (specs as for --fault), in place of any running
+    // one; the data folder stays.
+    void startServer(const QStringList& faults = {});
+    void stopServer();
+    SandboxServer& server() { return *server_; }
+    SandboxTestClient& client() { return *client_; }
+    const QStringList& requestLog() const { return requestLog_; }
+    bool requestLogContains(const QString& text) const;
+
+private:
+    std::unique_ptr<SandboxServer> server_;
+    std::unique_ptr<SandboxTestClient> client_;
+    QStringList requestLog_;
+};

@@ -1,0 +1,249 @@
+#include "SandboxServerFixture.h"
+#include "sandbox/data/Accounts.h"
+#include "sandbox/data/WebSessions.h"
+#include "service/Times.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QSet>
+
+namespace {
+const QString kGetCates = QStringLiteral("act=api&ctrl=getCates");
+const QString kGetIcon = QStringLiteral("act=api&ctrl=getIcon");
+const QString kGetSet = QStringLiteral("mod=appapi&act=appset&ctrl=getset");
+const QString kGetStartPic = QStringLiteral("act=api&ctrl=getstartpic");
+
+bool isNumber(const QJsonValue& value, int number)
+{
+    return value.isDouble() && value.toDouble() == number;
+}
+
+bool isText(const QJsonValue& value, const char* text)
+{
+    return value.isString() && value.toString() == QLatin1String(text);
+}
+
+QString sign(const QVariantMap& fields)
+{
+    return Times::getSignStringWithDictionary(fields);
+}
+
+QString secondsFromNow(qint64 nowMs, qint64 seconds)
+{
+    return QString::number(nowMs / 1000 + seconds);
+}
+} // namespace
+
+class SandboxServerTest : public SandboxServerFixture
+{
+protected:
+    void SetUp() override
+    {
+        SandboxServerFixture::SetUp();
+        startServer();
+    }
+
+    QJsonArray categoriesOf(const QString& key, int type)
+    {
+        const QJsonObject reply = client().postSigned(kGetCates, {{key, type}}).json();
+        EXPECT_TRUE(isNumber(reply[QStringLiteral("success")], 1)) << key.toStdString() << type;
+        return reply[QStringLiteral("data")].toArray();
+    }
+};
+
+TEST_F(SandboxServerTest, SignedCategoriesOfTypeFiveAreSevenWithTheNumberOne)
+{
+    const SandboxReply reply = client().postSigned(kGetCates, {{QStringLiteral("type"), 5}});
+
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.contentType, "application/json; charset=utf-8");
+    const QJsonObject json = reply.json();
+    EXPECT_TRUE(isNumber(json[QStringLiteral("success")], 1));
+    const QJsonArray categories = json[QStringLiteral("data")].toArray();
+    ASSERT_EQ(categories.size(), 7);
+    for (const QJsonValue& category : categories) {
+        for (const char* field : {"id", "category_name", "title", "img1", "img2"})
+            EXPECT_FALSE(category[QLatin1String(field)].toString().isEmpty()) << field;
+    }
+    EXPECT_EQ(requestLog(), QStringList{QStringLiteral("POST act=api&ctrl=getCates 200 time=ok sign=ok")});
+}
+
+TEST_F(SandboxServerTest, OtherCategoryTypesPutTheFeaturedEntryFirstOrListTheSeven)
+{
+    const QJsonArray seven = categoriesOf(QStringLiteral("type"), 5);
+    EXPECT_EQ(categoriesOf(QStringLiteral("Type"), 4), seven);
+    for (const int type : {3, 1, 10}) {
+        const QJsonArray list = categoriesOf(QStringLiteral("type"), type);
+        ASSERT_EQ(list.size(), 8) << type;
+        EXPECT_EQ(list.first()[QStringLiteral("category_name")].toString(), QStringLiteral("精选"));
+        QJsonArray rest = list;
+        rest.removeFirst();
+        EXPECT_EQ(rest, seven) << type;
+    }
+}
+
+TEST_F(SandboxServerTest, RefusesWrongSignaturesAndTimesOutsideTenMinutes)
+{
+    const qint64 now = clock().nowMs();
+    struct Case
+    {
+        const char* name;
+        QVariantMap fields;
+        const char* verdict;
+    };
+    const QVariantMap type5{{QStringLiteral("type"), 5}};
+    QVariantMap wrongSign = Times::signedFields(type5);
+    wrongSign[QStringLiteral("sign")] = QStringLiteral("0123456789abcdef0123456789abcdef");
+    QVariantMap tampered = Times::signedFields(type5);
+    tampered[QStringLiteral("type")] = 3;
+    QVariantMap noSign = Times::signedFields(type5);
+    noSign.remove(QStringLiteral("sign"));
+    const auto signedAt = [&](const QString& time) {
+        QVariantMap fields{{QStringLiteral("type"), 5}, {QStringLiteral("time"), time}};
+        fields.insert(QStringLiteral("sign"), sign(fields));
+        return fields;
+    };
+    const QVariantMap noTime{{QStringLiteral("type"), 5}, {QStringLiteral("sign"), sign(type5)}};
+
+    for (const Case& c :
+         {Case{"wrong sign", wrongSign, "time=ok sign=bad"},
+          Case{"field changed after signing", tampered, "time=ok sign=bad"},
+          Case{"no sign", noSign, "time=ok sign=missing"}, Case{"no time", noTime, "time=missing sign=ok"},
+          Case{"time not a number", signedAt(QStringLiteral("soon")), "time=bad sign=ok"},
+          Case{"eleven minutes old", signedAt(secondsFromNow(now, -660)), "time=stale sign=ok"},
+          Case{"eleven minutes ahead", signedAt(secondsFromNow(now, 660)), "time=stale sign=ok"}}) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject reply = client().post(kGetCates, c.fields).json();
+        EXPECT_TRUE(isNumber(reply[QStringLiteral("success")], 0));
+        EXPECT_EQ(reply[QStringLiteral("msg")].toString(), QStringLiteral("签名错误"));
+        EXPECT_EQ(reply[QStringLiteral("data")], QJsonArray());
+        EXPECT_EQ(requestLog().last(), QStringLiteral("POST act=api&ctrl=getCates 200 ") +
+                                           QLatin1String(c.verdict) + QStringLiteral(" refused: 签名错误"));
+    }
+}
+
+TEST_F(SandboxServerTest, AcceptsTimesWithinTenMinutesEitherWay)
+{
+    for (const qint64 seconds : {-590, 590}) {
+        QVariantMap fields{{QStringLiteral("type"), 5},
+                           {QStringLiteral("time"), secondsFromNow(clock().nowMs(), seconds)}};
+        fields.insert(QStringLiteral("sign"), sign(fields));
+        EXPECT_TRUE(isNumber(client().post(kGetCates, fields).json()[QStringLiteral("success")], 1))
+            << seconds;
+    }
+}
+
+TEST_F(SandboxServerTest, ChecksTheSignatureOverDecodedFieldValues)
+{
+    const QVariantMap fields = Times::signedFields(
+        {{QStringLiteral("type"), 5}, {QStringLiteral("keyword"), QStringLiteral("女装 新款&特价+1")}});
+    QByteArray plusForSpace = SandboxTestClient::formBody(fields);
+    plusForSpace.replace("%20", "+");
+
+    for (const QByteArray& body : {SandboxTestClient::formBody(fields), plusForSpace}) {
+        SCOPED_TRACE(body.toStdString());
+        EXPECT_TRUE(isNumber(client().postBody(kGetCates, body).json()[QStringLiteral("success")], 1));
+    }
+}
+
+TEST_F(SandboxServerTest, StartPictureNeedsNoFieldsAndAnswersTheTextOne)
+{
+    const QJsonObject reply = client().post(kGetStartPic).json();
+
+    EXPECT_TRUE(isText(reply[QStringLiteral("success")], "1"));
+    const QJsonArray pictures = reply[QStringLiteral("data")][QStringLiteral("img")].toArray();
+    ASSERT_EQ(pictures.size(), 1);
+    const SandboxReply picture = client().get(pictures.first().toString());
+    EXPECT_TRUE(picture.isPng());
+    EXPECT_EQ(QImage::fromData(picture.body).size(), QSize(750, 1334));
+    EXPECT_TRUE(requestLogContains(QStringLiteral("POST act=api&ctrl=getstartpic 200 time=n/a sign=n/a")));
+}
+
+TEST_F(SandboxServerTest, SettingsAreTwelveTextsWithTheNumberOneAndAnotherReviewVersion)
+{
+    const QJsonObject reply = client().postSigned(kGetSet).json();
+
+    EXPECT_TRUE(isNumber(reply[QStringLiteral("success")], 1));
+    const QJsonObject settings = reply[QStringLiteral("data")].toObject();
+    const QStringList keys{"TaoKePid",     "AppStoreUrl", "AppleAppID",     "ContactUs",
+                           "ContactPhone", "defaultImg",  "AppDisplayName", "AppLogo",
+                           "CompanyName",  "CustomUnit",  "extendreg",      "checkVersion"};
+    const QStringList sent = settings.keys();
+    EXPECT_EQ(QSet<QString>(sent.cbegin(), sent.cend()), QSet<QString>(keys.cbegin(), keys.cend()));
+    for (const QString& key : keys)
+        EXPECT_FALSE(settings[key].toString().isEmpty()) << key.toStdString();
+    EXPECT_NE(settings[QStringLiteral("checkVersion")].toString(), QStringLiteral(REBATE_APP_VERSION));
+    EXPECT_TRUE(client().get(settings[QStringLiteral("AppLogo")].toString()).isPng());
+    EXPECT_TRUE(client().get(settings[QStringLiteral("defaultImg")].toString()).isPng());
+}
+
+TEST_F(SandboxServerTest, QuickMenuCoversEveryJumpCodeAndServesItsIcons)
+{
+    const QJsonObject reply = client().postSigned(kGetIcon).json();
+
+    EXPECT_TRUE(isNumber(reply[QStringLiteral("success")], 1));
+    const QJsonArray entries = reply[QStringLiteral("data")].toArray();
+    ASSERT_EQ(entries.size(), 10);
+    QSet<QString> codes;
+    for (const QJsonValue& entry : entries) {
+        const QString code = entry[QStringLiteral("UIIdentifier")].toString();
+        codes.insert(code);
+        EXPECT_FALSE(entry[QStringLiteral("name")].toString().isEmpty());
+        if (code == QLatin1String("0") || code.isEmpty()) {
+            EXPECT_TRUE(entry[QStringLiteral("url")].toString().startsWith(server().baseAddress()));
+        }
+        const SandboxReply icon = client().get(entry[QStringLiteral("img")].toString());
+        EXPECT_TRUE(icon.isPng()) << code.toStdString();
+        EXPECT_EQ(QImage::fromData(icon.body).size(), QSize(120, 120));
+    }
+    EXPECT_EQ(codes, (QSet<QString>{"0", "1", "2", "3", "4", "5", "6", "7", "16", ""}));
+    EXPECT_TRUE(entries.first()[QStringLiteral("url")].toString().contains(
+        QStringLiteral("mod=wap&act=yiyuanindex&ctrl=home")));
+}
+
+TEST_F(SandboxServerTest, PicturesAreTheSameBytesEveryTimeAndUnknownOnesAreMissing)
+{
+    const QString icon = server().origin() + QStringLiteral("/img/icon-3.png");
+    EXPECT_EQ(client().get(icon).body, client().get(icon).body);
+    for (const char* path : {"/img/nothing.png", "/img/../sandbox.sqlite", "/favicon.ico"}) {
+        const SandboxReply missing = client().get(server().origin() + QLatin1String(path));
+        EXPECT_EQ(missing.status, 404) << path;
+    }
+}
+
+TEST_F(SandboxServerTest, SessionPageRemembersTheTokensUserUntilOpenedWithoutOne)
+{
+    const QString page = server().baseAddress() + QStringLiteral("act=api&ctrl=is_app&token=");
+    const SandboxReply login = client().get(page + QLatin1String(kDemoToken));
+
+    EXPECT_EQ(login.contentType, "text/html; charset=utf-8");
+    EXPECT_TRUE(QString::fromUtf8(login.body).contains(QStringLiteral("省钱达人")));
+    const QByteArray cookie = login.setCookie.split(';').first();
+    ASSERT_TRUE(cookie.startsWith(QByteArray(WebSessions::kCookieName).append('=')));
+    const QString session = QString::fromLatin1(cookie.mid(cookie.indexOf('=') + 1));
+    const auto demo = server().context().accounts().userForToken(QString::fromLatin1(kDemoToken));
+    ASSERT_TRUE(demo);
+    EXPECT_EQ(server().context().webSessions().userIdForSession(session), demo->id);
+
+    const SandboxReply logout = client().get(page, cookie);
+    EXPECT_TRUE(logout.setCookie.startsWith(cookie));
+    EXPECT_EQ(server().context().webSessions().userIdForSession(session), std::nullopt);
+    EXPECT_FALSE(requestLog().join(u'\n').contains(QLatin1String(kDemoToken)));
+    EXPECT_TRUE(requestLogContains(QStringLiteral("GET act=api&ctrl=is_app&token=*** 200")));
+}
+
+TEST_F(SandboxServerTest, UnknownRequestsAreRefusedWithTheTypeOfTheirFamily)
+{
+    struct Case
+    {
+        const char* request;
+        QJsonValue success;
+    };
+    for (const Case& c : {Case{"act=api&ctrl=nosuch", 0}, Case{"act=fxapi&ctrl=nosuch", QStringLiteral("0")},
+                          Case{"mod=appapi&act=yhq_goods&ctrl=nosuch", QStringLiteral("0")}, Case{"", 0}}) {
+        SCOPED_TRACE(c.request);
+        const QJsonObject reply = client().postSigned(QLatin1String(c.request)).json();
+        EXPECT_EQ(reply[QStringLiteral("success")], c.success);
+        EXPECT_EQ(reply[QStringLiteral("msg")].toString(), QStringLiteral("未知请求"));
+    }
+}
