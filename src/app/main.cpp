@@ -1,7 +1,12 @@
+#include "account/AccountScenes.h"
+#include "app/AppDelegate.h"
 #include "app/AppEnvironment.h"
+#include "app/FirstFrameTrace.h"
 #include "app/LaunchOptions.h"
+#include "app/LaunchSceneViewController.h"
+#include "catalogue/CatalogueScenes.h"
 #include "platform/foundation/MainQueue.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
 #include <QApplication>
@@ -23,6 +28,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    FirstFrameTrace trace;
     QApplication::setApplicationName(QStringLiteral("rebate-client"));
     QApplication::setApplicationVersion(QStringLiteral(REBATE_APP_VERSION));
 
@@ -38,10 +44,19 @@ int main(int argc, char** argv)
     }
     AppEnvironment::apply(*options);
 
+    registerCatalogueScenes();
+    registerAccountScenes();
+
     Window window(options->device);
-    window.setRootViewController(std::make_unique<ViewController>());
+    window.setRootViewController(std::make_unique<LaunchSceneViewController>());
     window.makeKeyAndVisible();
+    AppDelegate delegate(&window);
+    Application::shared().setDelegate(&delegate);
+    Application::shared().watch(&window);
+    Application::shared().launch();
     if (!options->screenshotFile.isEmpty())
         scheduleScreenshot(window, *options);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    Application::shared().setDelegate(nullptr);
+    return status;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/ui/NavigationItem.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
 class BarButton;
-class NavigationItem;
 class QLabel;
 
 enum class BarStyle { Default, Black };

@@ -1,12 +1,20 @@
 #include "platform/ui/TabBar.h"
 
+#include "platform/foundation/MainQueue.h"
 #include "platform/ui/TabBarButton.h"
 
+#include <QChildEvent>
 #include <QPainter>
 
 TabBar::TabBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tabBar"));
+    hairline_ = new QWidget(this);
+    hairline_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hairline_->setAutoFillBackground(true);
+    QPalette palette = hairline_->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 0, 77));
+    hairline_->setPalette(palette);
 }
 
 void TabBar::setItems(const QList<TabBarItem*>& items)
@@ -75,7 +83,7 @@ void TabBar::setBackgroundImage(const QPixmap& image)
 void TabBar::setShadowHidden(bool hidden)
 {
     shadowHidden_ = hidden;
-    update();
+    hairline_->setHidden(hidden);
 }
 
 void TabBar::setVisible(bool visible)
@@ -122,6 +130,7 @@ void TabBar::layoutButtons()
 void TabBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    hairline_->setGeometry(0, 0, width(), 1);
     layoutButtons();
 }
 
@@ -132,6 +141,11 @@ void TabBar::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), backgroundImage_);
     else
         painter.fillRect(rect(), barTintColor_);
-    if (!shadowHidden_)
-        painter.fillRect(QRect(0, 0, width(), 1), QColor(0, 0, 0, 77));
+}
+
+void TabBar::childEvent(QChildEvent* event)
+{
+    QWidget::childEvent(event);
+    if (event->type() == QEvent::ChildAdded && hairline_ && event->child() != hairline_)
+        MainQueue::async(this, [this] { hairline_->raise(); });
 }

@@ -53,6 +53,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     void layoutButtons();
@@ -66,6 +67,8 @@ private:
     QColor barTintColor_ = QColor(248, 248, 248);
     QPixmap backgroundImage_;
     bool shadowHidden_ = false;
+    // The top hairline stays above anything laid over the bar, as the phone draws it.
+    QWidget* hairline_ = nullptr;
     bool hiddenByOwner_ = false;
     bool suppressed_ = false;
 };

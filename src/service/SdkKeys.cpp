@@ -1,4 +1,4 @@
-#include "app/SdkKeys.h"
+#include "service/SdkKeys.h"
 
 #include "platform/foundation/Configuration.h"
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The account's storyboard scenes, by the names callers instantiate them with.
+namespace AccountScenes {
+inline const QString kMineStoryboard = QStringLiteral("Mine");
+inline const QString kMineScene = QStringLiteral("MineVC");
+} // namespace AccountScenes
+
+// Registers the scenes with the Storyboard registry; start-up calls it once.
+void registerAccountScenes();

@@ -1,0 +1,6 @@
+#include "account/MineViewController.h"
+
+MineViewController::MineViewController()
+{
+    setTitle(QStringLiteral("我的"));
+}

@@ -1,0 +1,6 @@
+#include "account/NoLoginViewController.h"
+
+NoLoginViewController::NoLoginViewController()
+{
+    setTitle(QStringLiteral("我的"));
+}

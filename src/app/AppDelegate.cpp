@@ -1,0 +1,317 @@
+#include "app/AppDelegate.h"
+
+#include "account/BQLAuthEngine.h"
+#include "app/CoreLaunchLite.h"
+#include "app/LaunchSceneViewController.h"
+#include "app/VersionArchive.h"
+#include "app/XQNewFeatureVC.h"
+#include "app/XYTabBarViewController.h"
+#include "kit/SessionPage.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/ImageCache.h"
+#include "platform/sdk/PushSdk.h"
+#include "platform/sdk/ShareSdk.h"
+#include "platform/sdk/TradeSdk.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/KeyboardManager.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
+#include "service/InvitationLink.h"
+#include "service/JsonValue.h"
+#include "service/KRKit.h"
+#include "service/LoginToken.h"
+#include "service/ReplySuccess.h"
+#include "service/SdkKeys.h"
+#include "service/ServerSettings.h"
+#include "service/Times.h"
+#include "service/XYNetworkAPI.h"
+
+#include <cmath>
+
+namespace {
+const QString kStartFailed = QStringLiteral("启动失败，请检查网络后重试");
+// A start picture not on disk yet may still arrive while the overlay holds.
+constexpr qint64 kLaunchPictureTimeoutMs = 1500;
+
+UserDefaults& defaults()
+{
+    return UserDefaults::standardUserDefaults();
+}
+
+QString messageOf(const JsonValue& reply)
+{
+    const QString msg = reply[QStringLiteral("msg")].text();
+    return kr_isNotEmpty(msg) ? msg : kStartFailed;
+}
+
+void cancelOnFailure(const QString&)
+{
+    Hud::progress().dismiss();
+    XYNetworkAPI::cancelAllRequest();
+}
+} // namespace
+
+AppDelegate::AppDelegate(Window* window) : window_(window)
+{
+    XYNetworkAPI::setRerootHook([this] { showMainInterface(); });
+}
+
+AppDelegate::~AppDelegate()
+{
+    XYNetworkAPI::setRerootHook({});
+}
+
+bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
+{
+    BA_KeyboardSetting();
+    loadDateMethod();
+    BQLAuthEngine::initialAuthEngine();
+    initLaunchMethod();
+    initThirdToolMethod(launchOptions);
+    initBaiChuanSDKMethod();
+    return true;
+}
+
+void AppDelegate::BA_KeyboardSetting()
+{
+    KeyboardManager& manager = KeyboardManager::shared();
+    manager.setEnable(true);
+    manager.setShouldResignOnTouchOutside(true);
+    manager.setShouldToolbarUsesTextFieldTintColor(true);
+    manager.setEnableAutoToolbar(false);
+}
+
+void AppDelegate::loadDateMethod()
+{
+    // Creating the web engine takes a few hundred milliseconds: the page loads after the first frame.
+    window_->afterFirstFrame(this, [this] { webView_ = SessionPage::open(LoginToken::read()); });
+}
+
+void AppDelegate::initLaunchMethod()
+{
+    const std::optional<QString> archived = VersionArchive::read();
+    getLaunchImgMethod();
+    if (archived && *archived == ServerSettings::runningVersion()) {
+        loadQuickStartDataMethod();
+        showOverlay();
+    } else {
+        showGuide();
+    }
+}
+
+void AppDelegate::showOverlay()
+{
+    auto* launch = new CoreLaunchLite(window_);
+    const QString address = defaults().stringForKey(ServerSettings::kLaunchImg);
+    QPixmap picture;
+    if (kr_isNotEmpty(address))
+        picture = ImageCache::shared().cachedImage(QUrl(address));
+    launch->animWithWindow(window_, picture);
+    if (picture.isNull() && kr_isNotEmpty(address)) {
+        // Never wait on the network before the first screen: a late picture replaces the resource one.
+        ImageCache::shared().loadImage(
+            QUrl(address), launch,
+            [launch](const QPixmap& image, ImageCache::Source) {
+                if (!image.isNull())
+                    launch->showImage(image);
+            },
+            kLaunchPictureTimeoutMs);
+    }
+}
+
+void AppDelegate::showGuide()
+{
+    auto guide = std::make_unique<XQNewFeatureVC>(
+        QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    guide->setPageIndicatorTintColor(Qt::gray);
+    guide->setCompleteBtnTitle(QStringLiteral("开启省钱之旅"));
+    guide->setCompleteBlock([this] { loadQuickStartDataMethod(); });
+    window_->setRootViewController(std::move(guide));
+    window_->makeKeyAndVisible();
+    VersionArchive::write(ServerSettings::runningVersion());
+}
+
+void AppDelegate::getLaunchImgMethod()
+{
+    XYNetworkAPI::sharedManager().postResultWithParameter(
+        std::nullopt, QStringLiteral("act=api&ctrl=getstartpic"),
+        [](const JsonValue& reply) {
+            Hud::progress().dismiss();
+            if (!isNumberOrTextOne(reply[QStringLiteral("success")]))
+                return;
+            const JsonValue pictures = reply[QStringLiteral("data")][QStringLiteral("img")];
+            if (pictures.count() == 0)
+                return;
+            const QString address = pictures.at(0).text();
+            defaults().setObject(address, ServerSettings::kLaunchImg);
+            ImageCache::shared().prefetch(QUrl(address));
+        },
+        [](const QString&) { XYNetworkAPI::cancelAllRequest(); });
+}
+
+double AppDelegate::menuHeight(int entries)
+{
+    if (entries == 0)
+        return 0;
+    return entries < 6 ? 90 : 180;
+}
+
+double AppDelegate::findGoodsHeight(int categories)
+{
+    if (categories < 2)
+        return 150;
+    return 150 + 120 * std::ceil((categories - 2) / 4.0);
+}
+
+void AppDelegate::loadQuickStartDataMethod()
+{
+    XYNetworkAPI::sharedManager().postResultWithParameter(
+        Times::GetParamDic(), QStringLiteral("act=api&ctrl=getIcon"),
+        [this](const JsonValue& reply) {
+            if (!isNumberOrTextOne(reply[QStringLiteral("success")])) {
+                XYNetworkAPI::queryFinishTip(reply);
+                XYNetworkAPI::cancelAllRequest();
+                chainEnded(messageOf(reply));
+                return;
+            }
+            const QList<JsonValue> entries = reply[QStringLiteral("data")].list();
+            menuEntryCount_ = static_cast<int>(std::count_if(
+                entries.cbegin(), entries.cend(), [](const JsonValue& e) { return e.isObject(); }));
+            if (menuEntryCount_ == 0) {
+                Hud::progress().dismiss();
+                chainEnded(messageOf(reply));
+                return;
+            }
+            defaults().setObject(menuHeight(menuEntryCount_), ServerSettings::kMenuHeight);
+            loadCategoryNameMethod();
+            Hud::progress().dismiss();
+        },
+        [this](const QString& error) {
+            cancelOnFailure(error);
+            chainEnded(error);
+        },
+        this);
+}
+
+void AppDelegate::loadCategoryNameMethod()
+{
+    const QString time = Times::GetNowTimes();
+    const QVariantMap body{{QStringLiteral("sign"),
+                            Times::GetSignString({QStringLiteral("time") + time, QStringLiteral("type5")})},
+                           {QStringLiteral("type"), 5},
+                           {QStringLiteral("time"), time}};
+    XYNetworkAPI::sharedManager().postResultWithParameter(
+        body, QStringLiteral("act=api&ctrl=getCates"),
+        [this](const JsonValue& reply) {
+            if (!isNumberOrTextOne(reply[QStringLiteral("success")])) {
+                chainEnded(messageOf(reply));
+                return;
+            }
+            const auto categories = static_cast<int>(reply[QStringLiteral("data")].count());
+            defaults().setObject(findGoodsHeight(categories), ServerSettings::kFindGoodsHeight);
+            getBaseSettingMethod();
+        },
+        [this](const QString& error) {
+            cancelOnFailure(error);
+            chainEnded(error);
+        },
+        this);
+}
+
+void AppDelegate::getBaseSettingMethod()
+{
+    XYNetworkAPI::sharedManager().postResultWithParameter(
+        Times::GetParamDic(), QStringLiteral("mod=appapi&act=appset&ctrl=getset"),
+        [this](const JsonValue& reply) {
+            Hud::progress().dismiss();
+            if (!isNumberOrTextOne(reply[QStringLiteral("success")])) {
+                chainEnded(messageOf(reply));
+                return;
+            }
+            storeSettings(reply[QStringLiteral("data")]);
+            showMainInterface();
+        },
+        [this](const QString& error) {
+            XYNetworkAPI::cancelAllRequest();
+            chainEnded(error);
+        },
+        this);
+}
+
+void AppDelegate::storeSettings(const JsonValue& data)
+{
+    for (const QString& key : ServerSettings::keys()) {
+        // A missing key or a JSON null removes what an earlier run stored.
+        const JsonValue value = data[key];
+        defaults().setObject(value.isMissing() || value.isNull() ? QVariant() : value.raw().toVariant(), key);
+    }
+}
+
+void AppDelegate::showMainInterface()
+{
+    if (!window_)
+        return;
+    window_->setRootViewController(XYTabBarViewController::mainViewController());
+    Log::write(QStringLiteral("tab shell shown"));
+}
+
+void AppDelegate::chainEnded(const QString& message)
+{
+    if (!window_)
+        return;
+    if (auto* scene = qobject_cast<LaunchSceneViewController*>(window_->rootViewController()))
+        scene->showFailure(message, [this] { loadQuickStartDataMethod(); });
+}
+
+void AppDelegate::initThirdToolMethod(const QVariantMap& launchOptions)
+{
+    ShareSdk& share = ShareSdk::shared();
+    share.hideNotInstallPlatforms({QStringLiteral("sina"), QStringLiteral("qq"), QStringLiteral("qzone"),
+                                   QStringLiteral("wxsession"), QStringLiteral("wxtimeline")});
+    share.setWXAppId(SdkKeys::weChatAppId(), SdkKeys::weChatAppSecret(), invitationLink());
+    share.openNewSinaSSO(SdkKeys::weiboAppKey(), SdkKeys::weiboAppSecret(), invitationLink());
+    share.setQQWithAppId(SdkKeys::qqAppId(), SdkKeys::qqAppKey(), invitationLink());
+    share.setSupportWebView(true);
+    share.openLog(true);
+
+    PushSdk& push = PushSdk::shared();
+    push.registerForRemoteNotificationTypes(PushSdk::Badge | PushSdk::Sound | PushSdk::Alert);
+    push.setupWithOption({launchOptions, SdkKeys::pushAppKey(), QStringLiteral("Publish channel"), true, {}});
+}
+
+void AppDelegate::initBaiChuanSDKMethod()
+{
+    TradeSdk& trade = TradeSdk::shared();
+    trade.setEnvironment(2);
+    trade.asyncInit(
+        SdkKeys::tradeAppKey(), [] { Log::write(QStringLiteral("Init success")); },
+        [](const QString& error) { Log::write(QStringLiteral("Init failed: %1").arg(error)); });
+    trade.setDebugLogOpen(true);
+    trade.setTaokeParams({defaults().stringForKey(ServerSettings::kTaoKePid), {}, {}});
+    trade.setOpenByH5(true);
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    ShareSdk::shared().applicationDidBecomeActive();
+    Application::shared().setApplicationIconBadgeNumber(0);
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    Application::shared().setApplicationIconBadgeNumber(0);
+    Application::shared().cancelAllLocalNotifications();
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    getLaunchImgMethod();
+    Application::shared().setApplicationIconBadgeNumber(0);
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    getLaunchImgMethod();
+}

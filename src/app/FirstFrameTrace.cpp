@@ -1,0 +1,21 @@
+#include "app/FirstFrameTrace.h"
+
+#include "platform/foundation/Log.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+FirstFrameTrace::FirstFrameTrace(QObject* parent) : QObject(parent)
+{
+    elapsed_.start();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FirstFrameTrace::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        Log::write(QStringLiteral("first frame after %1 ms").arg(elapsed_.elapsed()));
+    }
+    return false;
+}

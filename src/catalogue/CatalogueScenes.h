@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The catalogue's storyboard scenes, by the names callers instantiate them with.
+namespace CatalogueScenes {
+inline const QString kMainStoryboard = QStringLiteral("Main");
+inline const QString kHightRebatesScene = QStringLiteral("SecondVC");
+inline const QString kShopRebatesStoryboard = QStringLiteral("ShopRebates");
+inline const QString kRebatesScene = QStringLiteral("RebatesVC");
+} // namespace CatalogueScenes
+
+// Registers the scenes with the Storyboard registry; start-up calls it once.
+void registerCatalogueScenes();

@@ -1,0 +1,6 @@
+#include "catalogue/CategoryViewController.h"
+
+CategoryViewController::CategoryViewController()
+{
+    setTitle(QStringLiteral("逛逛"));
+}

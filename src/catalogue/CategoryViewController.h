@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/ui/ViewController.h"
+
+// The category tab.
+class CategoryViewController : public ViewController
+{
+    Q_OBJECT
+
+public:
+    CategoryViewController();
+};

@@ -1,0 +1,6 @@
+#include "catalogue/HightRebatesViewController.h"
+
+HightRebatesViewController::HightRebatesViewController()
+{
+    setTitle(QStringLiteral("超高返"));
+}

@@ -1,0 +1,6 @@
+#include "catalogue/HomeViewController.h"
+
+HomeViewController::HomeViewController()
+{
+    setTitle(QStringLiteral("首页"));
+}

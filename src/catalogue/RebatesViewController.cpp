@@ -1,0 +1,6 @@
+#include "catalogue/RebatesViewController.h"
+
+RebatesViewController::RebatesViewController()
+{
+    setTitle(QStringLiteral("购物返利"));
+}

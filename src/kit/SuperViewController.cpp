@@ -1,0 +1,81 @@
+#include "kit/SuperViewController.h"
+
+#include "platform/ui/Hud.h"
+#include "platform/ui/ImageLibrary.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr int kBackButtonSide = 21;
+
+void setBackground(QWidget* view, const QColor& color)
+{
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, color);
+    view->setPalette(palette);
+}
+} // namespace
+
+void SuperViewController::viewDidLoad()
+{
+    ViewController::viewDidLoad();
+    setBackground(view(), Qt::white);
+    if (NavigationController* navigation = navigationController()) {
+        navigation->navigationBar()->setBarStyle(BarStyle::Default);
+        navigation->navigationBar()->setTintColor(Qt::black);
+    }
+    initNavView();
+}
+
+void SuperViewController::initNavView()
+{
+    // A plain image button: the picture as drawn, no bar tint and no pressed look of its own.
+    auto* back = new QPushButton(navigationItem()->holder());
+    back->setObjectName(backButtonName());
+    back->setFlat(true);
+    back->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"));
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setIcon(QIcon(ImageLibrary::named(QStringLiteral("return"))));
+    back->setIconSize(QSize(kBackButtonSide, kBackButtonSide));
+    back->resize(kBackButtonSide, kBackButtonSide);
+    connect(back, &QPushButton::clicked, this, &SuperViewController::LeftBtnMethod);
+    back->show();
+    navigationItem()->setLeftBarButtonItem(back);
+}
+
+void SuperViewController::LeftBtnMethod()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void SuperViewController::viewWillAppear(bool animated)
+{
+    Q_UNUSED(animated)
+    NavigationController* navigation = navigationController();
+    if (navigation) {
+        NavigationBar* bar = navigation->navigationBar();
+        bar->setShadowImage(QPixmap());
+        bar->setTranslucent(false);
+        bar->setBarTintColor(Qt::white);
+    }
+    if (Window* window = Window::keyWindow())
+        window->setStatusBarStyle(StatusBarStyle::Default);
+    // Only hidden here: a tab's first screen that wants the bar back shows it itself.
+    TabBarController* tabs = tabBarController();
+    if (navigation && tabs && navigation->viewControllers().size() > 1)
+        tabs->tabBar()->setHidden(true);
+}
+
+void SuperViewController::viewDidDisappear(bool animated)
+{
+    Q_UNUSED(animated)
+    Hud::progress().dismiss();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/ViewController.h"
+
+// The base screen: one navigation-bar look, a back button, the tab bar hidden below a tab's first
+// screen, and no progress HUD outliving the screen that showed it.
+class SuperViewController : public ViewController
+{
+    Q_OBJECT
+
+public:
+    // The back button's object name.
+    static QString backButtonName() { return QStringLiteral("returnButton"); }
+
+protected:
+    void viewDidLoad() override;
+    // Puts the back button in the left slot; screens override it for their own bar buttons.
+    virtual void initNavView();
+    // The back button's action: pops this screen, animated. Screens override it for their own.
+    virtual void LeftBtnMethod();
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+};

@@ -1,0 +1,21 @@
+#include "platform/sdk/PushSdk.h"
+
+#include "platform/foundation/Log.h"
+
+PushSdk& PushSdk::shared()
+{
+    static PushSdk sdk;
+    return sdk;
+}
+
+void PushSdk::registerForRemoteNotificationTypes(int types)
+{
+    types_ = types;
+}
+
+void PushSdk::setupWithOption(const Setup& setup)
+{
+    setup_ = setup;
+    Log::write(QStringLiteral("push set up on channel %1, production %2")
+                   .arg(setup.channel, setup.isProduction ? QStringLiteral("on") : QStringLiteral("off")));
+}

@@ -1,0 +1,103 @@
+#include "platform/ui/Button.h"
+
+#include "platform/ui/Font.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+Button::Button(QWidget* parent) : QAbstractButton(parent)
+{
+    setFont(Font::systemFontOfSize(18));
+    // Phone buttons never take the keyboard from the field being edited.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Button::setTitleColor(const QColor& color)
+{
+    titleColor_ = color;
+    update();
+}
+
+void Button::setImage(const QPixmap& image)
+{
+    image_ = image;
+    update();
+}
+
+void Button::setBackgroundImage(const QPixmap& image)
+{
+    backgroundImage_ = image;
+    update();
+}
+
+void Button::setBackgroundColor(const QColor& color)
+{
+    backgroundColor_ = color;
+    update();
+}
+
+void Button::setCornerRadius(qreal radius)
+{
+    cornerRadius_ = radius;
+    update();
+}
+
+void Button::setBorderWidth(qreal width)
+{
+    borderWidth_ = width;
+    update();
+}
+
+void Button::setBorderColor(const QColor& color)
+{
+    borderColor_ = color;
+    update();
+}
+
+QSize Button::sizeHint() const
+{
+    const QSizeF imageSize = image_.deviceIndependentSize();
+    const QSize title = fontMetrics().size(Qt::TextSingleLine, text());
+    return {qRound(imageSize.width()) + title.width(), std::max(qRound(imageSize.height()), title.height())};
+}
+
+void Button::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF frame = QRectF(rect());
+    QPainterPath shape;
+    shape.addRoundedRect(frame, cornerRadius_, cornerRadius_);
+    painter.setClipPath(shape);
+    painter.fillRect(frame, backgroundColor_);
+    if (!backgroundImage_.isNull())
+        painter.drawPixmap(frame, backgroundImage_, QRectF(backgroundImage_.rect()));
+    paintContent(painter);
+    if (isDown())
+        painter.fillRect(frame, QColor(0, 0, 0, 40));
+    painter.setClipping(false);
+    if (borderWidth_ > 0) {
+        painter.setPen(QPen(borderColor_, borderWidth_));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = borderWidth_ / 2;
+        painter.drawRoundedRect(frame.adjusted(inset, inset, -inset, -inset), cornerRadius_, cornerRadius_);
+    }
+}
+
+void Button::paintContent(QPainter& painter) const
+{
+    const QSizeF imageSize = image_.isNull() ? QSizeF() : image_.deviceIndependentSize();
+    const qreal titleWidth = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text());
+    const qreal left = (width() - imageSize.width() - titleWidth) / 2;
+    if (!image_.isNull()) {
+        const QRectF target(QPointF(left, (height() - imageSize.height()) / 2), imageSize);
+        painter.drawPixmap(target, image_, QRectF(image_.rect()));
+    }
+    if (!text().isEmpty()) {
+        painter.setPen(titleColor_);
+        painter.setFont(font());
+        painter.drawText(QRectF(left + imageSize.width(), 0, titleWidth, height()), Qt::AlignCenter, text());
+    }
+}

@@ -1,0 +1,475 @@
+#include "platform/ui/ScrollView.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/ui/ClockAnimation.h"
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Points per millisecond above which a release pages on in the finger's direction.
+constexpr qreal kFlickVelocity = 0.3;
+// How far a released drag glides on: the finger's speed times this.
+constexpr qreal kMomentumMs = 250;
+// A finger that rested this long before lifting has no speed left.
+constexpr qint64 kStillFingerMs = 100;
+constexpr qreal kWheelStep = 40;
+constexpr qreal kIndicatorThickness = 2.5;
+constexpr qreal kIndicatorInset = 2.5;
+constexpr qreal kIndicatorMinLength = 36;
+
+// The scroll view that owns the finger, so that nested ones (a banner inside a list) never both move.
+QPointer<ScrollView>& activeDrag()
+{
+    static QPointer<ScrollView> owner;
+    return owner;
+}
+
+// Set while a drag takes the press from a child, so that the release it sends passes every filter.
+bool& takingPress()
+{
+    static bool taking = false;
+    return taking;
+}
+
+qreal limited(qreal value, qreal maximum)
+{
+    return std::clamp(value, 0.0, std::max(0.0, maximum));
+}
+
+// Where an indicator starts along its axis and how long it is.
+std::pair<qreal, qreal> indicatorSpan(qreal visible, qreal content, qreal offset)
+{
+    const qreal track = visible - 2 * kIndicatorInset;
+    const qreal length = std::clamp(visible * visible / content, kIndicatorMinLength, track);
+    const qreal progress = std::clamp(offset / (content - visible), 0.0, 1.0);
+    return {kIndicatorInset + (track - length) * progress, length};
+}
+} // namespace
+
+ScrollView::ScrollView(QWidget* parent)
+    : QWidget(parent), contentView_(new QWidget(this)), indicators_(new QWidget(this)),
+      settle_(new ClockAnimation(this))
+{
+    setObjectName(QStringLiteral("scrollView"));
+    contentView_->setObjectName(QStringLiteral("contentView"));
+    indicators_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    indicators_->hide();
+    watch(this);
+    layoutContent();
+}
+
+void ScrollView::setContentSize(QSize size)
+{
+    contentSize_ = size;
+    layoutContent();
+}
+
+void ScrollView::setContentOffset(QPoint offset, bool animated)
+{
+    if (animated) {
+        settleTo(offset, Settle::Animation);
+        return;
+    }
+    settle_->stop();
+    setOffset(offset);
+}
+
+QPoint ScrollView::maximumContentOffset() const
+{
+    return {std::max(0, contentSize_.width() - width()), std::max(0, contentSize_.height() - height())};
+}
+
+void ScrollView::scrollRectToVisible(const QRect& rect, bool animated)
+{
+    const auto axis = [](qreal offset, qreal visible, qreal start, qreal length, qreal maximum) {
+        if (start + length > offset + visible)
+            offset = start + length - visible;
+        if (start < offset)
+            offset = start;
+        return limited(offset, maximum);
+    };
+    const QPoint max = maximumContentOffset();
+    const QPointF target(axis(offset_.x(), width(), rect.x(), rect.width(), max.x()),
+                         axis(offset_.y(), height(), rect.y(), rect.height(), max.y()));
+    if (target != offset_)
+        setContentOffset(target.toPoint(), animated);
+}
+
+void ScrollView::setShowsHorizontalScrollIndicator(bool shows)
+{
+    showsHorizontalIndicator_ = shows;
+    indicators_->update();
+}
+
+void ScrollView::setShowsVerticalScrollIndicator(bool shows)
+{
+    showsVerticalIndicator_ = shows;
+    indicators_->update();
+}
+
+void ScrollView::setBackgroundColor(const QColor& color)
+{
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, color);
+    setPalette(colours);
+}
+
+bool ScrollView::isShowingScrollIndicators() const
+{
+    return indicators_->isVisible() && ((showsHorizontalIndicator_ && canScrollHorizontally()) ||
+                                        (showsVerticalIndicator_ && canScrollVertically()));
+}
+
+bool ScrollView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        watch(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::Paint:
+        if (watched == indicators_) {
+            paintIndicators();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (!takingPress() && watched->isWidgetType())
+            return handleMouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Every widget inside gets the filter, so that a drag starting on any of them reaches this view.
+void ScrollView::watch(QObject* object)
+{
+    if (!object->isWidgetType())
+        return;
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        watch(child);
+}
+
+bool ScrollView::isMine(const QObject* object) const
+{
+    return object == this || (object->isWidgetType() && isAncestorOf(static_cast<const QWidget*>(object)));
+}
+
+// An event that a widget ignores travels up through its parents, so each one can arrive here more
+// than once; every step below gives the same answer when it does.
+bool ScrollView::handleMouse(QWidget* watched, QMouseEvent* event)
+{
+    if (!isMine(watched))
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() == Qt::LeftButton)
+            press(watched, event);
+        return false;
+    case QEvent::MouseMove:
+        return (event->buttons() & Qt::LeftButton) && move(event);
+    default:
+        return event->button() == Qt::LeftButton && release();
+    }
+}
+
+void ScrollView::press(QWidget* watched, const QMouseEvent* event)
+{
+    if (touch_.tracking && touch_.timestamp == event->timestamp())
+        return;
+    // A drag whose release never came (its widget went away) ends before the next one.
+    if (dragging_)
+        endDrag();
+    touch_ = Touch{};
+    if (!scrollEnabled_)
+        return;
+    // A finger stops the content where it is.
+    touch_.stoppedSettling = settle_->isRunning();
+    settle_->stop();
+    touch_.tracking = true;
+    touch_.timestamp = event->timestamp();
+    touch_.startGlobal = touch_.lastGlobal = event->globalPosition();
+    touch_.lastMs = Clock::current().nowMs();
+    touch_.startOffset = offset_;
+    touch_.target = watched;
+}
+
+bool ScrollView::move(const QMouseEvent* event)
+{
+    if (!touch_.tracking)
+        return false;
+    const QPointF travel = event->globalPosition() - touch_.startGlobal;
+    if (!dragging_) {
+        if (std::max(std::abs(travel.x()), std::abs(travel.y())) < kDragThreshold)
+            return false;
+        if (!startsDrag(travel)) {
+            touch_.tracking = false;
+            return false;
+        }
+        beginDrag();
+    }
+    trackVelocity(event->globalPosition());
+    setOffset(draggedOffset(travel));
+    return true;
+}
+
+bool ScrollView::release()
+{
+    const bool wasDragging = dragging_;
+    const bool wasTracking = touch_.tracking;
+    touch_.tracking = false;
+    if (wasDragging)
+        endDrag();
+    else if (wasTracking && touch_.stoppedSettling && restingOffset() != offset_)
+        settleTo(restingOffset(), Settle::Deceleration);
+    return wasDragging;
+}
+
+// The finger must travel mainly along an axis this view scrolls, and no other view may own it.
+bool ScrollView::startsDrag(QPointF travel) const
+{
+    if (activeDrag() && activeDrag() != this)
+        return false;
+    return std::abs(travel.x()) > std::abs(travel.y()) ? canScrollHorizontally() : canScrollVertically();
+}
+
+void ScrollView::beginDrag()
+{
+    dragging_ = true;
+    activeDrag() = this;
+    cancelTargetPress();
+    indicators_->raise();
+    indicators_->show();
+    Q_EMIT willBeginDragging();
+}
+
+// UIKit cancels the touches of the view under the finger once its scroll view starts dragging. Here
+// the pressed widget gets its release far outside itself: a button un-presses without firing.
+void ScrollView::cancelTargetPress()
+{
+    QWidget* target = touch_.target;
+    if (!target || target == this || target == contentView_)
+        return;
+    const QPointF away(-1e6, -1e6);
+    QMouseEvent cancel(QEvent::MouseButtonRelease, away, away, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    takingPress() = true;
+    QCoreApplication::sendEvent(target, &cancel);
+    takingPress() = false;
+}
+
+void ScrollView::trackVelocity(QPointF global)
+{
+    const qint64 now = Clock::current().nowMs();
+    const qint64 elapsed = now - touch_.lastMs;
+    if (elapsed <= 0)
+        return;
+    touch_.velocity = (touch_.lastGlobal - global) / qreal(elapsed);
+    touch_.lastGlobal = global;
+    touch_.lastMs = now;
+}
+
+void ScrollView::endDrag()
+{
+    dragging_ = false;
+    if (activeDrag() == this)
+        activeDrag() = nullptr;
+    if (Clock::current().nowMs() - touch_.lastMs > kStillFingerMs)
+        touch_.velocity = {};
+    const QPointF target = restingOffset();
+    const bool willDecelerate = target != offset_;
+    Q_EMIT didEndDragging(willDecelerate);
+    if (willDecelerate)
+        settleTo(target, Settle::Deceleration);
+    else
+        indicators_->hide();
+}
+
+bool ScrollView::canScrollHorizontally() const
+{
+    return contentSize_.width() > width();
+}
+
+bool ScrollView::canScrollVertically() const
+{
+    return contentSize_.height() > height();
+}
+
+QPointF ScrollView::draggedOffset(QPointF travel) const
+{
+    const QPoint max = maximumContentOffset();
+    QPointF offset = touch_.startOffset;
+    if (canScrollHorizontally())
+        offset.setX(rubberBand(touch_.startOffset.x() - travel.x(), max.x()));
+    if (canScrollVertically())
+        offset.setY(rubberBand(touch_.startOffset.y() - travel.y(), max.y()));
+    return offset;
+}
+
+// Past an edge the content follows the finger at half its pace, or not at all without bounce.
+qreal ScrollView::rubberBand(qreal offset, qreal maximum) const
+{
+    if (!bounces_)
+        return limited(offset, maximum);
+    if (offset < 0)
+        return offset / 2;
+    if (offset > maximum)
+        return maximum + (offset - maximum) / 2;
+    return offset;
+}
+
+QPointF ScrollView::restingOffset() const
+{
+    return pagingEnabled_ ? pagedOffset() : clampedOffset(offset_ + touch_.velocity * kMomentumMs);
+}
+
+// The nearest page, or with a flick the page next to the one the drag started on.
+QPointF ScrollView::pagedOffset() const
+{
+    const auto axis = [](qreal offset, qreal start, qreal velocity, qreal page, qreal maximum) {
+        qreal index = std::round(offset / page);
+        if (std::abs(velocity) > kFlickVelocity)
+            index = std::round(start / page) + (velocity > 0 ? 1 : -1);
+        return limited(index * page, maximum);
+    };
+    const QPoint max = maximumContentOffset();
+    QPointF offset = offset_;
+    if (canScrollHorizontally())
+        offset.setX(axis(offset_.x(), touch_.startOffset.x(), touch_.velocity.x(), width(), max.x()));
+    if (canScrollVertically())
+        offset.setY(axis(offset_.y(), touch_.startOffset.y(), touch_.velocity.y(), height(), max.y()));
+    return offset;
+}
+
+// Within the content along the axes this view scrolls; the others keep the current offset.
+QPointF ScrollView::clampedOffset(QPointF offset) const
+{
+    const QPoint max = maximumContentOffset();
+    return {canScrollHorizontally() ? limited(offset.x(), max.x()) : offset_.x(),
+            canScrollVertically() ? limited(offset.y(), max.y()) : offset_.y()};
+}
+
+void ScrollView::settleTo(QPointF target, Settle kind)
+{
+    settle_->stop();
+    const QPointF from = offset_;
+    decelerating_ = kind == Settle::Deceleration;
+    indicators_->raise();
+    indicators_->show();
+    settle_->start(
+        settleDurationMs_, ClockAnimation::Curve::EaseOut,
+        [this, from, target](qreal progress) { setOffset(from + (target - from) * progress); },
+        [this, kind](bool finished) { finishSettling(kind, finished); });
+}
+
+void ScrollView::finishSettling(Settle kind, bool finished)
+{
+    decelerating_ = false;
+    if (!dragging_)
+        indicators_->hide();
+    if (!finished)
+        return;
+    if (kind == Settle::Deceleration)
+        Q_EMIT didEndDecelerating();
+    else
+        Q_EMIT didEndScrollingAnimation();
+}
+
+void ScrollView::wheelEvent(QWheelEvent* event)
+{
+    if (!scrollEnabled_ || dragging_) {
+        event->ignore();
+        return;
+    }
+    QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) / 120.0 * kWheelStep
+                                                 : QPointF(event->pixelDelta());
+    // A plain wheel turns a view that only scrolls sideways.
+    if (!canScrollVertically() && delta.x() == 0)
+        delta = QPointF(delta.y(), 0);
+    const QPointF before = offset_;
+    if (pagingEnabled_)
+        scrollPage(delta.x() + delta.y() > 0 ? -1 : 1);
+    else
+        scrollBy(-delta);
+    // At an edge the wheel goes on to the view around this one.
+    event->setAccepted(offset_ != before || settle_->isRunning());
+}
+
+void ScrollView::scrollBy(QPointF delta)
+{
+    settle_->stop();
+    setOffset(clampedOffset(offset_ + delta));
+}
+
+// One page per turn of the wheel, however many notches it sends while the page moves.
+void ScrollView::scrollPage(int direction)
+{
+    if (settle_->isRunning())
+        return;
+    const QPointF pages(std::round(offset_.x() / std::max(1, width())),
+                        std::round(offset_.y() / std::max(1, height())));
+    const QPointF step = canScrollHorizontally() ? QPointF(direction, 0) : QPointF(0, direction);
+    const QPointF target =
+        clampedOffset(QPointF((pages.x() + step.x()) * width(), (pages.y() + step.y()) * height()));
+    if (target != offset_)
+        settleTo(target, Settle::Deceleration);
+}
+
+void ScrollView::mousePressEvent(QMouseEvent* event)
+{
+    // Taken, so that a press on the bare content stays with this view.
+    event->accept();
+}
+
+void ScrollView::setOffset(QPointF offset)
+{
+    if (offset == offset_)
+        return;
+    offset_ = offset;
+    layoutContent();
+    Q_EMIT didScroll();
+}
+
+void ScrollView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutContent();
+}
+
+void ScrollView::layoutContent()
+{
+    contentView_->setGeometry(QRect(-offset_.toPoint(), contentSize_.expandedTo(size())));
+    indicators_->setGeometry(rect());
+    indicators_->update();
+}
+
+void ScrollView::paintIndicators()
+{
+    QPainter painter(indicators_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 90));
+    constexpr qreal radius = kIndicatorThickness / 2;
+    if (showsHorizontalIndicator_ && canScrollHorizontally()) {
+        const auto [start, length] = indicatorSpan(width(), contentSize_.width(), offset_.x());
+        painter.drawRoundedRect(
+            QRectF(start, height() - kIndicatorInset - kIndicatorThickness, length, kIndicatorThickness),
+            radius, radius);
+    }
+    if (showsVerticalIndicator_ && canScrollVertically()) {
+        const auto [start, length] = indicatorSpan(height(), contentSize_.height(), offset_.y());
+        painter.drawRoundedRect(
+            QRectF(width() - kIndicatorInset - kIndicatorThickness, start, kIndicatorThickness, length),
+            radius, radius);
+    }
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QPointF>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+class ClockAnimation;
+
+// UIKit's scroll view: a frame onto a larger content view that the user drags, with paging, bounce
+// and scroll indicators, reporting what happens as signals that lists, pagers and banners hook onto.
+//
+// Children go into contentView(), placed in content coordinates. A drag may start on any of them, a
+// button included: once the finger has moved far enough along an axis this view scrolls, the press is
+// taken from the child (it sees a release far outside itself, so a button does not fire). A release
+// settles the offset (on the page, back inside the content, or further on with the finger's speed)
+// over settleDurationMs() on the process clock; a duration of 0 settles at once.
+class ScrollView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDragThreshold = 8;
+    static constexpr qint64 kDefaultSettleMs = 300;
+
+    explicit ScrollView(QWidget* parent = nullptr);
+
+    QWidget* contentView() const { return contentView_; }
+
+    QSize contentSize() const { return contentSize_; }
+    void setContentSize(QSize size);
+    QPoint contentOffset() const { return offset_.toPoint(); }
+    // Not limited to the content, as in UIKit. Animated changes end with didEndScrollingAnimation.
+    void setContentOffset(QPoint offset, bool animated = false);
+    // The largest offset that keeps the frame within the content (never below 0).
+    QPoint maximumContentOffset() const;
+    // Scrolls the least that brings the rectangle (in content coordinates) into the frame.
+    void scrollRectToVisible(const QRect& rect, bool animated = false);
+
+    bool isPagingEnabled() const { return pagingEnabled_; }
+    void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
+    bool bounces() const { return bounces_; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    bool showsHorizontalScrollIndicator() const { return showsHorizontalIndicator_; }
+    void setShowsHorizontalScrollIndicator(bool shows);
+    bool showsVerticalScrollIndicator() const { return showsVerticalIndicator_; }
+    void setShowsVerticalScrollIndicator(bool shows);
+    qint64 settleDurationMs() const { return settleDurationMs_; }
+    void setSettleDurationMs(qint64 ms) { settleDurationMs_ = ms; }
+    void setBackgroundColor(const QColor& color);
+
+    bool isDragging() const { return dragging_; }
+    bool isDecelerating() const { return decelerating_; }
+    // The indicators are drawn while the content moves.
+    bool isShowingScrollIndicators() const;
+
+Q_SIGNALS:
+    void didScroll();
+    void willBeginDragging();
+    void didEndDragging(bool willDecelerate);
+    void didEndDecelerating();
+    void didEndScrollingAnimation();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    enum class Settle { Deceleration, Animation };
+
+    struct Touch
+    {
+        bool tracking = false;
+        quint64 timestamp = 0;
+        QPointF startGlobal;
+        QPointF startOffset;
+        QPointer<QWidget> target;
+        QPointF lastGlobal;
+        qint64 lastMs = 0;
+        // Points per millisecond of the finger, in content direction.
+        QPointF velocity;
+        // The press stopped the content on its way somewhere; lifting without a drag lets it settle.
+        bool stoppedSettling = false;
+    };
+
+    bool handleMouse(QWidget* watched, QMouseEvent* event);
+    void press(QWidget* watched, const QMouseEvent* event);
+    bool move(const QMouseEvent* event);
+    bool release();
+    bool startsDrag(QPointF travel) const;
+    void beginDrag();
+    void cancelTargetPress();
+    void trackVelocity(QPointF global);
+    void endDrag();
+
+    bool canScrollHorizontally() const;
+    bool canScrollVertically() const;
+    QPointF draggedOffset(QPointF travel) const;
+    qreal rubberBand(qreal offset, qreal maximum) const;
+    QPointF restingOffset() const;
+    QPointF pagedOffset() const;
+    QPointF clampedOffset(QPointF offset) const;
+    void settleTo(QPointF target, Settle kind);
+    void finishSettling(Settle kind, bool finished);
+    void scrollBy(QPointF delta);
+    void scrollPage(int direction);
+    void setOffset(QPointF offset);
+    void layoutContent();
+
+    void watch(QObject* object);
+    bool isMine(const QObject* object) const;
+    void paintIndicators();
+
+    QWidget* contentView_;
+    QWidget* indicators_;
+    ClockAnimation* settle_;
+    QSize contentSize_;
+    QPointF offset_;
+    bool pagingEnabled_ = false;
+    bool bounces_ = true;
+    bool scrollEnabled_ = true;
+    bool showsHorizontalIndicator_ = true;
+    bool showsVerticalIndicator_ = true;
+    qint64 settleDurationMs_ = kDefaultSettleMs;
+    bool dragging_ = false;
+    bool decelerating_ = false;
+    Touch touch_;
+};

@@ -1,0 +1,145 @@
+#include "kit/SuperViewController.h"
+
+#include "platform/ui/Hud.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
+#include "support/UiTest.h"
+
+#include <QAbstractButton>
+
+namespace {
+class Screen : public SuperViewController
+{
+public:
+    explicit Screen(const QString& title) { setTitle(title); }
+};
+
+// Keeps its own bar items: no back button.
+class NoBackScreen : public Screen
+{
+public:
+    using Screen::Screen;
+
+protected:
+    void initNavView() override {}
+};
+
+class OwnBackActionScreen : public Screen
+{
+public:
+    using Screen::Screen;
+    int backTaps = 0;
+
+protected:
+    void LeftBtnMethod() override { ++backTaps; }
+};
+} // namespace
+
+class SuperViewControllerTest : public UiTest
+{
+protected:
+    // A tab shell of two tabs whose first tab starts with a base screen "A".
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        auto tabs = std::make_unique<TabBarController>();
+        auto navigation =
+            std::make_unique<NavigationController>(std::make_unique<Screen>(QStringLiteral("A")));
+        nav = navigation.get();
+        tabs->addChildViewController(std::move(navigation));
+        tabs->addChildViewController(std::make_unique<Screen>(QStringLiteral("B")));
+        this->tabs = setRoot(std::move(tabs));
+    }
+
+    template <typename S = Screen> S* push(const QString& title)
+    {
+        auto screen = std::make_unique<S>(title);
+        S* pushed = screen.get();
+        nav->pushViewController(std::move(screen), false);
+        processEvents();
+        return pushed;
+    }
+
+    QWidget* backButtonOf(ViewController* screen) const
+    {
+        return screen->navigationItem()->leftBarButtonItem();
+    }
+
+    TabBarController* tabs = nullptr;
+    NavigationController* nav = nullptr;
+};
+
+TEST_F(SuperViewControllerTest, GivesTheBarItsLookAndABackButtonThatPops)
+{
+    Screen* second = push(QStringLiteral("C"));
+    NavigationBar* bar = nav->navigationBar();
+    EXPECT_EQ(bar->barStyle(), BarStyle::Default);
+    EXPECT_EQ(bar->tintColor(), QColor(Qt::black));
+    EXPECT_EQ(second->view()->palette().color(QPalette::Window), QColor(Qt::white));
+
+    QWidget* back = backButtonOf(second);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->objectName(), SuperViewController::backButtonName());
+    EXPECT_EQ(back->size(), QSize(21, 21));
+    ASSERT_TRUE(tap(back));
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+}
+
+TEST_F(SuperViewControllerTest, AppearingResetsTheBarAStackedScreenMayHaveChanged)
+{
+    NavigationBar* bar = nav->navigationBar();
+    QPixmap line(4, 1);
+    line.fill(Qt::red);
+    bar->setShadowImage(line);
+    bar->setTranslucent(true);
+    bar->setBarTintColor(QColor(244, 62, 121));
+    window().setStatusBarStyle(StatusBarStyle::LightContent);
+
+    push(QStringLiteral("C"));
+    EXPECT_TRUE(bar->shadowImage().isNull());
+    EXPECT_FALSE(bar->isTranslucent());
+    EXPECT_EQ(bar->barTintColor(), QColor(Qt::white));
+    EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::Default);
+}
+
+TEST_F(SuperViewControllerTest, APushedScreenHidesTheTabBarForGood)
+{
+    EXPECT_TRUE(tabs->tabBar()->isShowing()) << "a tab's first screen leaves the bar alone";
+
+    push(QStringLiteral("C"));
+    EXPECT_FALSE(tabs->tabBar()->isShowing());
+
+    nav->popViewController(false);
+    processEvents();
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+    EXPECT_FALSE(tabs->tabBar()->isShowing()) << "only a first screen that wants the bar shows it again";
+}
+
+TEST_F(SuperViewControllerTest, TheProgressHudGoesWithTheScreenThatShowedIt)
+{
+    push(QStringLiteral("C"));
+    Hud::progress().show(QStringLiteral("加载中..."));
+    push(QStringLiteral("D"));
+    EXPECT_FALSE(Hud::progress().isVisible()) << "covered by the next screen";
+
+    Hud::progress().show(QStringLiteral("加载中..."));
+    nav->popViewController(false);
+    processEvents();
+    EXPECT_FALSE(Hud::progress().isVisible()) << "popped";
+}
+
+TEST_F(SuperViewControllerTest, ScreensMayReplaceTheBackButtonOrItsAction)
+{
+    NoBackScreen* plain = push<NoBackScreen>(QStringLiteral("C"));
+    EXPECT_EQ(backButtonOf(plain), nullptr);
+    EXPECT_EQ(findVisible(SuperViewController::backButtonName()), nullptr);
+
+    OwnBackActionScreen* own = push<OwnBackActionScreen>(QStringLiteral("D"));
+    ASSERT_TRUE(tap(backButtonOf(own)));
+    EXPECT_EQ(own->backTaps, 1);
+    EXPECT_EQ(nav->viewControllers().size(), 3) << "the screen's own action replaces the pop";
+}
