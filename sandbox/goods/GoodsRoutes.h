@@ -1,0 +1,13 @@
+#pragma once
+
+class ImageLibrary;
+class Router;
+
+// The coupon goods requests and every good's pictures.
+namespace GoodsRoutes {
+
+// "mod=appapi&act=yhq_goods&ctrl=goodsdetail" and "mod=appapi&act=yhq_goods&ctrl=yhq_goodslist", both
+// signed, "success" the text "1".
+void install(Router& router, ImageLibrary& images);
+
+} // namespace GoodsRoutes
