@@ -2,8 +2,11 @@
 
 #include "sandbox/catalogue/CatalogueRoutes.h"
 #include "sandbox/goods/GoodsRoutes.h"
+#include "sandbox/market/MarketRoutes.h"
+#include "sandbox/orders/OrderRecordRoutes.h"
 #include "sandbox/pages/PageRoutes.h"
 #include "sandbox/startup/StartupRoutes.h"
+#include "sandbox/wap/WapRoutes.h"
 
 namespace Routes {
 
@@ -13,6 +16,9 @@ void installAll(Router& router, ImageLibrary& images)
     CatalogueRoutes::install(router, images);
     GoodsRoutes::install(router, images);
     PageRoutes::install(router);
+    MarketRoutes::install(router, images);
+    WapRoutes::install(router);
+    OrderRecordRoutes::install(router);
 }
 
 } // namespace Routes

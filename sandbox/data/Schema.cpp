@@ -23,6 +23,31 @@ const QList<QStringList>& steps()
                            " user_id INTEGER REFERENCES users(id) ON DELETE SET NULL,"
                            " updated_at INTEGER NOT NULL)"),
         },
+        // 2: orders. The marketplace's carts, checkouts and the orders they create, and the orders
+        // that users record with the service for their rebates.
+        {
+            QStringLiteral("CREATE TABLE market_carts ("
+                           " session_id TEXT NOT NULL,"
+                           " kelm_id TEXT NOT NULL,"
+                           " quantity INTEGER NOT NULL,"
+                           " added_at INTEGER NOT NULL,"
+                           " PRIMARY KEY (session_id, kelm_id))"),
+            QStringLiteral("CREATE TABLE market_checkouts ("
+                           " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                           " created_at INTEGER NOT NULL)"),
+            QStringLiteral("CREATE TABLE market_orders ("
+                           " order_id TEXT PRIMARY KEY,"
+                           " checkout_id INTEGER NOT NULL REFERENCES market_checkouts(id),"
+                           " kelm_id TEXT NOT NULL,"
+                           " goods_id INTEGER NOT NULL,"
+                           " quantity INTEGER NOT NULL,"
+                           " pay_cents INTEGER NOT NULL)"),
+            QStringLiteral("CREATE TABLE recorded_orders ("
+                           " order_id TEXT PRIMARY KEY,"
+                           " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+                           " recorded_at INTEGER NOT NULL)"),
+            QStringLiteral("CREATE INDEX recorded_orders_user ON recorded_orders(user_id)"),
+        },
     };
     return all;
 }

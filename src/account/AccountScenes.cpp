@@ -1,5 +1,6 @@
 #include "account/AccountScenes.h"
 
+#include "account/LoginViewController.h"
 #include "account/MineViewController.h"
 #include "platform/ui/Storyboard.h"
 
@@ -8,4 +9,5 @@ void registerAccountScenes()
     using namespace AccountScenes;
     Storyboard::registerScene(kMineStoryboard, kMineScene,
                               [] { return std::make_unique<MineViewController>(); });
+    LoginViewController::registerWebLoginRoute();
 }

@@ -6,12 +6,15 @@
 #include "app/VersionArchive.h"
 #include "app/XQNewFeatureVC.h"
 #include "app/XYTabBarViewController.h"
+#include "kit/JavaScriptAlert.h"
+#include "kit/RootSwitcher.h"
 #include "kit/SessionPage.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/ImageCache.h"
 #include "platform/sdk/PushSdk.h"
 #include "platform/sdk/ShareSdk.h"
+#include "platform/sdk/TradeLoginService.h"
 #include "platform/sdk/TradeSdk.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Hud.h"
@@ -25,6 +28,7 @@
 #include "service/ReplySuccess.h"
 #include "service/SdkKeys.h"
 #include "service/ServerSettings.h"
+#include "service/ServiceConfig.h"
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
 
@@ -56,16 +60,21 @@ void cancelOnFailure(const QString&)
 AppDelegate::AppDelegate(Window* window) : window_(window)
 {
     XYNetworkAPI::setRerootHook([this] { showMainInterface(); });
+    XYNetworkAPI::setPlatformLogoutHook([] { TradeLoginService::shared().logout(); });
+    RootSwitcher::setHandler([this] { showMainInterface(); });
 }
 
 AppDelegate::~AppDelegate()
 {
     XYNetworkAPI::setRerootHook({});
+    XYNetworkAPI::setPlatformLogoutHook({});
+    RootSwitcher::setHandler({});
 }
 
 bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
 {
     BA_KeyboardSetting();
+    JavaScriptAlert::install();
     loadDateMethod();
     BQLAuthEngine::initialAuthEngine();
     initLaunchMethod();
@@ -291,6 +300,10 @@ void AppDelegate::initBaiChuanSDKMethod()
     trade.setDebugLogOpen(true);
     trade.setTaokeParams({defaults().stringForKey(ServerSettings::kTaoKePid), {}, {}});
     trade.setOpenByH5(true);
+    // The local service serves the marketplace's pages on its own origin.
+    trade.setMarketplaceUrl(QUrl(kServiceBaseURL())
+                                .adjusted(QUrl::RemoveQuery | QUrl::RemovePath)
+                                .resolved(QUrl(QStringLiteral("/"))));
 }
 
 void AppDelegate::applicationDidBecomeActive()

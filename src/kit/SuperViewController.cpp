@@ -1,5 +1,6 @@
 #include "kit/SuperViewController.h"
 
+#include "kit/MyWebViewController.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/NavigationBar.h"
@@ -54,6 +55,14 @@ void SuperViewController::LeftBtnMethod()
 {
     if (NavigationController* navigation = navigationController())
         navigation->popViewController(true);
+}
+
+void SuperViewController::goWebWithUrl(const QString& url)
+{
+    auto web = std::make_unique<MyWebViewController>();
+    web->setOpenUrl(url);
+    if (NavigationController* navigation = navigationController())
+        navigation->pushViewController(std::move(web), true);
 }
 
 void SuperViewController::viewWillAppear(bool animated)

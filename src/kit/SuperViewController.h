@@ -12,6 +12,9 @@ public:
     // The back button's object name.
     static QString backButtonName() { return QStringLiteral("returnButton"); }
 
+    // Pushes, animated, the trade page for the address.
+    void goWebWithUrl(const QString& url);
+
 protected:
     void viewDidLoad() override;
     // Puts the back button in the left slot; screens override it for their own bar buttons.

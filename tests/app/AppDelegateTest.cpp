@@ -273,6 +273,7 @@ TEST_F(AppDelegateTest, SdksAreSetUpWithTheKeysAndTheStoredPid)
     EXPECT_EQ(TradeSdk::shared().environment(), 2);
     EXPECT_EQ(TradeSdk::shared().taokeParams().pid, QStringLiteral("mm_9_8_7"));
     EXPECT_TRUE(TradeSdk::shared().opensByH5());
+    EXPECT_EQ(TradeSdk::shared().marketplaceUrl().toString() + QStringLiteral("?"), server_.baseUrl());
     processEvents();
     EXPECT_TRUE(logContains(QStringLiteral("Init success")));
 }

@@ -65,8 +65,8 @@ QPixmap ImageCache::cachedImage(const QUrl& url, Source* source)
 void ImageCache::loadImage(const QUrl& url, const QObject* context, Completion completion, qint64 timeoutMs)
 {
     Source source = Source::None;
-    const QPixmap image = cachedImage(url, &source);
-    if (!image.isNull() || !url.isValid() || url.isLocalFile() || url.scheme().isEmpty()) {
+    const QPixmap image = isRemote(url) ? cachedImage(url, &source) : QPixmap();
+    if (!image.isNull() || !isRemote(url)) {
         if (completion)
             completion(image, source);
         return;
@@ -83,6 +83,9 @@ void ImageCache::start(const QUrl& url, qint64 timeoutMs)
     MainQueue::after(timeoutMs, reply, [reply] { reply->abort(); });
     connect(reply, &QNetworkReply::finished, this, [this, url, reply] {
         reply->deleteLater();
+        // A dropped download is no longer listed; nobody hears of it.
+        if (downloads_.value(url).reply != reply)
+            return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
         if (!ok)
@@ -105,6 +108,42 @@ void ImageCache::finish(const QUrl& url, const QByteArray& data)
     for (const Waiter& waiter : download.waiters) {
         if (waiter.context && waiter.completion)
             waiter.completion(image, image.isNull() ? Source::None : Source::Network);
+    }
+}
+
+bool ImageCache::isRemote(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+void ImageCache::cancelLoads(const QObject* context)
+{
+    bool unwanted = false;
+    for (Download& download : downloads_) {
+        const auto removed =
+            download.waiters.removeIf([context](const Waiter& waiter) { return waiter.context == context; });
+        unwanted = unwanted || (removed > 0 && download.waiters.isEmpty());
+    }
+    if (unwanted)
+        MainQueue::async(this, [this] { dropUnwanted(); });
+}
+
+void ImageCache::dropUnwanted()
+{
+    QList<QPointer<QNetworkReply>> dropped;
+    for (auto it = downloads_.begin(); it != downloads_.end();) {
+        if (it->waiters.isEmpty()) {
+            dropped.append(it->reply);
+            it = downloads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const QPointer<QNetworkReply>& reply : dropped) {
+        if (reply)
+            reply->abort();
     }
 }
 

@@ -31,6 +31,13 @@ public:
                    qint64 timeoutMs = kDefaultTimeoutMs);
     // Stores a downloaded copy for later, without a caller waiting.
     void prefetch(const QUrl& url) { loadImage(url, this, {}); }
+    // Forgets what the context waits for: its completions will not run. A download nobody waits for
+    // any more is dropped on the next turn of the event loop, unless someone asks for the address again
+    // before then (a list reloading the cells it shows).
+    void cancelLoads(const QObject* context);
+
+    // Only http and https addresses are downloaded; others answer at once with no picture.
+    static bool isRemote(const QUrl& url);
 
     void cancelAll();
     void clearMemory() { memory_.clear(); }
@@ -55,6 +62,7 @@ private:
     void remember(const QUrl& url, const QPixmap& image);
     void start(const QUrl& url, qint64 timeoutMs);
     void finish(const QUrl& url, const QByteArray& data);
+    void dropUnwanted();
 
     QCache<QUrl, QPixmap> memory_;
     QHash<QUrl, Download> downloads_;

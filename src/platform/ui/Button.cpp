@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/net/ImageCache.h"
 #include "platform/ui/Font.h"
 
 #include <QPainter>
@@ -11,6 +12,11 @@ Button::Button(QWidget* parent) : QAbstractButton(parent)
     setFont(Font::systemFontOfSize(18));
     // Phone buttons never take the keyboard from the field being edited.
     setFocusPolicy(Qt::NoFocus);
+}
+
+Button::~Button()
+{
+    ImageCache::shared().cancelLoads(&imageLoad_);
 }
 
 void Button::setTitleColor(const QColor& color)
@@ -29,6 +35,44 @@ void Button::setBackgroundImage(const QPixmap& image)
 {
     backgroundImage_ = image;
     update();
+}
+
+void Button::setHighlightedImage(const QPixmap& image)
+{
+    highlightedImage_ = image;
+    update();
+}
+
+void Button::setHighlightedBackgroundImage(const QPixmap& image)
+{
+    highlightedBackgroundImage_ = image;
+    update();
+}
+
+void Button::setAdjustsImageWhenHighlighted(bool adjusts)
+{
+    adjustsImageWhenHighlighted_ = adjusts;
+    update();
+}
+
+void Button::setImageWithUrl(const QUrl& url, const QPixmap& placeholder)
+{
+    ImageCache::shared().cancelLoads(&imageLoad_);
+    setImage(placeholder);
+    ImageCache::shared().loadImage(url, &imageLoad_, [this](const QPixmap& image, ImageCache::Source) {
+        if (!image.isNull())
+            setImage(image);
+    });
+}
+
+QPixmap Button::shownImage() const
+{
+    return isDown() && !highlightedImage_.isNull() ? highlightedImage_ : image_;
+}
+
+QPixmap Button::shownBackgroundImage() const
+{
+    return isDown() && !highlightedBackgroundImage_.isNull() ? highlightedBackgroundImage_ : backgroundImage_;
 }
 
 void Button::setBackgroundColor(const QColor& color)
@@ -72,10 +116,11 @@ void Button::paintEvent(QPaintEvent*)
     shape.addRoundedRect(frame, cornerRadius_, cornerRadius_);
     painter.setClipPath(shape);
     painter.fillRect(frame, backgroundColor_);
-    if (!backgroundImage_.isNull())
-        painter.drawPixmap(frame, backgroundImage_, QRectF(backgroundImage_.rect()));
+    const QPixmap background = shownBackgroundImage();
+    if (!background.isNull())
+        painter.drawPixmap(frame, background, QRectF(background.rect()));
     paintContent(painter);
-    if (isDown())
+    if (isDown() && adjustsImageWhenHighlighted_)
         painter.fillRect(frame, QColor(0, 0, 0, 40));
     painter.setClipping(false);
     if (borderWidth_ > 0) {
@@ -88,12 +133,13 @@ void Button::paintEvent(QPaintEvent*)
 
 void Button::paintContent(QPainter& painter) const
 {
-    const QSizeF imageSize = image_.isNull() ? QSizeF() : image_.deviceIndependentSize();
+    const QPixmap image = shownImage();
+    const QSizeF imageSize = image.isNull() ? QSizeF() : image.deviceIndependentSize();
     const qreal titleWidth = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text());
     const qreal left = (width() - imageSize.width() - titleWidth) / 2;
-    if (!image_.isNull()) {
+    if (!image.isNull()) {
         const QRectF target(QPointF(left, (height() - imageSize.height()) / 2), imageSize);
-        painter.drawPixmap(target, image_, QRectF(image_.rect()));
+        painter.drawPixmap(target, image, QRectF(image.rect()));
     }
     if (!text().isEmpty()) {
         painter.setPen(titleColor_);

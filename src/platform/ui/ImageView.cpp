@@ -1,5 +1,8 @@
 #include "platform/ui/ImageView.h"
 
+#include "platform/net/ImageCache.h"
+#include "platform/ui/ClockAnimation.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -8,6 +11,11 @@ ImageView::ImageView(QWidget* parent) : ImageView(QPixmap(), parent) {}
 ImageView::ImageView(const QPixmap& image, QWidget* parent) : QWidget(parent), image_(image)
 {
     setUserInteractionEnabled(false);
+}
+
+ImageView::~ImageView()
+{
+    ImageCache::shared().cancelLoads(&imageLoad_);
 }
 
 void ImageView::setImage(const QPixmap& image)
@@ -42,6 +50,41 @@ void ImageView::setScale(qreal scale)
 {
     scale_ = scale;
     update();
+}
+
+void ImageView::setImageWithUrl(const QUrl& url, const QPixmap& placeholder, qint64 fadeInMs,
+                                std::function<QPixmap(const QPixmap&)> transform)
+{
+    ImageCache::shared().cancelLoads(&imageLoad_);
+    // A fade cut short would leave the new picture half transparent.
+    if (isFadingIn()) {
+        fade_->stop();
+        setAlpha(1.0);
+    }
+    imageUrl_ = url;
+    setImage(placeholder);
+    ImageCache::shared().loadImage(
+        url, &imageLoad_,
+        [this, fadeInMs, transform = std::move(transform)](const QPixmap& image, ImageCache::Source source) {
+            if (image.isNull())
+                return;
+            setImage(transform ? transform(image) : image);
+            if (source == ImageCache::Source::Network && fadeInMs > 0)
+                fadeIn(fadeInMs);
+        });
+}
+
+bool ImageView::isFadingIn() const
+{
+    return fade_ && fade_->isRunning();
+}
+
+void ImageView::fadeIn(qint64 durationMs)
+{
+    if (!fade_)
+        fade_ = new ClockAnimation(this);
+    setAlpha(0.0);
+    fade_->start(durationMs, ClockAnimation::Curve::Linear, [this](qreal progress) { setAlpha(progress); });
 }
 
 QRectF ImageView::imageRect(QSizeF imageSize, QSizeF frame, ContentMode mode)

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QObject>
 #include <QPixmap>
+#include <QUrl>
 #include <QWidget>
+#include <functional>
+
+class ClockAnimation;
 
 // A picture in a frame. Like UIKit's image view it takes no taps until user interaction is switched
 // on, so taps fall through to what lies beneath it. Alpha and scale (about the centre) are drawn,
-// for fades and zooms.
+// for fades and zooms. It can show a remote picture over a placeholder, through the image cache.
 class ImageView : public QWidget
 {
     Q_OBJECT
@@ -15,6 +20,7 @@ public:
 
     explicit ImageView(QWidget* parent = nullptr);
     explicit ImageView(const QPixmap& image, QWidget* parent = nullptr);
+    ~ImageView() override;
 
     QPixmap image() const { return image_; }
     void setImage(const QPixmap& image);
@@ -27,6 +33,17 @@ public:
     qreal scale() const { return scale_; }
     void setScale(qreal scale);
 
+    // Shows the placeholder at once, then the picture at the address: at once when a cache has it,
+    // fading in over fadeInMs when it had to be downloaded. A failed load, or an address that is not
+    // http or https, keeps the placeholder. Each call replaces the view's earlier one, so a reused
+    // cell never shows the picture of the address it showed before. The transform (a circle cut,
+    // say) applies to the loaded picture.
+    void setImageWithUrl(const QUrl& url, const QPixmap& placeholder, qint64 fadeInMs = 0,
+                         std::function<QPixmap(const QPixmap&)> transform = {});
+    // The address of the last setImageWithUrl.
+    QUrl imageUrl() const { return imageUrl_; }
+    bool isFadingIn() const;
+
     // Where the picture is drawn inside a frame of that size (before the scale).
     static QRectF imageRect(QSizeF imageSize, QSizeF frame, ContentMode mode);
 
@@ -34,8 +51,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fadeIn(qint64 durationMs);
+
     QPixmap image_;
     ContentMode contentMode_ = ContentMode::ScaleToFill;
     qreal alpha_ = 1.0;
     qreal scale_ = 1.0;
+    QUrl imageUrl_;
+    // Stands for the current remote load with the image cache, so that a new one can cancel it.
+    QObject imageLoad_;
+    ClockAnimation* fade_ = nullptr;
 };

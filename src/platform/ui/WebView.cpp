@@ -2,11 +2,20 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/MainQueue.h"
-#include "platform/ui/WebPage.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/Window.h"
 
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
+
+namespace {
+WebView::AlertConfirmedHook& alertConfirmedHook()
+{
+    static WebView::AlertConfirmedHook hook;
+    return hook;
+}
+} // namespace
 
 WebView::WebView(QWidget* parent) : QWidget(parent)
 {
@@ -14,7 +23,15 @@ WebView::WebView(QWidget* parent) : QWidget(parent)
 }
 
 // The page, created before the engine view, is deleted before it and unbinds itself from it.
-WebView::~WebView() = default;
+WebView::~WebView()
+{
+    *alive_ = false;
+}
+
+void WebView::setAlertConfirmedHook(AlertConfirmedHook hook)
+{
+    alertConfirmedHook() = std::move(hook);
+}
 
 WebPage* WebView::page()
 {
@@ -22,6 +39,7 @@ WebPage* WebView::page()
         page_ = new WebPage(this);
         connect(page_, &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);
         connect(page_, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);
+        page_->setAlertHandler([this](const QString& message) { showAlert(message); });
         if (isVisible())
             createEngineView();
     }
@@ -74,6 +92,11 @@ void WebView::goBack()
         page_->triggerAction(QWebEnginePage::Back);
 }
 
+void WebView::setNavigationHandler(WebPage::NavigationHandler handler)
+{
+    page()->setNavigationHandler(std::move(handler));
+}
+
 QUrl WebView::url() const
 {
     return page_ ? page_->url() : QUrl();
@@ -87,12 +110,34 @@ QString WebView::title() const
 void WebView::evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> callback)
 {
     if (callback)
-        page()->runJavaScript(script, [guard = QPointer<WebView>(this), callback](const QVariant& result) {
-            if (guard)
+        page()->runJavaScript(script, [alive = alive_, callback](const QVariant& result) {
+            if (*alive)
                 callback(result);
         });
     else
         page()->runJavaScript(script);
+}
+
+QPointF WebView::scrollPosition() const
+{
+    return page_ ? page_->scrollPosition() : QPointF();
+}
+
+void WebView::setTopInset(int inset)
+{
+    topInset_ = inset;
+    placeEngineView();
+}
+
+// The page waits for nobody: its alert() returns at once and the user answers the native alert later.
+void WebView::showAlert(const QString& message)
+{
+    auto alert = std::make_unique<Alert>(alertTitle(), message);
+    alert->addButton(alertButtonTitle(), [message] {
+        if (alertConfirmedHook())
+            alertConfirmedHook()(message);
+    });
+    Alert::present(std::move(alert), Window::of(this));
 }
 
 // The page's own loads (links, redirects, scripts) start here too; a stop or failure after this view
@@ -131,8 +176,14 @@ void WebView::createEngineView()
 {
     view_ = new QWebEngineView(this);
     view_->setPage(page_);
-    view_->setGeometry(rect());
+    placeEngineView();
     view_->show();
+}
+
+void WebView::placeEngineView()
+{
+    if (view_)
+        view_->setGeometry(rect().translated(0, topInset_));
 }
 
 void WebView::showEvent(QShowEvent* event)
@@ -145,6 +196,5 @@ void WebView::showEvent(QShowEvent* event)
 void WebView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (view_)
-        view_->setGeometry(rect());
+    placeEngineView();
 }

@@ -89,3 +89,62 @@ TEST_F(ImageCacheTest, ACallerThatIsGoneHearsNothing)
     EXPECT_FALSE(called);
     EXPECT_FALSE(cache().cachedImage(address(QStringLiteral("pic"))).isNull());
 }
+
+TEST_F(ImageCacheTest, OnlyWebAddressesAreDownloaded)
+{
+    QObject context;
+    for (const QString& address :
+         {QStringLiteral("ftp://127.0.0.1/pic"), QStringLiteral("file:///tmp/pic.png"),
+          QStringLiteral("pic.png"), QStringLiteral("http://"), QString()}) {
+        SCOPED_TRACE(address.toStdString());
+        int calls = 0;
+        cache().loadImage(QUrl(address), &context, [&](const QPixmap& image, ImageCache::Source source) {
+            EXPECT_TRUE(image.isNull());
+            EXPECT_EQ(source, ImageCache::Source::None);
+            ++calls;
+        });
+        EXPECT_EQ(calls, 1) << "answered at once";
+    }
+    EXPECT_EQ(cache().downloadsInFlight(), 0);
+    processEvents();
+    EXPECT_EQ(server_.requestCount(), 0);
+}
+
+TEST_F(ImageCacheTest, ACancelledCallerHearsNothingAndAnUnwantedDownloadIsDropped)
+{
+    server_.setReply(QStringLiteral("held"), ScriptedServer::Reply::never());
+    server_.setReply(QStringLiteral("shared"), ScriptedServer::Reply::never());
+    QObject cell;
+    QObject other;
+    QStringList heard;
+    const auto record = [&](const QString& name) {
+        return [&heard, name](const QPixmap&, ImageCache::Source) { heard << name; };
+    };
+    cache().loadImage(address(QStringLiteral("held")), &cell, record(QStringLiteral("cell held")));
+    cache().loadImage(address(QStringLiteral("shared")), &cell, record(QStringLiteral("cell shared")));
+    cache().loadImage(address(QStringLiteral("shared")), &other, record(QStringLiteral("other shared")));
+    ASSERT_TRUE(waitFor([&] { return server_.requestCount() == 2; }));
+
+    cache().cancelLoads(&cell);
+    processEvents();
+    EXPECT_EQ(cache().downloadsInFlight(), 1) << "the shared one is still wanted";
+    server_.answerHeld(QStringLiteral("shared"), ScriptedServer::Reply::with("image/png", png(Qt::green)));
+    ASSERT_TRUE(waitFor([&] { return !heard.isEmpty(); }));
+    EXPECT_EQ(heard, QStringList{QStringLiteral("other shared")});
+    EXPECT_EQ(cache().downloadsInFlight(), 0);
+}
+
+TEST_F(ImageCacheTest, AskingAgainInTheSameTurnKeepsTheDownload)
+{
+    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::with("image/png", png(Qt::red)));
+    QObject cell;
+    QList<ImageCache::Source> sources;
+    const auto record = [&](const QPixmap&, ImageCache::Source source) { sources << source; };
+    cache().loadImage(address(QStringLiteral("pic")), &cell, record);
+    // A list reloading its cells cancels and asks again for the same picture.
+    cache().cancelLoads(&cell);
+    cache().loadImage(address(QStringLiteral("pic")), &cell, record);
+    ASSERT_TRUE(waitFor([&] { return !sources.isEmpty(); }));
+    EXPECT_EQ(sources, QList<ImageCache::Source>{ImageCache::Source::Network});
+    EXPECT_EQ(server_.requestCount(), 1);
+}

@@ -1,7 +1,35 @@
 #include "platform/ui/ImageView.h"
 
+#include "platform/net/ImageCache.h"
+#include "support/AppTest.h"
+#include "support/ScriptedServer.h"
+
+#include <QBuffer>
+#include <QImage>
 #include <gtest/gtest.h>
 
+namespace {
+QPixmap filled(QColor colour)
+{
+    QPixmap pixmap(4, 4);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+QByteArray png(QColor colour)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    filled(colour).toImage().save(&buffer, "PNG");
+    return data;
+}
+
+QColor colourOf(const QPixmap& image)
+{
+    return image.isNull() ? QColor() : image.toImage().pixelColor(0, 0);
+}
+} // namespace
 TEST(ImageView, PlacesThePictureByContentMode)
 {
     using Mode = ImageView::ContentMode;
@@ -29,4 +57,137 @@ TEST(ImageView, TakesNoTapsUntilAskedTo)
     EXPECT_TRUE(view.testAttribute(Qt::WA_TransparentForMouseEvents));
     view.setUserInteractionEnabled(true);
     EXPECT_FALSE(view.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+class RemoteImageViewTest : public AppTest
+{
+protected:
+    static constexpr qint64 kFadeMs = 1000;
+
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        cache().clearMemory();
+        cache().clearDisk();
+        server_.setReply(QStringLiteral("red"), ScriptedServer::Reply::with("image/png", png(Qt::red)));
+        server_.setReply(QStringLiteral("blue"), ScriptedServer::Reply::with("image/png", png(Qt::blue)));
+        server_.setReply(QStringLiteral("missing"), ScriptedServer::Reply::with("text/html", "gone", 404));
+        server_.setReply(QStringLiteral("late"), ScriptedServer::Reply::never());
+    }
+
+    static ImageCache& cache() { return ImageCache::shared(); }
+    QUrl address(const QString& name) const { return QUrl(server_.baseUrl() + name); }
+    void show(ImageView& view, const QString& name) const
+    {
+        view.setImageWithUrl(address(name), placeholder_, kFadeMs);
+    }
+    static bool settled() { return cache().downloadsInFlight() == 0; }
+
+    const QPixmap placeholder_ = filled(Qt::gray);
+    ScriptedServer server_;
+};
+
+TEST_F(RemoteImageViewTest, ADownloadedPictureReplacesThePlaceholderAndFadesIn)
+{
+    ImageView view;
+    show(view, QStringLiteral("red"));
+    EXPECT_EQ(colourOf(view.image()), QColor(Qt::gray));
+    EXPECT_EQ(view.imageUrl(), address(QStringLiteral("red")));
+    ASSERT_TRUE(waitFor([&] { return colourOf(view.image()) == QColor(Qt::red); }));
+    EXPECT_EQ(view.alpha(), 0.0);
+    advance(kFadeMs / 2);
+    EXPECT_NEAR(view.alpha(), 0.5, 0.02);
+    advance(kFadeMs / 2);
+    EXPECT_EQ(view.alpha(), 1.0);
+    EXPECT_FALSE(view.isFadingIn());
+}
+
+TEST_F(RemoteImageViewTest, APictureFromMemoryOrDiskShowsAtOnceWithoutFading)
+{
+    bool loaded = false;
+    cache().loadImage(address(QStringLiteral("red")), &server_,
+                      [&](const QPixmap&, ImageCache::Source) { loaded = true; });
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
+    for (bool fromDisk : {false, true}) {
+        SCOPED_TRACE(fromDisk ? "disk" : "memory");
+        if (fromDisk)
+            cache().clearMemory();
+        ImageView view;
+        show(view, QStringLiteral("red"));
+        EXPECT_EQ(colourOf(view.image()), QColor(Qt::red));
+        EXPECT_EQ(view.alpha(), 1.0);
+        EXPECT_FALSE(view.isFadingIn());
+    }
+    EXPECT_EQ(server_.requestCount(), 1);
+}
+
+TEST_F(RemoteImageViewTest, APictureThatCannotBeHadKeepsThePlaceholder)
+{
+    ImageView failed;
+    show(failed, QStringLiteral("missing"));
+    ASSERT_TRUE(waitFor([&] { return server_.requestCount() == 1 && settled(); }));
+    processEvents();
+    EXPECT_EQ(colourOf(failed.image()), QColor(Qt::gray));
+    EXPECT_EQ(failed.alpha(), 1.0);
+
+    for (const QString& address :
+         {QStringLiteral("ftp://127.0.0.1/red"), QStringLiteral("red.png"), QString()}) {
+        SCOPED_TRACE(address.toStdString());
+        ImageView view;
+        view.setImageWithUrl(QUrl(address), placeholder_, kFadeMs);
+        EXPECT_EQ(colourOf(view.image()), QColor(Qt::gray));
+        EXPECT_TRUE(settled());
+    }
+    processEvents();
+    EXPECT_EQ(server_.requestCount(), 1) << "nothing sent for addresses that are not http";
+}
+
+TEST_F(RemoteImageViewTest, ViewsOfOneAddressShareOneDownload)
+{
+    ImageView first;
+    ImageView second;
+    show(first, QStringLiteral("blue"));
+    show(second, QStringLiteral("blue"));
+    ASSERT_TRUE(waitFor([&] {
+        return colourOf(first.image()) == QColor(Qt::blue) && colourOf(second.image()) == QColor(Qt::blue);
+    }));
+    EXPECT_EQ(server_.requestCount(), 1);
+}
+
+TEST_F(RemoteImageViewTest, AReusedViewNeverShowsItsOldAddressesPicture)
+{
+    // Another view keeps the old download going, so that its picture does arrive, late.
+    ImageView reused;
+    ImageView other;
+    show(reused, QStringLiteral("late"));
+    show(other, QStringLiteral("late"));
+    ASSERT_TRUE(waitFor([&] { return server_.requestCount() == 1; }));
+    show(reused, QStringLiteral("blue"));
+    ASSERT_TRUE(waitFor([&] { return colourOf(reused.image()) == QColor(Qt::blue); }));
+    server_.answerHeld(QStringLiteral("late"), ScriptedServer::Reply::with("image/png", png(Qt::red)));
+    ASSERT_TRUE(waitFor([&] { return colourOf(other.image()) == QColor(Qt::red); }));
+    EXPECT_EQ(colourOf(reused.image()), QColor(Qt::blue));
+    EXPECT_EQ(reused.imageUrl(), address(QStringLiteral("blue")));
+}
+
+TEST_F(RemoteImageViewTest, ANewAddressDuringAFadeShowsItsPlaceholderFullyOpaque)
+{
+    ImageView view;
+    show(view, QStringLiteral("red"));
+    ASSERT_TRUE(waitFor([&] { return view.isFadingIn(); }));
+    advance(kFadeMs / 4);
+    show(view, QStringLiteral("late"));
+    EXPECT_FALSE(view.isFadingIn());
+    EXPECT_EQ(view.alpha(), 1.0);
+    EXPECT_EQ(colourOf(view.image()), QColor(Qt::gray));
+}
+
+TEST_F(RemoteImageViewTest, TheTransformShapesTheLoadedPictureOnly)
+{
+    ImageView view;
+    view.setImageWithUrl(address(QStringLiteral("red")), placeholder_, 0,
+                         [](const QPixmap&) { return filled(Qt::green); });
+    EXPECT_EQ(colourOf(view.image()), QColor(Qt::gray));
+    ASSERT_TRUE(waitFor([&] { return colourOf(view.image()) == QColor(Qt::green); }));
+    EXPECT_FALSE(view.isFadingIn()) << "no fade asked for";
 }

@@ -1,6 +1,10 @@
 #include "platform/ui/WebView.h"
 
+#include "platform/ui/Alert.h"
+#include "platform/ui/Window.h"
 #include "support/AppTest.h"
+#include "support/ScriptedServer.h"
+#include "support/UiTest.h"
 
 #include <QHttpServer>
 #include <QHttpServerResponse>
@@ -62,4 +66,85 @@ TEST_F(WebViewTest, ALoadThatOutlastsItsTimeOutIsStoppedAndReportedOnce)
     EXPECT_TRUE(logContains(QStringLiteral("timed out after 60000 ms")));
     processEvents();
     EXPECT_EQ(failures.size(), 1);
+}
+
+// Pages served by a scripted server to a web view in a shown window.
+class WebViewPageTest : public UiTest
+{
+protected:
+    void TearDown() override
+    {
+        WebView::setAlertConfirmedHook({});
+        UiTest::TearDown();
+    }
+
+    QUrl serve(const QString& requestString, const QString& head, const QString& body)
+    {
+        server.setReply(
+            requestString,
+            ScriptedServer::Reply::with(
+                "text/html; charset=utf-8",
+                QStringLiteral("<html><head>%1</head><body>%2</body></html>").arg(head, body).toUtf8()));
+        return QUrl(server.baseUrl() + requestString);
+    }
+
+    bool waitForTitle(const QString& title)
+    {
+        return waitFor([&] { return web.title() == title; }, 20000);
+    }
+
+    ScriptedServer server;
+    WebView web;
+};
+
+// alert() returns at once: the script runs on while both alerts wait for the user, and only the one the
+// user answers reaches the hook.
+TEST_F(WebViewPageTest, AlertsShowNativelyWithoutHoldingUpThePage)
+{
+    QStringList confirmed;
+    WebView::setAlertConfirmedHook([&](const QString& message) { confirmed << message; });
+    web.load(
+        serve(QStringLiteral("alerts"), {},
+              QStringLiteral("<script>alert('第一'); alert('第二'); document.title = 'ran on';</script>")));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("ran on")));
+
+    const QList<Alert*> alerts = Alert::visibleAlerts();
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts[0]->title(), QStringLiteral("提示信息"));
+    EXPECT_EQ(alerts[0]->message(), QStringLiteral("第一"));
+    EXPECT_EQ(alerts[0]->buttonTitles(), QStringList{QStringLiteral("确定")});
+    EXPECT_EQ(alerts[1]->message(), QStringLiteral("第二"));
+    EXPECT_TRUE(confirmed.isEmpty());
+
+    ASSERT_TRUE(alerts[1]->tapButton(QStringLiteral("确定")));
+    EXPECT_EQ(confirmed, QStringList{QStringLiteral("第二")});
+    processEvents();
+    EXPECT_EQ(Alert::visibleAlerts().size(), 1);
+}
+
+TEST_F(WebViewPageTest, TheOwnerAllowsOrRefusesEveryAddressAndHistoryFollowsWhatLoaded)
+{
+    QStringList asked;
+    web.setNavigationHandler([&](const QUrl& url, auto, bool) {
+        asked << url.query();
+        return url.query() != QStringLiteral("refused");
+    });
+    const QUrl second = serve(QStringLiteral("second"), QStringLiteral("<title>第二页</title>"), {});
+    web.load(serve(QStringLiteral("first"), QStringLiteral("<title>第一页</title>"), {}));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("第一页")));
+    web.evaluateJavaScript(QStringLiteral("location.href = '?refused'"));
+    ASSERT_TRUE(waitFor([&] { return asked.size() == 2; }));
+    web.load(second);
+    ASSERT_TRUE(waitForTitle(QStringLiteral("第二页")));
+
+    EXPECT_EQ(asked,
+              (QStringList{QStringLiteral("first"), QStringLiteral("refused"), QStringLiteral("second")}));
+    QStringList served;
+    for (const ScriptedServer::Request& request : server.requests())
+        served << request.requestString;
+    EXPECT_FALSE(served.contains(QStringLiteral("refused")));
+
+    ASSERT_TRUE(web.canGoBack());
+    web.goBack();
+    ASSERT_TRUE(waitForTitle(QStringLiteral("第一页")));
 }

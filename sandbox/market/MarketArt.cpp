@@ -1,0 +1,73 @@
+#include "sandbox/market/MarketArt.h"
+
+#include "sandbox/images/ImageLibrary.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace MarketArt {
+
+namespace {
+constexpr int kSide = 240;
+
+QImage canvas()
+{
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QLinearGradient orange()
+{
+    QLinearGradient gradient(0, 0, kSide, kSide);
+    gradient.setColorAt(0, QColor(255, 160, 0));
+    gradient.setColorAt(1, QColor(255, 80, 0));
+    return gradient;
+}
+} // namespace
+
+// A white shopping bag on an orange rounded square.
+QImage logo()
+{
+    QImage image = canvas();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(orange());
+    painter.drawRoundedRect(QRectF(0, 0, kSide, kSide), 56, 56);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(56, 88, 128, 104), 16, 16);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 14, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(88, 46, 64, 80), 0, 180 * 16);
+    painter.setPen(QPen(QColor(255, 110, 0), 12, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(92, 104, 56, 48), 180 * 16, 180 * 16);
+    return image;
+}
+
+// A head and shoulders in white on an orange disc.
+QImage avatar()
+{
+    QImage image = canvas();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(orange());
+    painter.drawEllipse(QRectF(0, 0, kSide, kSide));
+    QPainterPath clip;
+    clip.addEllipse(QRectF(0, 0, kSide, kSide));
+    painter.setClipPath(clip);
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawEllipse(QRectF(80, 48, 80, 80));
+    painter.drawEllipse(QRectF(40, 144, 160, 150));
+    return image;
+}
+
+void addAll(ImageLibrary& images)
+{
+    images.add(kLogo, &logo);
+    images.add(kAvatar, &avatar);
+}
+
+} // namespace MarketArt

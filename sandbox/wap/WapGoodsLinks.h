@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+struct SampleGood;
+
+// Where the service's pages send a good: the marketplace's item page, or the JD page of a JD good.
+namespace WapGoodsLinks {
+
+inline constexpr auto kJdItem = "mod=wap&act=jd&ctrl=item";
+
+QString itemPage(const SampleGood& good);
+
+} // namespace WapGoodsLinks

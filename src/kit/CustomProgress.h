@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class ImageView;
+
+// A rounded bar with a percentage: the fill grows over the track with the value, the text in the
+// middle. Callers colour the track and the fill (their palette's window colour) and set maxValue
+// before the first setPresent.
+class CustomProgress : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CustomProgress(QWidget* parent = nullptr);
+
+    ImageView* bgimg() const { return bgimg_; }
+    ImageView* leftimg() const { return leftimg_; }
+    QLabel* presentlab() const { return presentlab_; }
+    float maxValue() const { return maxValue_; }
+    void setMaxValue(float value);
+
+    // Shows the value as "N％" and fills its share of maxValue; a value outside 0..maxValue, or no
+    // maximum at all, gives an empty or a full bar.
+    void setPresent(int present);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutBar();
+
+    ImageView* bgimg_;
+    ImageView* leftimg_;
+    QLabel* presentlab_;
+    float maxValue_ = 0;
+    int present_ = 0;
+};

@@ -1,0 +1,160 @@
+#include "kit/MyWebViewController.h"
+
+#include "kit/ImageBarButton.h"
+#include "kit/OrderRecorder.h"
+#include "kit/WebLoginRoute.h"
+#include "kit/secondViewController.h"
+#include "platform/foundation/Guarded.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/JavaScriptBridge.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/WebView.h"
+
+namespace {
+constexpr int kBackButtonSide = 21;
+const QColor kWebBackground(238, 238, 238);
+
+void showWithTradeSdk(ViewController* parent, const TradePage& page, const TradeShowParams& params,
+                      TradeSdk::Success success, TradeSdk::Failure failure)
+{
+    TradeSdk::shared().show(parent, page, params, std::move(success), std::move(failure));
+}
+
+MyWebViewController::TradeShow& tradeShow()
+{
+    static MyWebViewController::TradeShow show = showWithTradeSdk;
+    return show;
+}
+} // namespace
+
+void MyWebViewController::setTradeShow(TradeShow show)
+{
+    tradeShow() = show ? std::move(show) : showWithTradeSdk;
+}
+
+WebView* MyWebViewController::webView() const
+{
+    return webView_;
+}
+
+JavaScriptBridge* MyWebViewController::bridge() const
+{
+    return bridge_;
+}
+
+void MyWebViewController::viewDidLoad()
+{
+    ViewController::viewDidLoad();
+    showTradePage();
+    createWebView();
+    initNavView();
+}
+
+// The orders are recorded whatever became of this screen meanwhile; only the closing needs it.
+void MyWebViewController::showTradePage()
+{
+    TradeShowParams params;
+    params.isNeedPush = true;
+    params.openType = 0;
+    const QPointer<MyWebViewController> self(this);
+    tradeShow()(
+        navigationController(), TradePage::page(openUrl_), params,
+        [self](const TradeResult& result) {
+            OrderRecorder::recordPaidOrders(result);
+            if (self)
+                self->closeAfterTrade();
+        },
+        [self](const TradeError& error) {
+            OrderRecorder::recordOrderIdList(error);
+            if (self)
+                self->closeAfterTrade();
+        });
+}
+
+void MyWebViewController::createWebView()
+{
+    webView_ = new WebView(view());
+    webView_->setGeometry(view()->rect());
+    webView_->setAutoFillBackground(true);
+    QPalette colours = webView_->palette();
+    colours.setColor(QPalette::Window, kWebBackground);
+    webView_->setPalette(colours);
+    connect(webView_, &WebView::loadStarted, this, &MyWebViewController::webViewDidStartLoad);
+    connect(webView_, &WebView::loadFinished, this, &MyWebViewController::webViewDidFinishLoad);
+    connect(webView_, &WebView::loadFailed, this, &MyWebViewController::didFailLoadWithError);
+    webView_->show();
+    bridge_ = JavaScriptBridge::addRoute(
+        webView_, [this](const QVariant& message, const JavaScriptBridge::Responder& respond) {
+            const QVariantMap data = message.toMap();
+            jumpToActionFromWebJSMethod(data.value(QStringLiteral("identifier")).toString(), data);
+            respond(secondViewController::bridgeAnswer());
+        });
+}
+
+void MyWebViewController::viewDidLayoutSubviews()
+{
+    if (webView_)
+        webView_->resize(webView_->width(), view()->height());
+}
+
+void MyWebViewController::initNavView()
+{
+    auto* back = makeImageBarButton(navigationItem(), QStringLiteral("return"), kBackButtonSide,
+                                    QStringLiteral("returnButton"));
+    connect(back, &Button::clicked, this, &MyWebViewController::LeftBtnMethod);
+    navigationItem()->setLeftBarButtonItem(back);
+}
+
+void MyWebViewController::jumpToActionFromWebJSMethod(const QString& identifier, const QVariantMap&)
+{
+    if (identifier != QStringLiteral("1"))
+        return;
+    WebLoginRoute::push(this, guarded(this, [this] {
+                            if (webView_)
+                                webView_->reload();
+                        }));
+}
+
+void MyWebViewController::LeftBtnMethod()
+{
+    if (webView_->canGoBack()) {
+        webView_->goBack();
+        return;
+    }
+    const QPointer<NavigationController> navigation = navigationController();
+    if (!navigation)
+        return;
+    navigation->popViewController(false);
+    if (navigation)
+        navigation->dismissViewController(true);
+}
+
+void MyWebViewController::closeAfterTrade()
+{
+    const QPointer<NavigationController> navigation = navigationController();
+    if (!navigation)
+        return;
+    navigation->popViewController(false);
+    if (navigation)
+        navigation->dismissViewController(false);
+}
+
+void MyWebViewController::webViewDidStartLoad()
+{
+    Hud::progress().show();
+}
+
+void MyWebViewController::webViewDidFinishLoad()
+{
+    webView_->evaluateJavaScript(
+        QStringLiteral("document.title"),
+        guarded(this, [this](const QVariant& title) { setTitle(title.toString()); }));
+    Hud::progress().dismiss();
+}
+
+void MyWebViewController::didFailLoadWithError()
+{
+    Hud::progress().dismiss();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/sdk/TradeSdk.h"
+#include "platform/ui/ViewController.h"
+
+#include <QPointer>
+#include <QVariantMap>
+#include <functional>
+
+class JavaScriptBridge;
+class WebView;
+
+// The trade page: hands a shopping-platform address to the trade SDK, which shows it in a screen of its
+// own pushed above this one, and records the orders of a finished trade with the service. Its own web
+// view (empty unless something loads into it) keeps the title, the bridge and the history as the
+// in-app browser does.
+class MyWebViewController : public ViewController
+{
+    Q_OBJECT
+
+public:
+    using TradeShow =
+        std::function<void(ViewController* parent, const TradePage& page, const TradeShowParams& params,
+                           TradeSdk::Success success, TradeSdk::Failure failure)>;
+
+    // The platform address to show; set before the screen is shown.
+    QString openUrl() const { return openUrl_; }
+    void setOpenUrl(const QString& openUrl) { openUrl_ = openUrl; }
+    // Who shows the trade pages: the trade SDK, unless a stand-in is set (an empty one restores it).
+    static void setTradeShow(TradeShow show);
+
+    WebView* webView() const;
+    JavaScriptBridge* bridge() const;
+
+    // "1" opens the login screen, after which the own web view reloads; anything else does nothing.
+    void jumpToActionFromWebJSMethod(const QString& identifier, const QVariantMap& data);
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void showTradePage();
+    void createWebView();
+    void initNavView();
+    // Back in the own web view's history, or else close the trade page.
+    void LeftBtnMethod();
+    // A trade's end: pop whatever the trade pushed and close a presented trade page, at once.
+    void closeAfterTrade();
+    void webViewDidStartLoad();
+    void webViewDidFinishLoad();
+    void didFailLoadWithError();
+
+    QString openUrl_;
+    QPointer<WebView> webView_;
+    QPointer<JavaScriptBridge> bridge_;
+};

@@ -1,0 +1,282 @@
+#include "platform/ui/RefreshHeader.h"
+
+#include "platform/foundation/MainQueue.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/ClockAnimation.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/WebView.h"
+
+#include <QChildEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace {
+const QColor kTextColor(90, 90, 90);
+constexpr int kDragThreshold = 8;
+// Past the top the page follows the finger at half its pace, as a bouncing list does.
+constexpr qreal kRubberBand = 0.5;
+// From the middle of the text to the middle of the arrow or the spinner.
+constexpr int kIndicatorOffset = 20;
+constexpr int kArrowLength = 18;
+} // namespace
+
+RefreshHeader* RefreshHeader::attach(ScrollView* scrollView, RefreshingBlock refreshingBlock)
+{
+    auto* header = new RefreshHeader(scrollView, std::move(refreshingBlock));
+    header->scrollView_ = scrollView;
+    connect(scrollView, &ScrollView::didScroll, header, &RefreshHeader::followScrollView);
+    connect(scrollView, &ScrollView::didEndDragging, header, &RefreshHeader::released);
+    header->place();
+    return header;
+}
+
+RefreshHeader* RefreshHeader::attach(WebView* webView, RefreshingBlock refreshingBlock)
+{
+    auto* header = new RefreshHeader(webView, std::move(refreshingBlock));
+    header->webView_ = webView;
+    header->watchWebView(webView);
+    header->place();
+    return header;
+}
+
+RefreshHeader::RefreshHeader(QWidget* host, RefreshingBlock refreshingBlock)
+    : QWidget(host), refreshingBlock_(std::move(refreshingBlock)), label_(new QLabel(this)),
+      spinner_(new ActivityIndicatorView(ActivityIndicatorView::Style::Gray, this)),
+      animation_(new ClockAnimation(this))
+{
+    setObjectName(QStringLiteral("refreshHeader"));
+    label_->setObjectName(QStringLiteral("refreshHeaderText"));
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setFont(Font::boldSystemFontOfSize(14));
+    QPalette colours = label_->palette();
+    colours.setColor(QPalette::WindowText, kTextColor);
+    label_->setPalette(colours);
+    label_->setText(textFor(state_));
+    host->installEventFilter(this);
+}
+
+QString RefreshHeader::textFor(State state)
+{
+    switch (state) {
+    case State::Pulling:
+        return QStringLiteral("松开立即刷新");
+    case State::Refreshing:
+        return QStringLiteral("正在刷新数据中...");
+    case State::Idle:
+        break;
+    }
+    return QStringLiteral("下拉可以刷新");
+}
+
+QString RefreshHeader::text() const
+{
+    return label_->text();
+}
+
+void RefreshHeader::beginRefreshing()
+{
+    if (isRefreshing())
+        return;
+    setState(State::Refreshing);
+    reveal(kHeight);
+    if (refreshingBlock_)
+        refreshingBlock_();
+}
+
+void RefreshHeader::endRefreshing()
+{
+    if (!isRefreshing())
+        return;
+    setState(State::Idle);
+    reveal(0);
+}
+
+void RefreshHeader::setState(State state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    label_->setText(textFor(state));
+    if (state == State::Refreshing)
+        spinner_->startAnimating();
+    else
+        spinner_->stopAnimating();
+    update();
+    Q_EMIT stateChanged(state);
+}
+
+void RefreshHeader::followScrollView()
+{
+    place();
+    if (scrollView_->isDragging() && !isRefreshing())
+        pulled(-scrollView_->contentOffset().y());
+}
+
+void RefreshHeader::pulled(qreal distance)
+{
+    if (webView_) {
+        animation_->stop();
+        webView_->setTopInset(qRound(distance));
+        place();
+    }
+    setState(distance >= kHeight ? State::Pulling : State::Idle);
+}
+
+void RefreshHeader::released()
+{
+    if (state_ == State::Pulling)
+        beginRefreshing();
+    else if (webView_)
+        reveal(0);
+    else if (isRefreshing() && scrollView_->contentOffset().y() < 0)
+        reveal(kHeight);
+}
+
+void RefreshHeader::reveal(int height)
+{
+    if (webView_) {
+        animateTopInset(height);
+        return;
+    }
+    // The scroll view settles back into its content right after it reports the end of a drag; this
+    // offset follows on the next turn and wins.
+    MainQueue::async(this, [this, height] {
+        if (!scrollView_)
+            return;
+        const QPoint offset = scrollView_->contentOffset();
+        if (height > 0 || offset.y() < 0)
+            scrollView_->setContentOffset(QPoint(offset.x(), -height), true);
+    });
+}
+
+void RefreshHeader::animateTopInset(int target)
+{
+    const int from = webView_->topInset();
+    if (from == target) {
+        animation_->stop();
+        return;
+    }
+    animation_->start(kAnimationMs, ClockAnimation::Curve::EaseOut, [this, from, target](qreal progress) {
+        if (!webView_)
+            return;
+        webView_->setTopInset(qRound(from + (target - from) * progress));
+        place();
+    });
+}
+
+// The header sits right above the content's top edge, wherever that is, and hides while the content
+// covers it all.
+void RefreshHeader::place()
+{
+    const int top = scrollView_ ? -scrollView_->contentOffset().y() : webView_ ? webView_->topInset() : 0;
+    setGeometry(0, top - kHeight, parentWidget()->width(), kHeight);
+    setVisible(top > 0);
+    raise();
+}
+
+// Every widget inside the web view gets the filter: the page's input arrives at the engine's own
+// widget, created when the view is first shown.
+void RefreshHeader::watchWebView(QObject* object)
+{
+    if (!object->isWidgetType() || object == this)
+        return;
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        watchWebView(child);
+}
+
+bool RefreshHeader::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == parent())
+            place();
+        break;
+    case QEvent::ChildAdded:
+        if (webView_)
+            watchWebView(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (webView_ && watched != this && !isAncestorOf(static_cast<QWidget*>(watched)))
+            return handleWebMouse(static_cast<QMouseEvent*>(event));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// An event a widget ignores travels up to its parents and arrives here again; each step gives the
+// same answer when it does. Only the moves of a pull are kept from the page; presses and releases
+// always reach it.
+bool RefreshHeader::handleWebMouse(QMouseEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() == Qt::LeftButton && !(pull_.tracking && pull_.timestamp == event->timestamp())) {
+            pull_ = Pull{};
+            pull_.tracking = !isRefreshing() && webView_->scrollPosition().y() <= 0;
+            pull_.timestamp = event->timestamp();
+            pull_.startGlobal = event->globalPosition();
+        }
+        return false;
+    case QEvent::MouseMove: {
+        if (!pull_.tracking || !(event->buttons() & Qt::LeftButton))
+            return false;
+        const qreal travel = event->globalPosition().y() - pull_.startGlobal.y();
+        if (!pull_.pulling) {
+            // A drag up (or a hesitant one) is the page's own scrolling.
+            if (travel <= -kDragThreshold)
+                pull_.tracking = false;
+            if (travel < kDragThreshold)
+                return false;
+            pull_.pulling = true;
+        }
+        pulled(std::max(0.0, travel * kRubberBand));
+        return true;
+    }
+    default: {
+        const bool endsPull = event->button() == Qt::LeftButton && pull_.tracking && pull_.pulling;
+        if (endsPull) {
+            pull_.tracking = false;
+            released();
+        }
+        return false;
+    }
+    }
+}
+
+void RefreshHeader::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    label_->setGeometry(rect());
+    const int textWidth = label_->fontMetrics().horizontalAdvance(textFor(State::Refreshing));
+    const QSize spinner = spinner_->sizeHint();
+    spinner_->setGeometry(width() / 2 - textWidth / 2 - kIndicatorOffset - spinner.width() / 2,
+                          (height() - spinner.height()) / 2, spinner.width(), spinner.height());
+}
+
+// The arrow points down while a pull is short of starting a refresh, up once letting go would start it.
+void RefreshHeader::paintEvent(QPaintEvent*)
+{
+    if (isRefreshing())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kTextColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF centre = spinner_->geometry().center();
+    const qreal direction = state_ == State::Pulling ? -1 : 1;
+    const QPointF tip = centre + QPointF(0, direction * kArrowLength / 2);
+    painter.drawLine(centre - QPointF(0, direction * kArrowLength / 2), tip);
+    QPainterPath head;
+    head.moveTo(tip + QPointF(-5, -direction * 5));
+    head.lineTo(tip);
+    head.lineTo(tip + QPointF(5, -direction * 5));
+    painter.drawPath(head);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class ActivityIndicatorView;
+class ClockAnimation;
+class QLabel;
+class QMouseEvent;
+class ScrollView;
+class WebView;
+
+// Pull-to-refresh above a list or a web page. Pulling the content down past the header's height shows
+// "松开立即刷新"; letting go there starts refreshing: the header stays in view with a spinner and the
+// refreshing block runs, until the owner calls endRefreshing(). beginRefreshing() does the same from
+// code.
+//
+// On a scroll view the header follows the content's top edge as the view bounces. On a web view (whose
+// page does not bounce) a drag down that starts while the page is scrolled to its top pulls the whole
+// page down; any other drag stays the page's own.
+class RefreshHeader : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class State { Idle, Pulling, Refreshing };
+    using RefreshingBlock = std::function<void()>;
+
+    static constexpr int kHeight = 54;
+    static constexpr qint64 kAnimationMs = 250;
+
+    // The scroll view adopts the header.
+    static RefreshHeader* attach(ScrollView* scrollView, RefreshingBlock refreshingBlock);
+    // The web view adopts the header.
+    static RefreshHeader* attach(WebView* webView, RefreshingBlock refreshingBlock);
+
+    static QString textFor(State state);
+
+    State state() const { return state_; }
+    bool isRefreshing() const { return state_ == State::Refreshing; }
+    // The text the header shows.
+    QString text() const;
+    // Brings the header into view and runs the refreshing block; nothing while already refreshing.
+    void beginRefreshing();
+    // Lets the header slide away again; nothing unless refreshing.
+    void endRefreshing();
+
+Q_SIGNALS:
+    void stateChanged(RefreshHeader::State state);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A finger on a web page, from the press on.
+    struct Pull
+    {
+        bool tracking = false;
+        bool pulling = false;
+        quint64 timestamp = 0;
+        QPointF startGlobal;
+    };
+
+    RefreshHeader(QWidget* host, RefreshingBlock refreshingBlock);
+    void followScrollView();
+    void watchWebView(QObject* object);
+    bool handleWebMouse(QMouseEvent* event);
+    void setState(State state);
+    // The distance the content has been pulled down while the finger is on it.
+    void pulled(qreal distance);
+    void released();
+    // How much of the header shows above the content, then where the header goes.
+    void reveal(int height);
+    void animateTopInset(int target);
+    void place();
+
+    QPointer<ScrollView> scrollView_;
+    QPointer<WebView> webView_;
+    RefreshingBlock refreshingBlock_;
+    State state_ = State::Idle;
+    QLabel* label_;
+    ActivityIndicatorView* spinner_;
+    ClockAnimation* animation_;
+    Pull pull_;
+};

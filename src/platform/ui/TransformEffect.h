@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QGraphicsEffect>
+
+// Draws its widget scaled about the widget's centre and faded, as a view's transform and alpha do on
+// the phone. The widget's geometry stays as laid out; only the drawing grows or shrinks, and may reach
+// past the widget's frame.
+class TransformEffect : public QGraphicsEffect
+{
+    Q_OBJECT
+
+public:
+    explicit TransformEffect(QObject* parent = nullptr);
+
+    qreal scale() const { return scale_; }
+    void setScale(qreal scale);
+    qreal alpha() const { return alpha_; }
+    void setAlpha(qreal alpha);
+
+    // Where a widget of that geometry is drawn at that scale.
+    static QRectF transformedRect(const QRectF& rect, qreal scale);
+    QRectF boundingRectFor(const QRectF& rect) const override;
+
+protected:
+    void draw(QPainter* painter) override;
+
+private:
+    qreal scale_ = 1.0;
+    qreal alpha_ = 1.0;
+};

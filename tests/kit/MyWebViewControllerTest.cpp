@@ -1,0 +1,164 @@
+#include "kit/MyWebViewController.h"
+
+#include "kit/OrderRecorder.h"
+#include "kit/SuperViewController.h"
+#include "platform/foundation/Configuration.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
+#include "service/LoginToken.h"
+#include "support/ScriptedServer.h"
+#include "support/UiTest.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace {
+const QString kTradeUrl = QStringLiteral("https://h5.m.taobao.com/awp/core/detail.htm?id=5201314");
+
+// A screen that opens the trade page the way the app's screens do.
+class Opener : public SuperViewController
+{
+};
+
+// What the stand-in trade SDK was asked to show; it pushes a screen of its own, as the SDK does.
+struct Shown
+{
+    QPointer<ViewController> parent;
+    TradePage page;
+    TradeShowParams params;
+    TradeSdk::Success success;
+    TradeSdk::Failure failure;
+    QPointer<ViewController> tradeScreen;
+};
+} // namespace
+
+class MyWebViewControllerTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        Configuration::shared().set(QStringLiteral("baseUrl"), server.baseUrl());
+        server.setReply(OrderRecorder::requestString(), ScriptedServer::Reply::json(R"({"success":1})"));
+        LoginToken::store(QStringLiteral("tok"));
+        MyWebViewController::setTradeShow([this](ViewController* parent, const TradePage& page,
+                                                 const TradeShowParams& params, TradeSdk::Success success,
+                                                 TradeSdk::Failure failure) {
+            auto screen = std::make_unique<ViewController>();
+            shown = Shown{parent, page, params, std::move(success), std::move(failure), screen.get()};
+            if (auto* navigation = qobject_cast<NavigationController*>(parent))
+                navigation->pushViewController(std::move(screen), true);
+        });
+        nav = setRoot(std::make_unique<NavigationController>(std::make_unique<Opener>()));
+    }
+
+    void TearDown() override
+    {
+        MyWebViewController::setTradeShow({});
+        UiTest::TearDown();
+    }
+
+    Opener* opener() const { return static_cast<Opener*>(nav->viewControllers().first()); }
+
+    // Pushed from a screen of a tab, as goWebWithUrl does.
+    MyWebViewController* push()
+    {
+        opener()->goWebWithUrl(kTradeUrl);
+        advance(1000);
+        return qobject_cast<MyWebViewController*>(nav->viewControllers().value(1));
+    }
+
+    // Presented inside a navigation controller of its own, as the coupon goods page does.
+    MyWebViewController* present()
+    {
+        auto trade = std::make_unique<MyWebViewController>();
+        trade->setOpenUrl(kTradeUrl);
+        MyWebViewController* presented = trade.get();
+        opener()->presentViewController(std::make_unique<NavigationController>(std::move(trade)), false);
+        advance(1000);
+        return presented;
+    }
+
+    QStringList recordedOids() const
+    {
+        QStringList oids;
+        for (const ScriptedServer::Request& request : server.requests())
+            oids << request.field(QStringLiteral("oid"));
+        return oids;
+    }
+
+    ScriptedServer server;
+    NavigationController* nav = nullptr;
+    Shown shown;
+};
+
+TEST_F(MyWebViewControllerTest, HandsTheAddressToTheTradeSdkToPushAboveIt)
+{
+    MyWebViewController* trade = push();
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(trade->openUrl(), kTradeUrl);
+    EXPECT_EQ(shown.parent, nav);
+    EXPECT_EQ(shown.page.kind, TradePage::Kind::Address);
+    EXPECT_EQ(shown.page.value, kTradeUrl);
+    EXPECT_TRUE(shown.params.isNeedPush);
+    EXPECT_EQ(shown.params.openType, 0);
+    EXPECT_TRUE(shown.params.trackValue.isEmpty());
+    EXPECT_EQ(nav->topViewController(), shown.tradeScreen);
+
+    // Its own web view fills the screen below the trade page, in its grey.
+    ASSERT_NE(trade->webView(), nullptr);
+    EXPECT_EQ(trade->webView()->geometry(), trade->view()->rect());
+    EXPECT_EQ(trade->webView()->palette().color(QPalette::Window), QColor(238, 238, 238));
+}
+
+TEST_F(MyWebViewControllerTest, APaidTradeRecordsItsOrdersAndClosesThePresentedTradePage)
+{
+    MyWebViewController* trade = present();
+    ASSERT_NE(opener()->presentedViewController(), nullptr);
+    EXPECT_EQ(trade->navigationController()->topViewController(), shown.tradeScreen);
+
+    shown.success(TradeResult{QStringList{QStringLiteral("111"), QStringLiteral("222")}});
+    processEvents();
+    EXPECT_EQ(opener()->presentedViewController(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    EXPECT_EQ(recordedOids(), QStringList{QStringLiteral("(    111,    222)")});
+}
+
+// The trade page pushed on a tab's stack: only the trade's own screen goes, the empty page stays.
+TEST_F(MyWebViewControllerTest, AFailedTradeRecordsTheIdsItCarriesAndPopsTheTradeScreen)
+{
+    MyWebViewController* trade = push();
+    shown.failure(TradeError{QStringLiteral("cancelled"),
+                             {{QStringLiteral("orderIdList"), QVariantList{QStringLiteral("333")}}}});
+    processEvents();
+    EXPECT_EQ(nav->topViewController(), trade);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    EXPECT_EQ(recordedOids(), QStringList{QStringLiteral("(    333)")});
+}
+
+// A trade that ends after the user has closed the page still earns its rebate.
+TEST_F(MyWebViewControllerTest, OrdersAreRecordedEvenAfterThePageHasClosed)
+{
+    push();
+    nav->popToRootViewController(false);
+    advance(1000);
+    ASSERT_EQ(nav->viewControllers().size(), 1);
+
+    shown.success(TradeResult{QStringList{QStringLiteral("555")}});
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    EXPECT_EQ(recordedOids(), QStringList{QStringLiteral("(    555)")});
+}
+
+TEST_F(MyWebViewControllerTest, ItsReturnButtonClosesThePageWhenItsWebViewHasNoHistory)
+{
+    MyWebViewController* trade = present();
+    trade->navigationController()->popViewController(false);
+    advance(1000);
+    ASSERT_EQ(trade->navigationController()->topViewController(), trade);
+
+    ASSERT_TRUE(tapButton(QStringLiteral("returnButton")));
+    advance(1000);
+    EXPECT_EQ(opener()->presentedViewController(), nullptr);
+}

@@ -1,0 +1,217 @@
+#include "platform/sdk/TradeSdk.h"
+
+#include "platform/sdk/MarketplacePages.h"
+#include "platform/sdk/TradeEnding.h"
+#include "platform/sdk/TradeWebViewController.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Window.h"
+#include "support/UiTest.h"
+
+namespace {
+// Nothing listens here: the pages fail to load at once, and the tests end them by hand.
+const QUrl kMarket(QStringLiteral("http://127.0.0.1:9/"));
+
+TradeEnding ending(TradeEnding::Result result, std::optional<QStringList> ids = std::nullopt)
+{
+    TradeEnding made;
+    made.result = result;
+    made.orderIds = std::move(ids);
+    return made;
+}
+} // namespace
+
+class TradeSdkTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        TradeSdk::shared().setMarketplaceUrl(kMarket);
+        auto root = std::make_unique<ViewController>();
+        buyPage_ = root.get();
+        navigation_ = setRoot(std::make_unique<NavigationController>(std::move(root)));
+    }
+
+    void TearDown() override
+    {
+        TradeSdk::shared().setMarketplaceUrl({});
+        UiTest::TearDown();
+    }
+
+    // Shows the page from the buy page, recording what the callbacks hear; returns the SDK's screen.
+    TradeWebViewController* show(const TradePage& page, bool push, ViewController* parent = nullptr)
+    {
+        TradeShowParams params;
+        params.isNeedPush = push;
+        TradeSdk::shared().show(
+            parent ? parent : buyPage_, page, params,
+            [this](const TradeResult& result) { successes_.append(result); },
+            [this](const TradeError& error) { failures_.append(error); });
+        processEvents();
+        return shownScreen();
+    }
+
+    TradeWebViewController* shownScreen() const
+    {
+        if (auto* pushed = qobject_cast<TradeWebViewController*>(navigation_->topViewController()))
+            return pushed;
+        auto* presented = qobject_cast<NavigationController*>(navigation_->presentedViewController());
+        return presented ? qobject_cast<TradeWebViewController*>(presented->topViewController()) : nullptr;
+    }
+
+    void end(TradeWebViewController* screen, const TradeEnding& ending)
+    {
+        EXPECT_FALSE(screen->allowsNavigation(ending.toUrl(kMarket)));
+        processEvents();
+    }
+
+    NavigationController* navigation_ = nullptr;
+    ViewController* buyPage_ = nullptr;
+    QList<TradeResult> successes_;
+    QList<TradeError> failures_;
+};
+
+TEST_F(TradeSdkTest, PushedOnTheParentsStackOrPresentedInAStackOfItsOwn)
+{
+    TradeWebViewController* pushed = show(TradePage::itemDetailPage(QStringLiteral("500123")), true);
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(navigation_->viewControllers().size(), 2);
+    EXPECT_EQ(pushed->url(),
+              MarketplacePages::address(kMarket, MarketplacePages::kItemDetail, {{"id", "500123"}}));
+    EXPECT_NE(pushed->navigationItem()->leftBarButtonItem(), nullptr);
+    end(pushed, ending(TradeEnding::Result::Cancelled));
+    EXPECT_EQ(navigation_->viewControllers().size(), 1);
+
+    TradeWebViewController* presented = show(TradePage::myCartsPage(), false);
+    ASSERT_NE(presented, nullptr);
+    EXPECT_EQ(navigation_->viewControllers().size(), 1);
+    EXPECT_EQ(presented->navigationController()->viewControllers().size(), 1);
+    EXPECT_EQ(presented->url(), MarketplacePages::address(kMarket, MarketplacePages::kCart));
+    end(presented, ending(TradeEnding::Result::Cancelled));
+    EXPECT_EQ(navigation_->presentedViewController(), nullptr);
+
+    // The buy page hands its navigation controller when it pushes.
+    TradeWebViewController* onStack =
+        show(TradePage::page(QStringLiteral("https://m.example.com/a?b=1")), true, navigation_);
+    ASSERT_NE(onStack, nullptr);
+    EXPECT_EQ(onStack->url(), QUrl(QStringLiteral("https://m.example.com/a?b=1")));
+    EXPECT_TRUE(successes_.isEmpty());
+    EXPECT_TRUE(failures_.isEmpty());
+}
+
+TEST_F(TradeSdkTest, EachEndingGivesExactlyItsCallbackAndClosesTheScreen)
+{
+    const QStringList ids{QStringLiteral("184729301847293012"), QStringLiteral("100000000000000001")};
+    struct Case
+    {
+        TradeEnding ending;
+        bool push;
+        int successes;
+        int failures;
+    };
+    const Case cases[] = {
+        {ending(TradeEnding::Result::Paid, ids), true, 1, 0},
+        {ending(TradeEnding::Result::Paid), false, 1, 0},
+        {ending(TradeEnding::Result::Failed, ids), false, 0, 1},
+        {ending(TradeEnding::Result::Failed), true, 0, 1},
+        {ending(TradeEnding::Result::Cancelled), true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending.toUrl(kMarket).toString().toStdString());
+        successes_.clear();
+        failures_.clear();
+        TradeWebViewController* screen = show(TradePage::itemDetailPage(QStringLiteral("1")), c.push);
+        ASSERT_NE(screen, nullptr);
+
+        // A second ending before the closed screen is gone is not reported.
+        EXPECT_FALSE(screen->allowsNavigation(c.ending.toUrl(kMarket)));
+        EXPECT_FALSE(screen->allowsNavigation(ending(TradeEnding::Result::Paid, ids).toUrl(kMarket)));
+        processEvents();
+
+        ASSERT_EQ(successes_.size(), c.successes);
+        ASSERT_EQ(failures_.size(), c.failures);
+        if (c.successes) {
+            EXPECT_EQ(successes_.first().paySuccessOrders, c.ending.orderIds);
+        }
+        if (c.failures) {
+            const QVariantMap userInfo = failures_.first().userInfo;
+            EXPECT_EQ(userInfo.contains(QStringLiteral("orderIdList")), c.ending.orderIds.has_value());
+            EXPECT_EQ(userInfo.value(QStringLiteral("orderIdList")).toStringList(),
+                      c.ending.orderIds.value_or(QStringList()));
+        }
+        EXPECT_EQ(shownScreen(), nullptr);
+        EXPECT_EQ(navigation_->viewControllers().size(), 1);
+        EXPECT_EQ(navigation_->presentedViewController(), nullptr);
+    }
+}
+
+// The buy page's own handlers pop and dismiss; the screen then has nothing left to close.
+TEST_F(TradeSdkTest, ACallbackThatClosesTheScreenItselfLeavesTheStackAsItMadeIt)
+{
+    auto top = std::make_unique<ViewController>();
+    ViewController* buyer = top.get();
+    navigation_->pushViewController(std::move(top), false);
+    TradeShowParams params;
+    TradeSdk::shared().show(buyer, TradePage::itemDetailPage(QStringLiteral("1")), params,
+                            [this](const TradeResult&) { navigation_->popViewController(false); }, {});
+    processEvents();
+    TradeWebViewController* screen = shownScreen();
+    ASSERT_NE(screen, nullptr);
+
+    end(screen, ending(TradeEnding::Result::Paid, QStringList{QStringLiteral("1")}));
+
+    EXPECT_EQ(navigation_->viewControllers(), (QList<ViewController*>{buyPage_, buyer}));
+}
+
+TEST_F(TradeSdkTest, OnlyTheMarketplaceEndsATrade)
+{
+    TradeWebViewController* screen = show(TradePage::itemDetailPage(QStringLiteral("1")), true);
+    ASSERT_NE(screen, nullptr);
+    const TradeEnding paid = ending(TradeEnding::Result::Paid, QStringList{QStringLiteral("1")});
+
+    EXPECT_TRUE(screen->allowsNavigation(paid.toUrl(QUrl(QStringLiteral("http://127.0.0.1:10/")))));
+    EXPECT_TRUE(screen->allowsNavigation(paid.toUrl(QUrl(QStringLiteral("https://127.0.0.1:9/")))));
+    EXPECT_TRUE(
+        screen->allowsNavigation(kMarket.resolved(QUrl(QStringLiteral("?mod=market&act=cart&ctrl=list")))));
+    processEvents();
+
+    EXPECT_TRUE(successes_.isEmpty());
+    EXPECT_EQ(shownScreen(), screen);
+}
+
+TEST_F(TradeSdkTest, TheBackButtonGoesAwayWithoutACallback)
+{
+    TradeWebViewController* screen = show(TradePage::itemDetailPage(QStringLiteral("1")), false);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(tapButton(TradeWebViewController::backButtonName()));
+    processEvents();
+
+    EXPECT_EQ(navigation_->presentedViewController(), nullptr);
+    EXPECT_TRUE(successes_.isEmpty());
+    EXPECT_TRUE(failures_.isEmpty());
+}
+
+TEST_F(TradeSdkTest, NoCallbackRunsOnceTheParentIsGone)
+{
+    auto child = std::make_unique<ViewController>();
+    ViewController* parent = child.get();
+    buyPage_->addChildViewController(std::move(child));
+    TradeWebViewController* screen = show(TradePage::itemDetailPage(QStringLiteral("1")), true, parent);
+    ASSERT_NE(screen, nullptr);
+
+    parent->disposeLater();
+    processEvents();
+    end(screen, ending(TradeEnding::Result::Paid, QStringList{QStringLiteral("1")}));
+
+    EXPECT_TRUE(successes_.isEmpty());
+    EXPECT_EQ(navigation_->viewControllers().size(), 1) << "the screen still closes";
+}
+
+TEST_F(TradeSdkTest, WithoutAMarketplaceOnlyGivenAddressesShow)
+{
+    TradeSdk::shared().setMarketplaceUrl({});
+    EXPECT_EQ(show(TradePage::itemDetailPage(QStringLiteral("1")), true), nullptr);
+    EXPECT_TRUE(logContains(QStringLiteral("trade page not shown")));
+    EXPECT_NE(show(TradePage::page(QStringLiteral("http://127.0.0.1:9/?x=1")), true), nullptr);
+}

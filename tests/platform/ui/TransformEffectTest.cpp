@@ -1,0 +1,65 @@
+#include "platform/ui/TransformEffect.h"
+
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+// A white stage with a black 40 x 20 box at (100, 100).
+struct Stage
+{
+    QWidget stage;
+    QWidget* box = new QWidget(&stage);
+    TransformEffect* effect = new TransformEffect;
+
+    Stage()
+    {
+        stage.resize(240, 220);
+        stage.setAutoFillBackground(true);
+        QPalette white = stage.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        stage.setPalette(white);
+        box->setGeometry(100, 100, 40, 20);
+        box->setAutoFillBackground(true);
+        QPalette black = box->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        box->setPalette(black);
+        box->setGraphicsEffect(effect);
+        stage.show();
+    }
+
+    QColor at(int x, int y) { return stage.grab().toImage().pixelColor(x, y); }
+};
+} // namespace
+
+TEST(TransformEffect, ScalesTheDrawingAboutTheCentrePastTheFrame)
+{
+    Stage s;
+    EXPECT_EQ(s.at(98, 110), QColor(Qt::white));
+    s.effect->setScale(1.5);
+    EXPECT_EQ(s.at(92, 110), QColor(Qt::black)) << "drawn past the left edge";
+    EXPECT_EQ(s.at(120, 96), QColor(Qt::black));
+    EXPECT_EQ(s.box->geometry(), QRect(100, 100, 40, 20)) << "the frame stays";
+
+    s.effect->setScale(0.5);
+    EXPECT_EQ(s.at(102, 102), QColor(Qt::white)) << "the former drawing is gone";
+    EXPECT_EQ(s.at(120, 110), QColor(Qt::black));
+}
+
+TEST(TransformEffect, FadesWithAlphaAndDrawsNothingAtZero)
+{
+    Stage s;
+    s.effect->setAlpha(0.5);
+    const QColor half = s.at(120, 110);
+    EXPECT_NEAR(half.red(), 128, 2);
+    s.effect->setAlpha(0);
+    EXPECT_EQ(s.at(120, 110), QColor(Qt::white));
+    s.effect->setAlpha(2);
+    EXPECT_EQ(s.effect->alpha(), 1.0);
+}
+
+TEST(TransformEffect, TransformedRectKeepsTheCentre)
+{
+    EXPECT_EQ(TransformEffect::transformedRect(QRectF(100, 100, 40, 20), 1.5), QRectF(90, 95, 60, 30));
+    EXPECT_EQ(TransformEffect::transformedRect(QRectF(100, 100, 40, 20), 0.5), QRectF(110, 105, 20, 10));
+}
