@@ -15,6 +15,7 @@ public:
     static RequestKey fromString(const QString& requestString);
 
     bool isValid() const { return !act_.isEmpty() && !ctrl_.isEmpty(); }
+    QString mod() const { return mod_; }
     // The normal form: "mod=…&" only when mod is not empty, then "act=…&ctrl=…".
     QString text() const;
     // The type of "success" the service answers with for this family of requests.

@@ -9,8 +9,16 @@ void Router::add(const QString& requestString, Handler handler, Signing signing,
     routes_.insert(key.text(), Route{std::move(handler), signing, success.value_or(key.familySuccessType())});
 }
 
+void Router::addFallback(const QString& mod, Handler handler, Signing signing, SuccessType success)
+{
+    Q_ASSERT_X(!fallbacks_.contains(mod), "Router::addFallback", "mod added twice");
+    fallbacks_.insert(mod, Route{std::move(handler), signing, success});
+}
+
 const Router::Route* Router::find(const RequestKey& key) const
 {
-    const auto it = routes_.constFind(key.text());
-    return it == routes_.cend() ? nullptr : &it.value();
+    if (const auto it = routes_.constFind(key.text()); it != routes_.cend())
+        return &it.value();
+    const auto fallback = fallbacks_.constFind(key.mod());
+    return fallback == fallbacks_.cend() || !key.isValid() ? nullptr : &fallback.value();
 }

@@ -30,9 +30,13 @@ public:
 
     void add(const QString& requestString, Handler handler, Signing signing = Signing::Required,
              std::optional<SuccessType> success = std::nullopt);
+    // Answers every request of the mod that has no route of its own, e.g. the service's many web pages.
+    void addFallback(const QString& mod, Handler handler, Signing signing = Signing::Required,
+                     SuccessType success = SuccessType::Number);
     // The route of the key, or nullptr when the service knows no such request.
     const Route* find(const RequestKey& key) const;
 
 private:
     QHash<QString, Route> routes_;
+    QHash<QString, Route> fallbacks_;
 };

@@ -123,22 +123,22 @@ void MyWebViewController::LeftBtnMethod()
         webView_->goBack();
         return;
     }
-    const QPointer<NavigationController> navigation = navigationController();
-    if (!navigation)
-        return;
-    navigation->popViewController(false);
-    if (navigation)
-        navigation->dismissViewController(true);
+    closeScreen(true);
 }
 
 void MyWebViewController::closeAfterTrade()
+{
+    closeScreen(false);
+}
+
+void MyWebViewController::closeScreen(bool animatedDismiss)
 {
     const QPointer<NavigationController> navigation = navigationController();
     if (!navigation)
         return;
     navigation->popViewController(false);
     if (navigation)
-        navigation->dismissViewController(false);
+        navigation->dismissViewController(animatedDismiss);
 }
 
 void MyWebViewController::webViewDidStartLoad()

@@ -47,6 +47,8 @@ private:
     void LeftBtnMethod();
     // A trade's end: pop whatever the trade pushed and close a presented trade page, at once.
     void closeAfterTrade();
+    // Pops this screen at once, then dismisses what the stack presents.
+    void closeScreen(bool animatedDismiss);
     void webViewDidStartLoad();
     void webViewDidFinishLoad();
     void didFailLoadWithError();

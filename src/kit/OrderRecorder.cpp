@@ -1,6 +1,7 @@
 #include "kit/OrderRecorder.h"
 
 #include "platform/sdk/TradeResult.h"
+#include "platform/sdk/TradeSdk.h"
 #include "service/JsonValue.h"
 #include "service/LoginToken.h"
 #include "service/Times.h"
@@ -10,7 +11,6 @@
 
 namespace {
 const QString kMissing = QStringLiteral("(null)");
-const QString kOrderIdList = QStringLiteral("orderIdList");
 
 bool standsBare(const QString& id)
 {
@@ -78,7 +78,7 @@ void OrderRecorder::recordPaidOrders(const TradeResult& result)
 
 void OrderRecorder::recordOrderIdList(const TradeError& error)
 {
-    recordUnlessMissing(textForm(error.userInfo.value(kOrderIdList)));
+    recordUnlessMissing(textForm(error.userInfo.value(QString::fromLatin1(TradeSdk::kOrderIdList))));
 }
 
 QString OrderRecorder::cleanedOrderIds(const QString& orderIds)

@@ -1,6 +1,7 @@
 #include "kit/SuperViewController.h"
 
 #include "kit/MyWebViewController.h"
+#include "kit/ProductDetailRoute.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/NavigationBar.h"
@@ -65,11 +66,15 @@ void SuperViewController::goWebWithUrl(const QString& url)
         navigation->pushViewController(std::move(web), true);
 }
 
-void SuperViewController::viewWillAppear(bool animated)
+void SuperViewController::goToProductDetailsWithId(const QString& goodsId, const QString& couponDes,
+                                                   const QString& couponUrl)
 {
-    Q_UNUSED(animated)
-    NavigationController* navigation = navigationController();
-    if (navigation) {
+    ProductDetailRoute::push(this, goodsId, couponDes, couponUrl);
+}
+
+void SuperViewController::applyBarLook(ViewController& screen)
+{
+    if (NavigationController* navigation = screen.navigationController()) {
         NavigationBar* bar = navigation->navigationBar();
         bar->setShadowImage(QPixmap());
         bar->setTranslucent(false);
@@ -77,6 +82,13 @@ void SuperViewController::viewWillAppear(bool animated)
     }
     if (Window* window = Window::keyWindow())
         window->setStatusBarStyle(StatusBarStyle::Default);
+}
+
+void SuperViewController::viewWillAppear(bool animated)
+{
+    Q_UNUSED(animated)
+    applyBarLook(*this);
+    NavigationController* navigation = navigationController();
     // Only hidden here: a tab's first screen that wants the bar back shows it itself.
     TabBarController* tabs = tabBarController();
     if (navigation && tabs && navigation->viewControllers().size() > 1)

@@ -12,8 +12,14 @@ public:
     // The back button's object name.
     static QString backButtonName() { return QStringLiteral("returnButton"); }
 
+    // The base screens' bar look: white opaque bar without a hairline, dark status-bar text. Screens
+    // that skip the base appearance step apply it themselves.
+    static void applyBarLook(ViewController& screen);
+
     // Pushes, animated, the trade page for the address.
     void goWebWithUrl(const QString& url);
+    // Pushes, animated, the coupon goods detail page of the good.
+    void goToProductDetailsWithId(const QString& goodsId, const QString& couponDes, const QString& couponUrl);
 
 protected:
     void viewDidLoad() override;

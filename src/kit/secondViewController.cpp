@@ -1,6 +1,7 @@
 #include "kit/secondViewController.h"
 
 #include "kit/ImageBarButton.h"
+#include "kit/SuperViewController.h"
 #include "kit/WebLoginRoute.h"
 #include "platform/foundation/Guarded.h"
 #include "platform/foundation/Log.h"
@@ -137,14 +138,7 @@ void secondViewController::didFailLoadWithError()
 void secondViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    if (NavigationController* navigation = navigationController()) {
-        NavigationBar* bar = navigation->navigationBar();
-        bar->setShadowImage(QPixmap());
-        bar->setTranslucent(false);
-        bar->setBarTintColor(Qt::white);
-    }
-    if (Window* window = Window::keyWindow())
-        window->setStatusBarStyle(StatusBarStyle::Default);
+    SuperViewController::applyBarLook(*this);
 }
 
 void secondViewController::viewWillDisappear(bool animated)

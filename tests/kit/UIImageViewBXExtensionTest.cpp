@@ -6,21 +6,9 @@
 #include "support/AppTest.h"
 #include "support/ScriptedServer.h"
 
-#include <QBuffer>
 #include <QImage>
 
 namespace {
-QByteArray png(QColor colour)
-{
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return data;
-}
-
 QColor middleOf(const QPixmap& image)
 {
     return image.toImage().pixelColor(image.width() / 2, image.height() / 2);
@@ -40,7 +28,7 @@ protected:
         AppTest::SetUp();
         ImageCache::shared().clearMemory();
         ImageCache::shared().clearDisk();
-        server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::with("image/png", png(Qt::red)));
+        server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::png(Qt::red));
         server_.setReply(QStringLiteral("missing"), ScriptedServer::Reply::with("text/html", "gone", 404));
     }
 

@@ -46,6 +46,7 @@ TEST_F(WapPagesTest, ServicePagesAreMobilePagesThatCanOpenTheAppsLogin)
         {"mod=wap&act=other&ctrl=invfriends1&name=(null)&tid=(null)", "邀请好友"},
         {"mod=wap&act=memgrade&ctrl=grade&token=", "会员等级"},
         {"mod=wap&act=drawals&ctrl=withdrawal&token=", "申请提现"},
+        {"mod=wap&act=notice&ctrl=newest&id=7", "服务中心"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);

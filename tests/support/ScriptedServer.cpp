@@ -1,5 +1,7 @@
 #include "support/ScriptedServer.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTcpSocket>
 #include <QUrl>
 #include <algorithm>
@@ -189,4 +191,15 @@ void ScriptedServer::send(QTcpSocket* socket, const Reply& reply)
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
     socket->write(head + reply.body);
     socket->disconnectFromHost();
+}
+
+ScriptedServer::Reply ScriptedServer::Reply::png(const QColor& colour, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return with("image/png", data);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QTcpServer>
 #include <utility>
@@ -32,6 +34,8 @@ public:
         {
             return {status, contentType, body};
         }
+        // A PNG picture of one colour.
+        static Reply png(const QColor& colour, QSize size = QSize(20, 20));
         // The request is kept open and answered only by answerHeld().
         static Reply never() { return {200, {}, {}, false}; }
     };

@@ -3,22 +3,6 @@
 #include "support/AppTest.h"
 #include "support/ScriptedServer.h"
 
-#include <QBuffer>
-#include <QImage>
-
-namespace {
-QByteArray png(QColor colour)
-{
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return data;
-}
-} // namespace
-
 class ImageCacheTest : public AppTest
 {
 protected:
@@ -37,7 +21,7 @@ protected:
 
 TEST_F(ImageCacheTest, DownloadsOnceThenAnswersFromMemoryThenFromDisk)
 {
-    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::with("image/png", png(Qt::red)));
+    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::png(Qt::red, QSize(4, 3)));
     QList<ImageCache::Source> sources;
     QObject context;
     const auto record = [&](const QPixmap& image, ImageCache::Source source) {
@@ -79,7 +63,7 @@ TEST_F(ImageCacheTest, FailuresGiveANullPictureAndTimeOutOnTheClock)
 
 TEST_F(ImageCacheTest, ACallerThatIsGoneHearsNothing)
 {
-    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::with("image/png", png(Qt::blue)));
+    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::png(Qt::blue, QSize(4, 3)));
     auto context = std::make_unique<QObject>();
     bool called = false;
     cache().loadImage(address(QStringLiteral("pic")), context.get(),
@@ -128,7 +112,7 @@ TEST_F(ImageCacheTest, ACancelledCallerHearsNothingAndAnUnwantedDownloadIsDroppe
     cache().cancelLoads(&cell);
     processEvents();
     EXPECT_EQ(cache().downloadsInFlight(), 1) << "the shared one is still wanted";
-    server_.answerHeld(QStringLiteral("shared"), ScriptedServer::Reply::with("image/png", png(Qt::green)));
+    server_.answerHeld(QStringLiteral("shared"), ScriptedServer::Reply::png(Qt::green, QSize(4, 3)));
     ASSERT_TRUE(waitFor([&] { return !heard.isEmpty(); }));
     EXPECT_EQ(heard, QStringList{QStringLiteral("other shared")});
     EXPECT_EQ(cache().downloadsInFlight(), 0);
@@ -136,7 +120,7 @@ TEST_F(ImageCacheTest, ACancelledCallerHearsNothingAndAnUnwantedDownloadIsDroppe
 
 TEST_F(ImageCacheTest, AskingAgainInTheSameTurnKeepsTheDownload)
 {
-    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::with("image/png", png(Qt::red)));
+    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::png(Qt::red, QSize(4, 3)));
     QObject cell;
     QList<ImageCache::Source> sources;
     const auto record = [&](const QPixmap&, ImageCache::Source source) { sources << source; };

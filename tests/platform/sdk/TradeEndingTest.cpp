@@ -1,19 +1,12 @@
 #include "platform/sdk/TradeEnding.h"
 
+#include "TradeEndings.h"
 #include "platform/sdk/MarketplacePages.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 const QUrl kMarket(QStringLiteral("http://127.0.0.1:8610/"));
-
-TradeEnding ending(TradeEnding::Result result, std::optional<QStringList> ids = std::nullopt)
-{
-    TradeEnding made;
-    made.result = result;
-    made.orderIds = std::move(ids);
-    return made;
-}
 } // namespace
 
 TEST(TradeEnding, EveryEndingSurvivesItsFinishAddress)

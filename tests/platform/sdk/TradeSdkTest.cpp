@@ -1,5 +1,6 @@
 #include "platform/sdk/TradeSdk.h"
 
+#include "TradeEndings.h"
 #include "platform/sdk/MarketplacePages.h"
 #include "platform/sdk/TradeEnding.h"
 #include "platform/sdk/TradeWebViewController.h"
@@ -11,14 +12,6 @@
 namespace {
 // Nothing listens here: the pages fail to load at once, and the tests end them by hand.
 const QUrl kMarket(QStringLiteral("http://127.0.0.1:9/"));
-
-TradeEnding ending(TradeEnding::Result result, std::optional<QStringList> ids = std::nullopt)
-{
-    TradeEnding made;
-    made.result = result;
-    made.orderIds = std::move(ids);
-    return made;
-}
 } // namespace
 
 class TradeSdkTest : public UiTest

@@ -4,7 +4,6 @@
 #include "support/AppTest.h"
 #include "support/ScriptedServer.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -16,20 +15,12 @@ QPixmap filled(QColor colour)
     return pixmap;
 }
 
-QByteArray png(QColor colour)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    filled(colour).toImage().save(&buffer, "PNG");
-    return data;
-}
-
 QColor colourOf(const QPixmap& image)
 {
     return image.isNull() ? QColor() : image.toImage().pixelColor(0, 0);
 }
 } // namespace
+
 TEST(ImageView, PlacesThePictureByContentMode)
 {
     using Mode = ImageView::ContentMode;
@@ -69,8 +60,8 @@ protected:
         AppTest::SetUp();
         cache().clearMemory();
         cache().clearDisk();
-        server_.setReply(QStringLiteral("red"), ScriptedServer::Reply::with("image/png", png(Qt::red)));
-        server_.setReply(QStringLiteral("blue"), ScriptedServer::Reply::with("image/png", png(Qt::blue)));
+        server_.setReply(QStringLiteral("red"), ScriptedServer::Reply::png(Qt::red, QSize(4, 4)));
+        server_.setReply(QStringLiteral("blue"), ScriptedServer::Reply::png(Qt::blue, QSize(4, 4)));
         server_.setReply(QStringLiteral("missing"), ScriptedServer::Reply::with("text/html", "gone", 404));
         server_.setReply(QStringLiteral("late"), ScriptedServer::Reply::never());
     }
@@ -164,7 +155,7 @@ TEST_F(RemoteImageViewTest, AReusedViewNeverShowsItsOldAddressesPicture)
     ASSERT_TRUE(waitFor([&] { return server_.requestCount() == 1; }));
     show(reused, QStringLiteral("blue"));
     ASSERT_TRUE(waitFor([&] { return colourOf(reused.image()) == QColor(Qt::blue); }));
-    server_.answerHeld(QStringLiteral("late"), ScriptedServer::Reply::with("image/png", png(Qt::red)));
+    server_.answerHeld(QStringLiteral("late"), ScriptedServer::Reply::png(Qt::red, QSize(4, 4)));
     ASSERT_TRUE(waitFor([&] { return colourOf(other.image()) == QColor(Qt::red); }));
     EXPECT_EQ(colourOf(reused.image()), QColor(Qt::blue));
     EXPECT_EQ(reused.imageUrl(), address(QStringLiteral("blue")));
