@@ -1,7 +1,9 @@
 #include "sandbox/Routes.h"
 
 #include "sandbox/catalogue/CatalogueRoutes.h"
+#include "sandbox/footprints/FootPrintRoutes.h"
 #include "sandbox/goods/GoodsRoutes.h"
+#include "sandbox/likes/LikeRoutes.h"
 #include "sandbox/market/MarketRoutes.h"
 #include "sandbox/orders/OrderRecordRoutes.h"
 #include "sandbox/pages/PageRoutes.h"
@@ -19,6 +21,8 @@ void installAll(Router& router, ImageLibrary& images)
     MarketRoutes::install(router, images);
     WapRoutes::install(router);
     OrderRecordRoutes::install(router);
+    LikeRoutes::install(router);
+    FootPrintRoutes::install(router);
 }
 
 } // namespace Routes

@@ -340,3 +340,10 @@ if __name__ == "__main__":
     draw_guide()
     draw_launch_images()
     draw_placeholder()
+    # The screens' own pictures, each set in a module of its own.
+    import detail_images
+    import goods_images
+    import home_bar_images
+    import list_images
+    for module in (goods_images, list_images, detail_images, home_bar_images):
+        module.draw()

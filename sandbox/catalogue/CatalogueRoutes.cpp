@@ -1,19 +1,34 @@
 #include "sandbox/catalogue/CatalogueRoutes.h"
 
+#include "platform/foundation/Clock.h"
+#include "sandbox/catalogue/Banners.h"
+#include "sandbox/catalogue/GoodsListQuery.h"
 #include "sandbox/catalogue/QuickMenu.h"
 #include "sandbox/catalogue/SampleCategories.h"
 #include "sandbox/core/Router.h"
+#include "sandbox/core/SandboxContext.h"
+#include "sandbox/goods/GoodsCatalogue.h"
+#include "sandbox/goods/GoodsRecords.h"
+#include "sandbox/likes/GoodsLikes.h"
+
+#include <QJsonObject>
 
 namespace CatalogueRoutes {
 
 namespace {
+ApiReply getSlides(const ApiRequest& request)
+{
+    return ApiReply::success(Banners::records(request.context()));
+}
+
 ApiReply getIcon(const ApiRequest& request)
 {
     return ApiReply::success(QuickMenu::records(request.context()));
 }
 
 // Type 5 (find-goods block) and 4 (category tab, sent as "Type") list the seven categories; type 3
-// (home title bar) and the pagers' types put the featured entry first.
+// (home title bar) and the pagers' types put the featured entry first, so that the find-goods tile n
+// opens page n of a pager.
 ApiReply getCates(const ApiRequest& request)
 {
     const QString type =
@@ -23,13 +38,41 @@ ApiReply getCates(const ApiRequest& request)
         categories.prepend(SampleCategories::featured());
     return ApiReply::success(SampleCategories::records(categories, request.context()));
 }
+
+// The goods the user of the token likes; none for a missing or unknown token.
+QSet<QString> likedGoods(const ApiRequest& request)
+{
+    SandboxContext& context = request.context();
+    const auto user = context.accounts().userForToken(request.field(QStringLiteral("token")));
+    return user ? GoodsLikes(context.database().handle()).likedBy(user->id) : QSet<QString>();
+}
+
+// Ten goods to a page, the last page shorter, then none.
+ApiReply getGoods(const ApiRequest& request)
+{
+    const QList<const SampleGood*> goods =
+        GoodsCatalogue::shared().find(GoodsListQuery::read(request.fields()));
+    const QList<const SampleGood*> page =
+        GoodsCatalogue::page(goods, request.field(QStringLiteral("p")).trimmed().toInt());
+    const QSet<QString> liked = likedGoods(request);
+    const SandboxContext& context = request.context();
+    const qint64 now = Clock::current().nowMs() / 1000;
+    return ApiReply::success(GoodsRecords::list(page, [&](const SampleGood& good) {
+        QJsonObject record = GoodsRecords::forRebatesList(good, context, now);
+        record.insert(QStringLiteral("is_mylike"), liked.contains(good.idText()) ? 1 : 0);
+        return record;
+    }));
+}
 } // namespace
 
 void install(Router& router, ImageLibrary& images)
 {
+    router.add(QStringLiteral("act=api&ctrl=getSlides"), &getSlides);
     router.add(QStringLiteral("act=api&ctrl=getIcon"), &getIcon);
     router.add(QStringLiteral("act=api&ctrl=getCates"), &getCates);
+    router.add(QStringLiteral("act=api&ctrl=getgoods"), &getGoods);
 
+    Banners::addPictures(images);
     QuickMenu::addIcons(images);
     SampleCategories::addPictures(images);
 }

@@ -16,9 +16,9 @@ ApiReply::ApiReply(Kind kind, QJsonValue data, QString text)
 {
 }
 
-ApiReply ApiReply::success(const QJsonValue& data)
+ApiReply ApiReply::success(const QJsonValue& data, const QString& msg)
 {
-    return ApiReply(Kind::Success, data, QString());
+    return ApiReply(Kind::Success, data, msg);
 }
 
 ApiReply ApiReply::refusal(const QString& msg)

@@ -11,7 +11,7 @@
 class ApiReply
 {
 public:
-    static ApiReply success(const QJsonValue& data);
+    static ApiReply success(const QJsonValue& data, const QString& msg = {});
     static ApiReply refusal(const QString& msg);
     static ApiReply page(const QString& html);
 

@@ -48,6 +48,21 @@ const QList<QStringList>& steps()
                            " recorded_at INTEGER NOT NULL)"),
             QStringLiteral("CREATE INDEX recorded_orders_user ON recorded_orders(user_id)"),
         },
+        // 3: the goods each user likes, and the goods each user has looked at, first and last.
+        {
+            QStringLiteral("CREATE TABLE goods_likes ("
+                           " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+                           " goods_id TEXT NOT NULL,"
+                           " liked_at INTEGER NOT NULL,"
+                           " PRIMARY KEY (user_id, goods_id))"),
+            QStringLiteral("CREATE TABLE foot_prints ("
+                           " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+                           " goods_id TEXT NOT NULL,"
+                           " first_seen INTEGER NOT NULL,"
+                           " last_seen INTEGER NOT NULL,"
+                           " PRIMARY KEY (user_id, goods_id))"),
+            QStringLiteral("CREATE INDEX foot_prints_recent ON foot_prints(user_id, last_seen)"),
+        },
     };
     return all;
 }

@@ -1,6 +1,7 @@
 #include "sandbox/goods/GoodsRecords.h"
 
 #include "sandbox/core/SandboxContext.h"
+#include "sandbox/goods/GoodsCouponPage.h"
 #include "sandbox/goods/GoodsPictures.h"
 #include "sandbox/goods/SampleGood.h"
 
@@ -123,9 +124,9 @@ QString jdPage(const SampleGood& good, const SandboxContext& context)
 
 QString couponPage(const SampleGood& good, const SandboxContext& context)
 {
-    return good.hasCoupon()
-               ? pageAddress(context, QStringLiteral("mod=wap&act=coupon&ctrl=take&gid=") + good.idText())
-               : QString();
+    return good.hasCoupon() ? pageAddress(context, QString::fromLatin1(GoodsCouponPage::kRequest) +
+                                                       QStringLiteral("&gid=") + good.idText())
+                            : QString();
 }
 
 QJsonObject identity(const SampleGood& good, const SandboxContext& context)

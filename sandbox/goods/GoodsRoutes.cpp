@@ -4,6 +4,7 @@
 #include "sandbox/catalogue/SampleCategories.h"
 #include "sandbox/core/Router.h"
 #include "sandbox/goods/GoodsCatalogue.h"
+#include "sandbox/goods/GoodsCouponPage.h"
 #include "sandbox/goods/GoodsPictures.h"
 #include "sandbox/goods/GoodsRecords.h"
 
@@ -59,6 +60,10 @@ void install(Router& router, ImageLibrary& images)
 {
     router.add(QStringLiteral("mod=appapi&act=yhq_goods&ctrl=goodsdetail"), &goodsDetail);
     router.add(QStringLiteral("mod=appapi&act=yhq_goods&ctrl=yhq_goodslist"), &couponGoodsList);
+    router.add(
+        QString::fromLatin1(GoodsCouponPage::kRequest),
+        [](const ApiRequest& request) { return ApiReply::page(GoodsCouponPage::html(request)); },
+        Signing::None);
     GoodsPictures::addAll(images, GoodsCatalogue::shared());
 }
 

@@ -1,5 +1,7 @@
 #include "sandbox/orders/RecordedOrders.h"
 
+#include "sandbox/data/QueryColumn.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -34,10 +36,5 @@ QStringList RecordedOrders::orderIdsOf(qint64 userId) const
     query.prepare(QStringLiteral(
         "SELECT order_id FROM recorded_orders WHERE user_id = ? ORDER BY recorded_at DESC, rowid DESC"));
     query.addBindValue(userId);
-    QStringList ids;
-    if (query.exec()) {
-        while (query.next())
-            ids.append(query.value(0).toString());
-    }
-    return ids;
+    return firstColumnTexts(query);
 }

@@ -20,6 +20,7 @@ constexpr KnownPage kKnownPages[] = {
     {"paybalance", "integral", "我的积分"}, {"drawals", "withdrawal", "申请提现"},
     {"drawals", "record", "提现记录"},      {"other", "incentiverules", "奖励规则"},
     {"coupon", "take", "领取优惠券"},       {"statement", "", "免责声明"},
+    {"other", "kefu", "在线客服"},
 };
 
 QString buttons()

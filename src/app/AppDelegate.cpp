@@ -7,6 +7,7 @@
 #include "app/XQNewFeatureVC.h"
 #include "app/XYTabBarViewController.h"
 #include "kit/JavaScriptAlert.h"
+#include "kit/OrderRecorder.h"
 #include "kit/RootSwitcher.h"
 #include "kit/SessionPage.h"
 #include "platform/foundation/Log.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/KeyboardManager.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
-#include "service/InvitationLink.h"
 #include "service/JsonValue.h"
 #include "service/KRKit.h"
 #include "service/LoginToken.h"
@@ -29,6 +29,7 @@
 #include "service/SdkKeys.h"
 #include "service/ServerSettings.h"
 #include "service/ServiceConfig.h"
+#include "service/SharePlatforms.h"
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
 
@@ -68,6 +69,7 @@ AppDelegate::~AppDelegate()
 {
     XYNetworkAPI::setRerootHook({});
     XYNetworkAPI::setPlatformLogoutHook({});
+    XYNetworkAPI::setReplyHook({});
     RootSwitcher::setHandler({});
 }
 
@@ -80,6 +82,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
     initLaunchMethod();
     initThirdToolMethod(launchOptions);
     initBaiChuanSDKMethod();
+    // Orders whose record did not reach the service before.
+    OrderRecorder::install();
     return true;
 }
 
@@ -276,14 +280,8 @@ void AppDelegate::chainEnded(const QString& message)
 
 void AppDelegate::initThirdToolMethod(const QVariantMap& launchOptions)
 {
-    ShareSdk& share = ShareSdk::shared();
-    share.hideNotInstallPlatforms({QStringLiteral("sina"), QStringLiteral("qq"), QStringLiteral("qzone"),
-                                   QStringLiteral("wxsession"), QStringLiteral("wxtimeline")});
-    share.setWXAppId(SdkKeys::weChatAppId(), SdkKeys::weChatAppSecret(), invitationLink());
-    share.openNewSinaSSO(SdkKeys::weiboAppKey(), SdkKeys::weiboAppSecret(), invitationLink());
-    share.setQQWithAppId(SdkKeys::qqAppId(), SdkKeys::qqAppKey(), invitationLink());
-    share.setSupportWebView(true);
-    share.openLog(true);
+    registerSharePlatforms();
+    ShareSdk::shared().openLog(true);
 
     PushSdk& push = PushSdk::shared();
     push.registerForRemoteNotificationTypes(PushSdk::Badge | PushSdk::Sound | PushSdk::Alert);

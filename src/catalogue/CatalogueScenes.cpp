@@ -1,7 +1,13 @@
 #include "catalogue/CatalogueScenes.h"
 
+#include "catalogue/BrandListTBViewController.h"
 #include "catalogue/HightRebatesViewController.h"
+#include "catalogue/KLProductDetailController.h"
 #include "catalogue/RebatesViewController.h"
+#include "catalogue/RecommendHeadView.h"
+#include "catalogue/ShopRebatesViewController.h"
+#include "kit/ProductDetailRoute.h"
+#include "platform/ui/Nib.h"
 #include "platform/ui/Storyboard.h"
 
 void registerCatalogueScenes()
@@ -11,4 +17,18 @@ void registerCatalogueScenes()
                               [] { return std::make_unique<HightRebatesViewController>(); });
     Storyboard::registerScene(kShopRebatesStoryboard, kRebatesScene,
                               [] { return std::make_unique<RebatesViewController>(); });
+    Storyboard::registerScene(kShopRebatesStoryboard, kShopRebatesScene,
+                              [] { return std::make_unique<ShopRebatesViewController>(); });
+    Storyboard::registerScene(kBrandStoryboard, kBrandScene,
+                              [] { return std::make_unique<BrandListTBViewController>(); });
+    ProductDetailRoute::setFactory(
+        [](const QString& goodsId, const QString& couponDes, const QString& couponUrl) {
+            auto detail = std::make_unique<KLProductDetailController>();
+            detail->setGid(goodsId);
+            detail->setCouponUrl(couponUrl);
+            detail->setCouponDes(couponDes);
+            return std::unique_ptr<ViewController>(std::move(detail));
+        });
+    Nib::registerView(RecommendHeadView::nibName(),
+                      [](QWidget* parent) { return new RecommendHeadView(parent); });
 }

@@ -8,6 +8,9 @@ inline const QString kMainStoryboard = QStringLiteral("Main");
 inline const QString kHightRebatesScene = QStringLiteral("SecondVC");
 inline const QString kShopRebatesStoryboard = QStringLiteral("ShopRebates");
 inline const QString kRebatesScene = QStringLiteral("RebatesVC");
+inline const QString kShopRebatesScene = QStringLiteral("ShopRebatesVC");
+inline const QString kBrandStoryboard = QStringLiteral("MainStoryboard");
+inline const QString kBrandScene = QStringLiteral("BrandVC");
 } // namespace CatalogueScenes
 
 // Registers the scenes with the Storyboard registry; start-up calls it once.

@@ -1,9 +1,11 @@
 #include "kit/OrderRecorder.h"
 
+#include "kit/PendingOrderRecords.h"
 #include "platform/sdk/TradeResult.h"
 #include "platform/sdk/TradeSdk.h"
 #include "service/JsonValue.h"
 #include "service/LoginToken.h"
+#include "service/ReplySuccess.h"
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
 
@@ -39,6 +41,13 @@ QString listForm(const QStringList& entries)
 bool isText(const QVariant& value)
 {
     return value.typeId() == QMetaType::QString;
+}
+
+// The records on their way, each sent once at a time.
+QList<PendingOrderRecords::Record>& inFlight()
+{
+    static QList<PendingOrderRecords::Record> records;
+    return records;
 }
 
 void recordUnlessMissing(const QString& orderIds)
@@ -91,13 +100,53 @@ QString OrderRecorder::cleanedOrderIds(const QString& orderIds)
 
 QVariantMap OrderRecorder::fields(const QString& orderIds)
 {
-    return Times::signedFields(
-        {{QStringLiteral("oid"), cleanedOrderIds(orderIds)}, {QStringLiteral("token"), LoginToken::read()}});
+    return fields(cleanedOrderIds(orderIds), LoginToken::read());
+}
+
+QVariantMap OrderRecorder::fields(const QString& oid, const QString& token)
+{
+    return Times::signedFields({{QStringLiteral("oid"), oid}, {QStringLiteral("token"), token}});
 }
 
 void OrderRecorder::postOrderMethod(const QString& orderIds)
 {
+    send(cleanedOrderIds(orderIds), LoginToken::read());
+}
+
+void OrderRecorder::send(const QString& oid, const QString& token)
+{
+    const PendingOrderRecords::Record record{oid, token};
+    if (inFlight().contains(record))
+        return;
+    inFlight().append(record);
     XYNetworkAPI::sharedManager().postResultWithParameter(
-        fields(orderIds), requestString(), [](const JsonValue&) {},
-        [](const QString&) { XYNetworkAPI::cancelAllRequest(); });
+        fields(oid, token), requestString(),
+        [record](const JsonValue& reply) {
+            inFlight().removeAll(record);
+            if (isNumberOrTextOne(reply[QStringLiteral("success")]))
+                PendingOrderRecords::remove(record);
+            else
+                PendingOrderRecords::add(record);
+        },
+        [record](const QString&) {
+            inFlight().removeAll(record);
+            PendingOrderRecords::add(record);
+            XYNetworkAPI::cancelAllRequest();
+        });
+}
+
+void OrderRecorder::resendPending()
+{
+    for (const PendingOrderRecords::Record& record : PendingOrderRecords::all())
+        send(record.oid, record.token);
+}
+
+void OrderRecorder::install()
+{
+    // The record's own replies do not count: a refusing service would be asked again at once.
+    XYNetworkAPI::setReplyHook([](const QString& requestString) {
+        if (requestString != OrderRecorder::requestString())
+            resendPending();
+    });
+    resendPending();
 }

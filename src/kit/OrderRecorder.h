@@ -10,11 +10,18 @@ struct TradeResult;
 
 // Reports the orders of a finished trade to the service, which is how a purchase earns its rebate.
 // The trade screens hand over the trade's outcome; the record goes out even when the screen has
-// closed by the time the reply comes, and nobody reads the reply.
+// closed by the time the reply comes. A record the service does not accept (a transport failure or a
+// reply that is no success) is kept on disk and sent again at the next start and after the next
+// reply of any other request, until it is accepted; the service stores an order once, so a repeat
+// is harmless.
 class OrderRecorder
 {
 public:
     static QString requestString() { return QStringLiteral("mod=appapi&act=tborder&ctrl=record"); }
+
+    // At launch: sends the records still pending and resends them whenever the network answers.
+    static void install();
+    static void resendPending();
 
     // A success's paid orders; nothing when the trade reported no list.
     static void recordPaidOrders(const TradeResult& result);
@@ -28,9 +35,13 @@ public:
     static QString cleanedOrderIds(const QString& orderIds);
     // The signed body: "sign", "time", "oid" and "token" (the stored login token or the empty text).
     static QVariantMap fields(const QString& orderIds);
+    static QVariantMap fields(const QString& oid, const QString& token);
     // A value as the platform writes it into a text: a list in its list form, a text as it is,
     // a number in decimals and a missing value as "(null)".
     static QString textForm(const QVariant& value);
+
+private:
+    static void send(const QString& oid, const QString& token);
 };
 
 // The platform's text form of a list of ids: "(\n    111,\n    222\n)". An id of letters and digits

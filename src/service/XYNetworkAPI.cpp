@@ -19,6 +19,7 @@ struct Hooks
 {
     std::function<void()> reroot;
     std::function<void()> platformLogout;
+    std::function<void(const QString&)> reply;
 };
 
 Hooks& hooks()
@@ -35,11 +36,13 @@ template <typename Block> Block bound(const QObject* context, Block block)
     return Block(guarded(context, std::move(block)));
 }
 
-HttpClient::Success decoded(XYNetworkAPI::SuccessBlock block)
+HttpClient::Success decoded(XYNetworkAPI::SuccessBlock block, const QString& requestString)
 {
-    return [block = std::move(block)](const QJsonValue& body) {
+    return [block = std::move(block), requestString](const QJsonValue& body) {
         if (block)
             block(JsonValue(body));
+        if (hooks().reply)
+            hooks().reply(requestString);
     };
 }
 
@@ -127,7 +130,7 @@ void XYNetworkAPI::postResultWithParameter(const std::optional<QVariantMap>& par
         Hud::message().dismiss();
         Hud::progress().showError(error);
     };
-    baseHtppRequest().post(address, fields, nullptr, decoded(bound(context, std::move(successBlock))),
+    baseHtppRequest().post(address, fields, nullptr, decoded(bound(context, std::move(successBlock)), url),
                            std::move(failure));
 }
 
@@ -136,7 +139,7 @@ void XYNetworkAPI::getResultWithParameter(const QVariantMap& parameters, const Q
                                           const QObject* context) const
 {
     baseHtppRequest().get(serviceAddress(url), formFields(parameters), context,
-                          decoded(std::move(successBlock)), std::move(failureBlock));
+                          decoded(std::move(successBlock), url), std::move(failureBlock));
 }
 
 void XYNetworkAPI::upImageWithParameter(const QVariantMap& parameters, const QList<QImage>& imageArray,
@@ -146,7 +149,7 @@ void XYNetworkAPI::upImageWithParameter(const QVariantMap& parameters, const QLi
     const QUrl address = QUrl::fromEncoded(Times::encodeToPercentEscapeString(url).toLatin1());
     Log::write(QStringLiteral("url = %1").arg(address.toString()));
     baseHtppRequest().postMultipart(address, formFields(parameters), imageParts(imageArray), context,
-                                    decoded(std::move(successBlock)), std::move(failureBlock));
+                                    decoded(std::move(successBlock), url), std::move(failureBlock));
 }
 
 void XYNetworkAPI::queryFinishTip(const JsonValue& reply)
@@ -185,6 +188,11 @@ bool XYNetworkAPI::isExistenceNetwork()
 void XYNetworkAPI::setRerootHook(std::function<void()> hook)
 {
     hooks().reroot = std::move(hook);
+}
+
+void XYNetworkAPI::setReplyHook(std::function<void(const QString& requestString)> hook)
+{
+    hooks().reply = std::move(hook);
 }
 
 void XYNetworkAPI::setPlatformLogoutHook(std::function<void()> hook)

@@ -55,6 +55,9 @@ public:
     static void setRerootHook(std::function<void()> hook);
     // Logs out of the trade platform's login service.
     static void setPlatformLogoutHook(std::function<void()> hook);
+    // Runs after every reply that arrives, whatever it says, with its request string: the network
+    // answers again.
+    static void setReplyHook(std::function<void(const QString& requestString)> hook);
 
 private:
     XYNetworkAPI() = default;

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -288,8 +289,16 @@ TEST_F(XYTabBarViewControllerTest, OpensTheHiddenIsAppPageWithTheStoredToken)
         const int before = server.requestCount();
         XYTabBarViewController* shell = showShell();
 
-        ASSERT_TRUE(waitFor([&] { return server.requestCount() > before; }, 20000));
-        EXPECT_EQ(server.requests().last().requestString, kIsApp + token);
+        // The home tab sends its own requests meanwhile.
+        const auto isAppRequest = [&]() -> std::optional<QString> {
+            for (const ScriptedServer::Request& request : server.requests().mid(before)) {
+                if (request.requestString.startsWith(kIsApp))
+                    return request.requestString;
+            }
+            return std::nullopt;
+        };
+        ASSERT_TRUE(waitFor([&] { return isAppRequest().has_value(); }, 20000));
+        EXPECT_EQ(*isAppRequest(), kIsApp + token);
         ASSERT_NE(shell->webView(), nullptr);
         EXPECT_FALSE(shell->webView()->isVisible());
         EXPECT_FALSE(shell->webView()->hasEngineView()) << "never shown";
@@ -300,7 +309,14 @@ TEST_F(XYTabBarViewControllerTest, TheIsAppPageGivesUpAfterSixtySeconds)
 {
     server.setReply(kIsApp, ScriptedServer::Reply::never());
     XYTabBarViewController* shell = showShell();
-    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }, 20000));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::any_of(server.requests().cbegin(), server.requests().cend(),
+                               [](const ScriptedServer::Request& request) {
+                                   return request.requestString.startsWith(kIsApp);
+                               });
+        },
+        20000));
 
     advance(59999);
     EXPECT_TRUE(shell->webView()->isLoading());
@@ -331,16 +347,14 @@ int countPixels(const QImage& image, const QRect& area, bool (*test)(QColor))
 } // namespace
 
 // Keeps the picture in the temporary folder for a person to look at.
-TEST_F(XYTabBarViewControllerTest, DrawsAWhiteBarWithABlackTitleOverTheTabsWithAPinkSelection)
+TEST_F(XYTabBarViewControllerTest, DrawsTheHomeTabsPinkBarOverTheTabsWithAPinkSelection)
 {
     showShell();
     const QImage shot = window().grabScreenshot();
     shot.save(QDir::temp().filePath(QStringLiteral("xytabbar-shell.png")));
     ASSERT_EQ(shot.size(), QSize(375, 667));
 
-    EXPECT_EQ(shot.pixelColor(20, 44), QColor(Qt::white)) << "navigation bar";
-    EXPECT_GT(countPixels(shot, QRect(140, 24, 95, 36), isDark), 20) << "black title";
-    EXPECT_EQ(countPixels(shot, QRect(140, 24, 95, 36), isPink), 0);
+    EXPECT_TRUE(isPink(shot.pixelColor(3, 50))) << "the home tab's navigation bar";
 
     const int barTop = 667 - TabBar::kHeight;
     EXPECT_EQ(shot.pixelColor(2, barTop + 2), QColor(Qt::white)) << "tab bar background";

@@ -1,12 +1,18 @@
 #include "catalogue/CatalogueScenes.h"
 
+#include "catalogue/BrandListTBViewController.h"
 #include "catalogue/CategoryViewController.h"
 #include "catalogue/HightRebatesViewController.h"
-#include "catalogue/HomeViewController.h"
 #include "catalogue/RebatesViewController.h"
+#include "catalogue/RecommendHeadView.h"
+#include "catalogue/ShopRebatesViewController.h"
+#include "kit/SuperViewController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/Nib.h"
 #include "platform/ui/Storyboard.h"
 #include "support/AppTest.h"
+
+#include <QLabel>
 
 class CatalogueScenesTest : public AppTest
 {
@@ -26,10 +32,36 @@ TEST_F(CatalogueScenesTest, StoryboardScenesAreTheTabScreensWithTheirTitles)
     EXPECT_EQ(CategoryViewController().title(), QStringLiteral("逛逛"));
 }
 
-TEST_F(CatalogueScenesTest, HomeIsABaseScreenWithNothingToGoBackTo)
+TEST_F(CatalogueScenesTest, TheHomeMenusScenesAreRegistered)
 {
-    HomeViewController home;
-    home.view();
-    EXPECT_EQ(home.title(), QStringLiteral("首页"));
-    EXPECT_EQ(home.navigationItem()->leftBarButtonItem(), nullptr);
+    registerCatalogueScenes();
+    std::unique_ptr<ViewController> shop =
+        Storyboard::instantiate(CatalogueScenes::kShopRebatesStoryboard, CatalogueScenes::kShopRebatesScene);
+    std::unique_ptr<ViewController> brand =
+        Storyboard::instantiate(CatalogueScenes::kBrandStoryboard, CatalogueScenes::kBrandScene);
+    EXPECT_NE(qobject_cast<ShopRebatesViewController*>(shop.get()), nullptr);
+    EXPECT_NE(qobject_cast<BrandListTBViewController*>(brand.get()), nullptr);
+}
+
+TEST_F(CatalogueScenesTest, OnlyAPagerOpenedFromElsewhereHasABackButton)
+{
+    for (int type : {0, 3, 10}) {
+        SCOPED_TRACE(type);
+        HightRebatesViewController pager;
+        pager.setType(type);
+        pager.view();
+        QWidget* back = pager.navigationItem()->leftBarButtonItem();
+        ASSERT_EQ(back != nullptr, type != 0);
+        if (back) {
+            EXPECT_EQ(back->objectName(), SuperViewController::backButtonName());
+        }
+    }
+}
+
+TEST_F(CatalogueScenesTest, TheRecommendHeaderComesFromItsNib)
+{
+    registerCatalogueScenes();
+    std::unique_ptr<RecommendHeadView> header(Nib::load<RecommendHeadView>(RecommendHeadView::nibName()));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->Title()->text(), QStringLiteral("发现好货"));
 }

@@ -1,9 +1,11 @@
 #include "kit/OrderRecorder.h"
 
+#include "kit/PendingOrderRecords.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/sdk/TradeResult.h"
 #include "service/LoginToken.h"
 #include "service/Times.h"
+#include "service/XYNetworkAPI.h"
 #include "support/AppTest.h"
 #include "support/ScriptedServer.h"
 
@@ -56,6 +58,22 @@ protected:
         Configuration::shared().set(QStringLiteral("baseUrl"), server.baseUrl());
         server.setReply(kRecord, ScriptedServer::Reply::json(R"({"success":1,"msg":"ok"})"));
         LoginToken::store(QStringLiteral("tok-9"));
+    }
+
+    void TearDown() override
+    {
+        XYNetworkAPI::setReplyHook({});
+        AppTest::TearDown();
+    }
+
+    QList<ScriptedServer::Request> records() const
+    {
+        QList<ScriptedServer::Request> found;
+        for (const ScriptedServer::Request& request : server.requests()) {
+            if (request.requestString == kRecord)
+                found.append(request);
+        }
+        return found;
     }
 
     // The oids the record requests carried. A sentinel record goes out last and is waited for, so a
@@ -140,4 +158,42 @@ TEST_F(OrderRecorderTest, PostsTheSignedRecordWithTheStoredToken)
               Times::GetSignString({QStringLiteral("time") + time,
                                     QStringLiteral("token") + QStringLiteral("tok-9"),
                                     QStringLiteral("oid") + oid}));
+}
+
+TEST_F(OrderRecorderTest, ARecordTheServiceDidNotTakeIsKeptAndSentAgainUntilItIs)
+{
+    using Record = PendingOrderRecords::Record;
+    OrderRecorder::install();
+    server.setReply(kRecord, ScriptedServer::Reply::with("text/plain", "down", 500));
+    OrderRecorder::postOrderMethod(QStringLiteral("111"));
+    ASSERT_TRUE(waitFor([] { return PendingOrderRecords::all().size() == 1; }));
+
+    // A refusal keeps it too, once; the record's own reply does not send it again.
+    server.setReply(kRecord, ScriptedServer::Reply::json(R"({"success":0,"msg":"busy"})"));
+    OrderRecorder::postOrderMethod(QStringLiteral("111"));
+    ASSERT_TRUE(waitFor([&] { return records().size() == 2; }));
+    waitFor([] { return false; }, 150);
+    EXPECT_EQ(records().size(), 2);
+    EXPECT_EQ(PendingOrderRecords::all(), (QList<Record>{{QStringLiteral("111"), QStringLiteral("tok-9")}}));
+
+    // The next reply of another request sends it again, for the user who bought it.
+    LoginToken::store(QStringLiteral("someone-else"));
+    server.setReply(kRecord, ScriptedServer::Reply::json(R"({"success":1})"));
+    server.setReply(QStringLiteral("act=api&ctrl=getIcon"), ScriptedServer::Reply::json(R"({"success":1})"));
+    XYNetworkAPI::sharedManager().postResultWithParameter(Times::GetParamDic(),
+                                                          QStringLiteral("act=api&ctrl=getIcon"), {}, {});
+    ASSERT_TRUE(waitFor([] { return PendingOrderRecords::all().isEmpty(); }));
+    EXPECT_EQ(records().last().field(QStringLiteral("oid")), QStringLiteral("111"));
+    EXPECT_EQ(records().last().field(QStringLiteral("token")), QStringLiteral("tok-9"));
+}
+
+TEST_F(OrderRecorderTest, RecordsLeftFromAnEarlierRunGoOutAtTheStart)
+{
+    PendingOrderRecords::add({QStringLiteral("(    333)"), QStringLiteral("tok-1")});
+    PendingOrderRecords::add({QStringLiteral("(    333)"), QStringLiteral("tok-1")});
+    OrderRecorder::install();
+    ASSERT_TRUE(waitFor([] { return PendingOrderRecords::all().isEmpty(); }));
+    ASSERT_EQ(records().size(), 1);
+    EXPECT_EQ(records().first().field(QStringLiteral("oid")), QStringLiteral("(    333)"));
+    EXPECT_EQ(records().first().field(QStringLiteral("token")), QStringLiteral("tok-1"));
 }

@@ -56,6 +56,54 @@ TEST_F(GoodsRoutesTest, DetailAnswersTheTextOneWithTheGoodAndItsPictures)
         requestLogContains(QStringLiteral("POST ") + kDetail + QStringLiteral(" 200 time=ok sign=ok")));
 }
 
+TEST_F(GoodsRoutesTest, DetailCarriesWhatTheDetailPageShowsAndItsCouponLinkLeadsToTheCouponsPage)
+{
+    const SampleGood& good = *GoodsCatalogue::shared().byId(10003);
+    ASSERT_TRUE(good.hasCoupon());
+    const QJsonObject detail = client()
+                                   .postSigned(kDetail, {{QStringLiteral("gid"), good.idText()}})
+                                   .json()[QStringLiteral("data")]
+                                   .toObject();
+    for (const char* key : {"goods_title", "goods_price", "goods_cost_price", "yhq_price", "goods_sales",
+                            "area", "yhq_span", "yhq_url", "kelm_id", "id"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(detail[QLatin1String(key)].isString());
+        EXPECT_FALSE(detail[QLatin1String(key)].toString().trimmed().isEmpty());
+    }
+    EXPECT_EQ(detail[QStringLiteral("yhq_span")].toString(), good.couponSpan);
+
+    const QString couponUrl = detail[QStringLiteral("yhq_url")].toString();
+    ASSERT_TRUE(couponUrl.startsWith(server().baseAddress() + QStringLiteral("mod=wap&")));
+    const SandboxReply page = client().get(couponUrl);
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
+    const QString html = QString::fromUtf8(page.body);
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>领取优惠券</title>")));
+    EXPECT_TRUE(html.contains(good.couponSpan));
+    EXPECT_TRUE(html.contains(QStringLiteral("立即领券")) || html.contains(QStringLiteral("已领完")));
+    EXPECT_TRUE(html.contains(QStringLiteral("ctrl=item&amp;id=") + good.kelmId))
+        << "a link to the item page to use the coupon on";
+}
+
+TEST_F(GoodsRoutesTest, TheCouponsPageOfAGoodWithoutACouponSaysSo)
+{
+    const SampleGood* without = nullptr;
+    for (const SampleGood& good : GoodsCatalogue::shared().goods()) {
+        if (!good.hasCoupon()) {
+            without = &good;
+            break;
+        }
+    }
+    ASSERT_NE(without, nullptr);
+    for (const QString& gid : {without->idText(), QStringLiteral("99999")}) {
+        SCOPED_TRACE(gid.toStdString());
+        const SandboxReply page =
+            client().get(server().baseAddress() + QStringLiteral("mod=wap&act=coupon&ctrl=take&gid=") + gid);
+        EXPECT_EQ(page.status, 200);
+        EXPECT_TRUE(QString::fromUtf8(page.body).contains(QStringLiteral("该商品暂无优惠券")));
+    }
+}
+
 TEST_F(GoodsRoutesTest, UnknownOrUnsignedDetailRequestsAreRefusedWithTheTextZero)
 {
     for (const char* gid : {"99999", "", "abc"}) {

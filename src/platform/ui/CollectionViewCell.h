@@ -5,7 +5,8 @@
 
 // One item of a grid: a widget whose content view fills it and holds the item's subviews. The grid
 // builds a cell at its item's frame, so that a cell can lay itself out from its size at once, and
-// reuses cells by their reuse identifier.
+// reuses cells by their reuse identifier. A tap on the cell selects its item, unless a child that
+// takes presses itself (a button) was tapped.
 class CollectionViewCell : public QWidget
 {
     Q_OBJECT

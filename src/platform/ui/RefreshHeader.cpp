@@ -1,6 +1,5 @@
 #include "platform/ui/RefreshHeader.h"
 
-#include "platform/foundation/MainQueue.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ClockAnimation.h"
 #include "platform/ui/Font.h"
@@ -82,7 +81,7 @@ void RefreshHeader::beginRefreshing()
     if (isRefreshing())
         return;
     setState(State::Refreshing);
-    reveal(kHeight);
+    holdInView(true);
     if (refreshingBlock_)
         refreshingBlock_();
 }
@@ -92,7 +91,7 @@ void RefreshHeader::endRefreshing()
     if (!isRefreshing())
         return;
     setState(State::Idle);
-    reveal(0);
+    holdInView(false);
 }
 
 void RefreshHeader::setState(State state)
@@ -131,26 +130,29 @@ void RefreshHeader::released()
     if (state_ == State::Pulling)
         beginRefreshing();
     else if (webView_)
-        reveal(0);
-    else if (isRefreshing() && scrollView_->contentOffset().y() < 0)
-        reveal(kHeight);
+        animateTopInset(0);
 }
 
-void RefreshHeader::reveal(int height)
+// On a list the header's height joins the top inset while it refreshes, so that the list rests with
+// the header in view however the user drags it meanwhile.
+void RefreshHeader::holdInView(bool hold)
 {
     if (webView_) {
-        animateTopInset(height);
+        animateTopInset(hold ? kHeight : 0);
         return;
     }
-    // The scroll view settles back into its content right after it reports the end of a drag; this
-    // offset follows on the next turn and wins.
-    MainQueue::async(this, [this, height] {
-        if (!scrollView_)
-            return;
-        const QPoint offset = scrollView_->contentOffset();
-        if (height > 0 || offset.y() < 0)
-            scrollView_->setContentOffset(QPoint(offset.x(), -height), true);
-    });
+    if (!scrollView_)
+        return;
+    QMargins inset = scrollView_->contentInset();
+    inset.setTop(inset.top() + (hold ? kHeight : -kHeight));
+    scrollView_->setContentInset(inset);
+    // A finger on the list leaves it be: its release settles within the new insets.
+    if (scrollView_->isDragging())
+        return;
+    const QPoint offset = scrollView_->contentOffset();
+    const int top = scrollView_->minimumContentOffset().y();
+    if (hold || offset.y() < top)
+        scrollView_->setContentOffset(QPoint(offset.x(), top), true);
 }
 
 void RefreshHeader::animateTopInset(int target)

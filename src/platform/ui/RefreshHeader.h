@@ -17,7 +17,8 @@ class WebView;
 // refreshing block runs, until the owner calls endRefreshing(). beginRefreshing() does the same from
 // code.
 //
-// On a scroll view the header follows the content's top edge as the view bounces. On a web view (whose
+// On a scroll view the header follows the content's top edge as the view bounces; while refreshing it
+// adds its height to the view's top inset. On a web view (whose
 // page does not bounce) a drag down that starts while the page is scrolled to its top pulls the whole
 // page down; any other drag stays the page's own.
 class RefreshHeader : public QWidget
@@ -73,8 +74,8 @@ private:
     // The distance the content has been pulled down while the finger is on it.
     void pulled(qreal distance);
     void released();
-    // How much of the header shows above the content, then where the header goes.
-    void reveal(int height);
+    // Keeps the header in view below the top edge while refreshing, or lets it go.
+    void holdInView(bool hold);
     void animateTopInset(int target);
     void place();
 

@@ -37,9 +37,9 @@ bool& takingPress()
     return taking;
 }
 
-qreal limited(qreal value, qreal maximum)
+qreal limited(qreal value, qreal minimum, qreal maximum)
 {
-    return std::clamp(value, 0.0, std::max(0.0, maximum));
+    return std::clamp(value, minimum, std::max(minimum, maximum));
 }
 
 // Where an indicator starts along its axis and how long it is.
@@ -66,8 +66,17 @@ ScrollView::ScrollView(QWidget* parent)
 
 void ScrollView::setContentSize(QSize size)
 {
+    if (size == contentSize_)
+        return;
     contentSize_ = size;
     layoutContent();
+    Q_EMIT contentSizeChanged();
+}
+
+void ScrollView::setContentInset(const QMargins& inset)
+{
+    contentInset_ = inset;
+    indicators_->update();
 }
 
 void ScrollView::setContentOffset(QPoint offset, bool animated)
@@ -82,21 +91,25 @@ void ScrollView::setContentOffset(QPoint offset, bool animated)
 
 QPoint ScrollView::maximumContentOffset() const
 {
-    return {std::max(0, contentSize_.width() - width()), std::max(0, contentSize_.height() - height())};
+    const QPoint min = minimumContentOffset();
+    return {std::max(min.x(), contentSize_.width() + contentInset_.right() - width()),
+            std::max(min.y(), contentSize_.height() + contentInset_.bottom() - height())};
 }
 
 void ScrollView::scrollRectToVisible(const QRect& rect, bool animated)
 {
-    const auto axis = [](qreal offset, qreal visible, qreal start, qreal length, qreal maximum) {
+    const auto axis = [](qreal offset, qreal visible, qreal start, qreal length, qreal minimum,
+                         qreal maximum) {
         if (start + length > offset + visible)
             offset = start + length - visible;
         if (start < offset)
             offset = start;
-        return limited(offset, maximum);
+        return limited(offset, minimum, maximum);
     };
+    const QPoint min = minimumContentOffset();
     const QPoint max = maximumContentOffset();
-    const QPointF target(axis(offset_.x(), width(), rect.x(), rect.width(), max.x()),
-                         axis(offset_.y(), height(), rect.y(), rect.height(), max.y()));
+    const QPointF target(axis(offset_.x(), width(), rect.x(), rect.width(), min.x(), max.x()),
+                         axis(offset_.y(), height(), rect.y(), rect.height(), min.y(), max.y()));
     if (target != offset_)
         setContentOffset(target.toPoint(), animated);
 }
@@ -286,10 +299,10 @@ void ScrollView::endDrag()
         activeDrag() = nullptr;
     if (Clock::current().nowMs() - touch_.lastMs > kStillFingerMs)
         touch_.velocity = {};
+    Q_EMIT didEndDragging(restingOffset() != offset_);
+    // Computed again: a handler may have changed the insets (a refresh header holding itself in view).
     const QPointF target = restingOffset();
-    const bool willDecelerate = target != offset_;
-    Q_EMIT didEndDragging(willDecelerate);
-    if (willDecelerate)
+    if (target != offset_)
         settleTo(target, Settle::Deceleration);
     else
         indicators_->hide();
@@ -297,32 +310,33 @@ void ScrollView::endDrag()
 
 bool ScrollView::canScrollHorizontally() const
 {
-    return contentSize_.width() > width();
+    return contentSize_.width() + contentInset_.left() + contentInset_.right() > width();
 }
 
 bool ScrollView::canScrollVertically() const
 {
-    return contentSize_.height() > height();
+    return contentSize_.height() + contentInset_.top() + contentInset_.bottom() > height();
 }
 
 QPointF ScrollView::draggedOffset(QPointF travel) const
 {
+    const QPoint min = minimumContentOffset();
     const QPoint max = maximumContentOffset();
     QPointF offset = touch_.startOffset;
     if (canScrollHorizontally())
-        offset.setX(rubberBand(touch_.startOffset.x() - travel.x(), max.x()));
+        offset.setX(rubberBand(touch_.startOffset.x() - travel.x(), min.x(), max.x()));
     if (canScrollVertically())
-        offset.setY(rubberBand(touch_.startOffset.y() - travel.y(), max.y()));
+        offset.setY(rubberBand(touch_.startOffset.y() - travel.y(), min.y(), max.y()));
     return offset;
 }
 
 // Past an edge the content follows the finger at half its pace, or not at all without bounce.
-qreal ScrollView::rubberBand(qreal offset, qreal maximum) const
+qreal ScrollView::rubberBand(qreal offset, qreal minimum, qreal maximum) const
 {
     if (!bounces_)
-        return limited(offset, maximum);
-    if (offset < 0)
-        return offset / 2;
+        return limited(offset, minimum, maximum);
+    if (offset < minimum)
+        return minimum + (offset - minimum) / 2;
     if (offset > maximum)
         return maximum + (offset - maximum) / 2;
     return offset;
@@ -336,27 +350,32 @@ QPointF ScrollView::restingOffset() const
 // The nearest page, or with a flick the page next to the one the drag started on.
 QPointF ScrollView::pagedOffset() const
 {
-    const auto axis = [](qreal offset, qreal start, qreal velocity, qreal page, qreal maximum) {
+    const auto axis = [](qreal offset, qreal start, qreal velocity, qreal page, qreal minimum,
+                         qreal maximum) {
         qreal index = std::round(offset / page);
         if (std::abs(velocity) > kFlickVelocity)
             index = std::round(start / page) + (velocity > 0 ? 1 : -1);
-        return limited(index * page, maximum);
+        return limited(index * page, minimum, maximum);
     };
+    const QPoint min = minimumContentOffset();
     const QPoint max = maximumContentOffset();
     QPointF offset = offset_;
     if (canScrollHorizontally())
-        offset.setX(axis(offset_.x(), touch_.startOffset.x(), touch_.velocity.x(), width(), max.x()));
+        offset.setX(
+            axis(offset_.x(), touch_.startOffset.x(), touch_.velocity.x(), width(), min.x(), max.x()));
     if (canScrollVertically())
-        offset.setY(axis(offset_.y(), touch_.startOffset.y(), touch_.velocity.y(), height(), max.y()));
+        offset.setY(
+            axis(offset_.y(), touch_.startOffset.y(), touch_.velocity.y(), height(), min.y(), max.y()));
     return offset;
 }
 
-// Within the content along the axes this view scrolls; the others keep the current offset.
+// Within the content and its insets along the axes this view scrolls; the others keep the current offset.
 QPointF ScrollView::clampedOffset(QPointF offset) const
 {
+    const QPoint min = minimumContentOffset();
     const QPoint max = maximumContentOffset();
-    return {canScrollHorizontally() ? limited(offset.x(), max.x()) : offset_.x(),
-            canScrollVertically() ? limited(offset.y(), max.y()) : offset_.y()};
+    return {canScrollHorizontally() ? limited(offset.x(), min.x(), max.x()) : offset_.x(),
+            canScrollVertically() ? limited(offset.y(), min.y(), max.y()) : offset_.y()};
 }
 
 void ScrollView::settleTo(QPointF target, Settle kind)

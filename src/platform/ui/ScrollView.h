@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointF>
 #include <QPointer>
 #include <QSize>
@@ -32,7 +33,15 @@ public:
     QPoint contentOffset() const { return offset_.toPoint(); }
     // Not limited to the content, as in UIKit. Animated changes end with didEndScrollingAnimation.
     void setContentOffset(QPoint offset, bool animated = false);
-    // The largest offset that keeps the frame within the content (never below 0).
+    // Room around the content that the offset scrolls into and rests in, as UIKit's content inset: a
+    // list rests with its top inset showing above the content, and can scroll its bottom inset into
+    // view below it. Changing it leaves the offset where it is.
+    QMargins contentInset() const { return contentInset_; }
+    void setContentInset(const QMargins& inset);
+    // The smallest offset at rest: the top and left insets in view.
+    QPoint minimumContentOffset() const { return {-contentInset_.left(), -contentInset_.top()}; }
+    // The largest offset that keeps the frame within the content and its insets (never below the
+    // smallest).
     QPoint maximumContentOffset() const;
     // Scrolls the least that brings the rectangle (in content coordinates) into the frame.
     void scrollRectToVisible(const QRect& rect, bool animated = false);
@@ -58,6 +67,7 @@ public:
 
 Q_SIGNALS:
     void didScroll();
+    void contentSizeChanged();
     void willBeginDragging();
     void didEndDragging(bool willDecelerate);
     void didEndDecelerating();
@@ -100,7 +110,7 @@ private:
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;
     QPointF draggedOffset(QPointF travel) const;
-    qreal rubberBand(qreal offset, qreal maximum) const;
+    qreal rubberBand(qreal offset, qreal minimum, qreal maximum) const;
     QPointF restingOffset() const;
     QPointF pagedOffset() const;
     QPointF clampedOffset(QPointF offset) const;
@@ -119,6 +129,7 @@ private:
     QWidget* indicators_;
     ClockAnimation* settle_;
     QSize contentSize_;
+    QMargins contentInset_;
     QPointF offset_;
     bool pagingEnabled_ = false;
     bool bounces_ = true;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace {
 // Separators start at the cells' text inset, as UIKit's do.
@@ -34,18 +35,35 @@ void TableView::setSeparatorColor(const QColor& color)
     contentView()->update();
 }
 
+void TableView::setTableHeaderView(QWidget* view)
+{
+    adopt(header_, view);
+}
+
 void TableView::setTableFooterView(QWidget* view)
 {
-    if (footer_ && footer_ != view) {
-        footer_->hide();
-        footer_->deleteLater();
+    adopt(footer_, view);
+}
+
+void TableView::adopt(QPointer<QWidget>& slot, QWidget* view)
+{
+    if (slot && slot != view) {
+        slot->removeEventFilter(this);
+        slot->hide();
+        slot->deleteLater();
     }
-    footer_ = view;
-    if (footer_) {
-        footer_->setParent(contentView());
-        footer_->show();
+    slot = view;
+    if (slot) {
+        slot->setParent(contentView());
+        slot->installEventFilter(this);
+        slot->show();
     }
     layoutRows();
+}
+
+int TableView::rowsTop() const
+{
+    return header_ ? header_->height() : 0;
 }
 
 void TableView::resizeEvent(QResizeEvent* event)
@@ -56,10 +74,13 @@ void TableView::resizeEvent(QResizeEvent* event)
 
 void TableView::layoutRows()
 {
+    const int rowsBottom = rowsTop() + rowsHeight_;
     const int footerHeight = footer_ ? footer_->height() : 0;
+    if (header_)
+        header_->setGeometry(0, 0, width(), header_->height());
     if (footer_)
-        footer_->setGeometry(0, rowsHeight_, width(), footerHeight);
-    setContentSize(QSize(width(), rowsHeight_ + footerHeight));
+        footer_->setGeometry(0, rowsBottom, width(), footerHeight);
+    setContentSize(QSize(width(), rowsBottom + footerHeight));
     contentView()->update();
 }
 
@@ -67,6 +88,11 @@ bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == contentView() && event->type() == QEvent::Paint && showsEmptyRowSeparators())
         paintEmptyRowSeparators();
+    // A header or footer that changes its height moves what lies below it.
+    const bool headerOrFooter = watched == header_ || watched == footer_;
+    if (headerOrFooter && event->type() == QEvent::Resize &&
+        static_cast<QResizeEvent*>(event)->oldSize().height() != static_cast<QWidget*>(watched)->height())
+        layoutRows();
     return ScrollView::eventFilter(watched, event);
 }
 
@@ -74,6 +100,6 @@ void TableView::paintEmptyRowSeparators()
 {
     QPainter painter(contentView());
     painter.setPen(separatorColor_);
-    for (int y = rowsHeight_ + rowHeight_; y <= contentView()->height(); y += rowHeight_)
+    for (int y = rowsTop() + rowsHeight_ + rowHeight_; y <= contentView()->height(); y += rowHeight_)
         painter.drawLine(kSeparatorInset, y - 1, contentView()->width(), y - 1);
 }

@@ -1,0 +1,115 @@
+#include "sandbox/catalogue/Banners.h"
+
+#include "sandbox/core/SandboxContext.h"
+#include "sandbox/images/ImageLibrary.h"
+#include "sandbox/images/SampleArt.h"
+
+#include <QJsonObject>
+#include <QLinearGradient>
+#include <QList>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Banners {
+
+namespace {
+struct Slide
+{
+    QString headline;
+    QString caption;
+    QString glyph;
+    // The request string of the page the slide opens.
+    QString page;
+    QColor from;
+    QColor to;
+};
+
+const QList<Slide>& slides()
+{
+    static const QList<Slide> all{
+        {QStringLiteral("新人专享 领券立减"), QStringLiteral("三步学会领券购物，下单就拿返利"),
+         QStringLiteral("券"), QStringLiteral("mod=wap&act=help&ctrl=course"), SampleArt::kAccent,
+         QColor(255, 140, 80)},
+        {QStringLiteral("一元抢购 每日十点"), QStringLiteral("好物一元起，手慢无"), QStringLiteral("抢"),
+         QStringLiteral("mod=wap&act=yiyuanindex&ctrl=home"), QColor(255, 94, 98), QColor(255, 183, 77)},
+        {QStringLiteral("天天领券 省钱又返利"), QStringLiteral("全场优惠券，每天更新"), QStringLiteral("省"),
+         QStringLiteral("mod=wap&act=coupon&ctrl=take"), QColor(142, 45, 226), QColor(236, 64, 122)},
+        {QStringLiteral("会员升级 返利加倍"), QStringLiteral("等级越高，返利越多"), QStringLiteral("V"),
+         QStringLiteral("mod=wap&act=memgrade&ctrl=grade"), QColor(0, 150, 199), QColor(0, 198, 255)},
+    };
+    return all;
+}
+
+QString pictureName(qsizetype index)
+{
+    return QStringLiteral("banner-%1").arg(index + 1);
+}
+
+QFont bannerFont(int pixelSize, QFont::Weight weight)
+{
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+// 750 by 320 pixels: the banner's 160 points on a phone of twice the density.
+QImage draw(const Slide& slide)
+{
+    const QSize size(750, 320);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient backdrop(0, 0, size.width(), size.height());
+    backdrop.setColorAt(0, slide.from);
+    backdrop.setColorAt(1, slide.to);
+    painter.fillRect(image.rect(), backdrop);
+    for (const auto& [centre, radius] :
+         {std::pair{QPointF(690, 40), 120.0}, std::pair{QPointF(520, 330), 90.0},
+          std::pair{QPointF(40, 300), 60.0}}) {
+        QPainterPath bubble;
+        bubble.addEllipse(centre, radius, radius);
+        painter.fillPath(bubble, QColor(255, 255, 255, 30));
+    }
+    painter.setPen(Qt::white);
+    painter.setFont(bannerFont(52, QFont::Bold));
+    painter.drawText(QRectF(48, 70, 460, 80), Qt::AlignLeft | Qt::AlignVCenter, slide.headline);
+    painter.setFont(bannerFont(28, QFont::Normal));
+    painter.drawText(QRectF(50, 150, 460, 50), Qt::AlignLeft | Qt::AlignVCenter, slide.caption);
+    const QRectF pill(50, 220, 180, 54);
+    QPainterPath button;
+    button.addRoundedRect(pill, 27, 27);
+    painter.fillPath(button, Qt::white);
+    painter.setPen(slide.from);
+    painter.setFont(bannerFont(26, QFont::Bold));
+    painter.drawText(pill, Qt::AlignCenter, QStringLiteral("立即查看 ›"));
+    painter.drawImage(QRectF(540, 70, 180, 180), SampleArt::roundIcon(slide.glyph, slide.to, slide.from));
+    return image;
+}
+} // namespace
+
+QJsonArray records(const SandboxContext& context)
+{
+    QJsonArray list;
+    for (qsizetype i = 0; i < slides().size(); ++i) {
+        const Slide& slide = slides().at(i);
+        list.append(QJsonObject{
+            {QStringLiteral("slide_id"), QString::number(i + 1)},
+            {QStringLiteral("title"), slide.headline},
+            {QStringLiteral("img"), context.imageUrl(pictureName(i))},
+            {QStringLiteral("url"), QString(context.baseAddress() + slide.page)},
+        });
+    }
+    return list;
+}
+
+void addPictures(ImageLibrary& images)
+{
+    for (qsizetype i = 0; i < slides().size(); ++i) {
+        const Slide& slide = slides().at(i);
+        images.add(pictureName(i), [slide] { return draw(slide); });
+    }
+}
+
+} // namespace Banners

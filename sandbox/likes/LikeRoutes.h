@@ -1,0 +1,11 @@
+#pragma once
+
+class Router;
+
+// "act=api&ctrl=addmylike" and "act=api&ctrl=deletemylike": the goods cells' heart adds a good
+// ("goodsid") to the favourites of the user of "token" or takes it out; "success" is the number 1.
+namespace LikeRoutes {
+
+void install(Router& router);
+
+} // namespace LikeRoutes

@@ -1,0 +1,101 @@
+#include "catalogue/ALBBDetailsViewController.h"
+
+#include "catalogue/GoodsFootPrint.h"
+#include "catalogue/GoodsOpenRule.h"
+#include "kit/OrderRecorder.h"
+#include "platform/foundation/MainQueue.h"
+#include "platform/sdk/TradeSdk.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/NavigationController.h"
+#include "service/KRKit.h"
+#include "service/LoginToken.h"
+#include "service/Times.h"
+
+#include <QPointer>
+
+namespace {
+const QString kTrackKey = QStringLiteral("isv_code");
+} // namespace
+
+QVariantMap ALBBDetailsViewController::trackParams() const
+{
+    return {{kTrackKey, QString(LoginToken::read() + goodsId_)}};
+}
+
+void ALBBDetailsViewController::viewDidLoad()
+{
+    SuperViewController::viewDidLoad();
+    getProductDetailMethod(goodsId_, kelmId_, highcommissionUrl_);
+}
+
+void ALBBDetailsViewController::viewWillAppear(bool animated)
+{
+    Q_UNUSED(animated)
+}
+
+void ALBBDetailsViewController::getProductDetailMethod(const QString& goodsId, const QString& productId,
+                                                       const QString& wapUrl)
+{
+    GoodsFootPrint::postFootPrintMethpd(goodsId);
+    // On the next turn: the page is in its window by then, so the trade page can go over it, and
+    // the screen it covered has finished disappearing (which dismisses the progress HUD).
+    MainQueue::async(this, [this, productId, wapUrl] { showTradePage(productId, wapUrl); });
+}
+
+// The orders are recorded whatever became of this page meanwhile; only the closing needs it.
+void ALBBDetailsViewController::showTradePage(const QString& productId, const QString& wapUrl)
+{
+    // A page already taken off its stack has nothing to show.
+    NavigationController* navigation = navigationController();
+    if (!navigation || !navigation->viewControllers().contains(this))
+        return;
+    TradeShowParams params;
+    params.openType = 0;
+    params.trackValue = trackParams().value(kTrackKey).toString();
+    TradePage page;
+    if (kr_isNotEmpty(wapUrl)) {
+        page = TradePage::page(wapUrl);
+        params.isNeedPush = true;
+    } else if (kr_isNotEmpty(productId)) {
+        page = TradePage::itemDetailPage(Times::encodeToPercentEscapeString(productId));
+        params.isNeedPush = false;
+    } else {
+        Hud::progress().showInfo(GoodsOpenRule::kMissingGoodsText);
+        return;
+    }
+    ViewController* parent = params.isNeedPush ? static_cast<ViewController*>(navigation) : this;
+    const QPointer<ALBBDetailsViewController> self(this);
+    TradeSdk::shared().show(
+        parent, page, params,
+        [self](const TradeResult& result) {
+            if (self)
+                self->closeAfterTrade();
+            Hud::progress().showSuccess(purchasedText());
+            OrderRecorder::recordPaidOrders(result);
+        },
+        [self](const TradeError& error) {
+            OrderRecorder::recordOrderIdList(error);
+            if (self)
+                self->closeAfterTrade();
+        });
+}
+
+void ALBBDetailsViewController::closeAfterTrade()
+{
+    const QPointer<NavigationController> navigation = navigationController();
+    if (!navigation)
+        return;
+    navigation->popViewController(false);
+    if (navigation)
+        navigation->dismissViewController(false);
+}
+
+void ALBBDetailsViewController::LeftBtnMethod()
+{
+    const QPointer<NavigationController> navigation = navigationController();
+    if (!navigation)
+        return;
+    navigation->popViewController(true);
+    if (navigation)
+        navigation->dismissViewController(true);
+}

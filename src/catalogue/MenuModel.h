@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/foundation/ModelProperties.h"
+
+#include <QString>
+
+// One quick-menu entry of "act=api&ctrl=getIcon".
+class MenuModel
+{
+public:
+    qint64 success = 0;
+    QString msg;
+    // The icon's address.
+    QString img;
+    // The entry's title, and the title of the screen it opens.
+    QString name;
+    // The page address of the web targets.
+    QString url;
+    // The jump code ("0" to "7", "16"); blank for an entry opened by its position.
+    QString UIIdentifier;
+
+    static const ModelProperties<MenuModel>& properties();
+};

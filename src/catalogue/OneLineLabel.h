@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label as the phone draws one: text too wide for it ends in "…", unless the label adjusts
+// its font to fit the width, in which case the text is first drawn smaller, down to half its size.
+class OneLineLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    static constexpr qreal kMinimumScale = 0.5;
+
+    explicit OneLineLabel(QWidget* parent = nullptr);
+
+    bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
+    void setAdjustsFontSizeToFitWidth(bool adjusts);
+    // How much the text is shrunk at the label's current width: 1 when it fits or may not shrink.
+    qreal fittedScale() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool adjustsFontSize_ = false;
+};

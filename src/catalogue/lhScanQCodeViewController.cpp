@@ -1,0 +1,6 @@
+#include "catalogue/lhScanQCodeViewController.h"
+
+lhScanQCodeViewController::lhScanQCodeViewController()
+{
+    setTitle(QStringLiteral("扫一扫"));
+}
