@@ -187,12 +187,16 @@ bool matches(const SampleGood& good, const GoodsQuery& query)
            matchesKeyword(good, query.keyword);
 }
 
+// Further back than any good started.
+constexpr qint64 kLongAgo = 10LL * 365 * 24 * 3600;
+
 // The value a sort orders by, larger first.
 qint64 sortValue(const SampleGood& good, GoodsSort sort)
 {
     switch (sort) {
     case GoodsSort::Newest:
-        return good.startOffset;
+        // The latest started goods first; the ones still to start after them, the soonest first.
+        return good.startOffset <= 0 ? good.startOffset : -kLongAgo - good.startOffset;
     case GoodsSort::Sales:
         return good.sales;
     case GoodsSort::PriceUp:

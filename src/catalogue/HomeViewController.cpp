@@ -221,27 +221,13 @@ void HomeViewController::viewWillDisappear(bool animated)
 
 void HomeViewController::loadQuickStartDataMethod()
 {
-    api().postResultWithParameter(
-        Times::GetParamDic(), XYQuickMenuView::requestString(),
-        [this](const JsonValue& reply) {
-            if (!isNumberOne(reply[QStringLiteral("success")])) {
-                XYNetworkAPI::queryFinishTip(reply);
-                XYNetworkAPI::cancelAllRequest();
-                return;
-            }
-            menuModelArray_ = ModelMapper::listFrom<MenuModel>(reply[QStringLiteral("data")].raw());
-            const qsizetype entries = reply[QStringLiteral("data")].count();
-            if (entries > 0)
-                addHeight_ += findGoodsHeight_;
-            if (entries > XYQuickMenuView::kColumns)
-                addHeight_ += kMoreMenuHeight;
-            Hud::progress().dismiss();
-        },
-        [](const QString&) {
-            Hud::progress().dismiss();
-            XYNetworkAPI::cancelAllRequest();
-        },
-        this);
+    MenuModel::loadMenu(this, [this](const QList<MenuModel>& entries) {
+        menuModelArray_ = entries;
+        if (!entries.isEmpty())
+            addHeight_ += findGoodsHeight_;
+        if (entries.size() > XYQuickMenuView::kColumns)
+            addHeight_ += kMoreMenuHeight;
+    });
 }
 
 void HomeViewController::loadBannerData()

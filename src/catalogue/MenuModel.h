@@ -2,7 +2,11 @@
 
 #include "platform/foundation/ModelProperties.h"
 
+#include <QList>
 #include <QString>
+#include <functional>
+
+class QObject;
 
 // One quick-menu entry of "act=api&ctrl=getIcon".
 class MenuModel
@@ -20,4 +24,9 @@ public:
     QString UIIdentifier;
 
     static const ModelProperties<MenuModel>& properties();
+
+    static QString requestString() { return QStringLiteral("act=api&ctrl=getIcon"); }
+    // Asks for the entries; they reach the block while the context lives. A refusal shows the
+    // service's message; either way the progress HUD is dismissed.
+    static void loadMenu(const QObject* context, std::function<void(const QList<MenuModel>& entries)> onMenu);
 };

@@ -4,16 +4,10 @@
 #include "catalogue/XYMenuView.h"
 #include "kit/TapGesture.h"
 #include "platform/foundation/Guarded.h"
-#include "platform/foundation/ModelMapper.h"
-#include "platform/ui/Hud.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
-#include "service/JsonValue.h"
-#include "service/ReplySuccess.h"
 #include "service/ServerSettings.h"
-#include "service/Times.h"
-#include "service/XYNetworkAPI.h"
 
 #include <cmath>
 
@@ -37,24 +31,11 @@ void XYQuickMenuView::setDelegate(MenuCellClickDelegate* delegate)
 
 void XYQuickMenuView::loadQuickStartDataMethod()
 {
-    XYNetworkAPI::sharedManager().postResultWithParameter(
-        Times::GetParamDic(), requestString(),
-        [this](const JsonValue& reply) {
-            if (!isNumberOne(reply[QStringLiteral("success")])) {
-                XYNetworkAPI::queryFinishTip(reply);
-                XYNetworkAPI::cancelAllRequest();
-                return;
-            }
-            menuModelArray_ = ModelMapper::listFrom<MenuModel>(reply[QStringLiteral("data")].raw());
-            if (!menuModelArray_.isEmpty())
-                addContentView(menuModelArray_);
-            Hud::progress().dismiss();
-        },
-        [](const QString&) {
-            Hud::progress().dismiss();
-            XYNetworkAPI::cancelAllRequest();
-        },
-        this);
+    MenuModel::loadMenu(this, [this](const QList<MenuModel>& entries) {
+        menuModelArray_ = entries;
+        if (!menuModelArray_.isEmpty())
+            addContentView(menuModelArray_);
+    });
 }
 
 void XYQuickMenuView::Refresh(int)

@@ -21,8 +21,6 @@ class XYQuickMenuView : public QWidget, public HomeViewControllerRefreshDelegate
     Q_OBJECT
 
 public:
-    static QString requestString() { return QStringLiteral("act=api&ctrl=getIcon"); }
-
     static constexpr int kColumns = 5;
     static constexpr int kTilesPerPage = 10;
     static constexpr int kMaxTiles = 20;

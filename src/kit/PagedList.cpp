@@ -21,6 +21,9 @@ PagedList::PagedList(ScrollView* list, Sender sender, RowsBlock rowsBlock, QObje
 
 void PagedList::reload()
 {
+    // The pages loaded so far belong to the list as it was: should this reload fail, the next
+    // load-more starts the list afresh instead of appending a later page to the old rows.
+    page_ = 0;
     send(1);
 }
 

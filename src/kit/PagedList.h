@@ -66,7 +66,7 @@ public:
     void reload();
     void loadMore();
 
-    // The last page that arrived; 0 before the first.
+    // The last page that arrived since the last reload; 0 before the first.
     int page() const { return page_; }
     RefreshFooter* footer() const { return footer_; }
 

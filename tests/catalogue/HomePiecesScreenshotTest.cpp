@@ -3,7 +3,6 @@
 #include "catalogue/XYMenuView.h"
 #include "catalogue/XYQuickMenuView.h"
 #include "catalogue/XYTitleModel.h"
-#include "platform/foundation/Configuration.h"
 #include "platform/foundation/ModelMapper.h"
 #include "platform/net/ImageCache.h"
 #include "platform/ui/Button.h"
@@ -13,8 +12,7 @@
 #include "service/JsonValue.h"
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
-#include "support/SandboxProcess.h"
-#include "support/UiTest.h"
+#include "support/SandboxUiTest.h"
 
 #include <QImage>
 
@@ -31,17 +29,9 @@ void paintWhite(QWidget* view)
 } // namespace
 
 // The home screen's quick menu, find-goods block and title bar with the real sandbox's data.
-class HomePiecesScreenshotTest : public UiTest
+class HomePiecesScreenshotTest : public SandboxUiTest
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        ASSERT_TRUE(sandbox_.isListening()) << sandbox_.errorString().toStdString();
-        Configuration::shared().set(QStringLiteral("baseUrl"), sandbox_.baseAddress());
-        ImageCache::shared().clearMemory();
-    }
-
     QStringList titleBarNames()
     {
         QStringList names;
@@ -56,8 +46,6 @@ protected:
         EXPECT_TRUE(waitFor([&] { return !names.isEmpty(); }));
         return names;
     }
-
-    SandboxProcess sandbox_;
 };
 
 // Keeps the picture in /tmp/home-pieces.png for a person to look at.

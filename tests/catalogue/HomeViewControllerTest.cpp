@@ -12,7 +12,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/ToTopButton.h"
-#include "platform/ui/Window.h"
 #include "service/LoginToken.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"

@@ -3,14 +3,12 @@
 #include "catalogue/KLProductDetailHeaderSubview.h"
 #include "kit/ProductDetailRoute.h"
 #include "kit/UIImageViewBXExtension.h"
-#include "platform/foundation/Configuration.h"
 #include "platform/net/ImageCache.h"
 #include "platform/ui/Carousel.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "support/SandboxProcess.h"
-#include "support/UiTest.h"
+#include "support/SandboxUiTest.h"
 
 #include <QImage>
 
@@ -26,15 +24,12 @@ bool near(const QColor& a, const QColor& b)
 } // namespace
 
 // The detail page of a sample good of the real sandbox, pictures included.
-class KLProductDetailScreenshotTest : public UiTest
+class KLProductDetailScreenshotTest : public SandboxUiTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        ASSERT_TRUE(sandbox_.isListening()) << sandbox_.errorString().toStdString();
-        Configuration::shared().set(QStringLiteral("baseUrl"), sandbox_.baseAddress());
-        ImageCache::shared().clearMemory();
+        SandboxUiTest::SetUp();
         registerCatalogueScenes();
     }
 
@@ -43,8 +38,6 @@ protected:
         ProductDetailRoute::setFactory({});
         UiTest::TearDown();
     }
-
-    SandboxProcess sandbox_;
 };
 
 // Keeps the pictures in /tmp/product-detail.png and /tmp/product-detail-scrolled.png for a person to

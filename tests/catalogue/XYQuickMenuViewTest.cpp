@@ -17,7 +17,7 @@
 #include <QLabel>
 
 namespace {
-const QString kGetIcon = XYQuickMenuView::requestString();
+const QString kGetIcon = MenuModel::requestString();
 
 QByteArray menuReply(const QStringList& names)
 {

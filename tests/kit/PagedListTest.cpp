@@ -274,6 +274,24 @@ TEST_F(PagedListTest, AFailedLoadMoreAsksForTheSamePageAgain)
     EXPECT_EQ(sentPages().last(), 3);
 }
 
+TEST_F(PagedListTest, AfterAFailedReloadALoadMoreStartsTheListAfresh)
+{
+    pages->reload();
+    sent.last().reply(goods(10, QStringLiteral("旧")));
+    pages->loadMore();
+    sent.last().reply(goods(10, QStringLiteral("旧")));
+    ASSERT_EQ(shown.size(), 20);
+
+    // Another category was chosen, and its first page did not come.
+    pages->reload();
+    sent.last().fail(QStringLiteral("请求超时"));
+    pages->loadMore();
+    ASSERT_EQ(sentPages(), (QList<int>{1, 2, 1, 1}));
+    sent.last().reply(goods(10, QStringLiteral("新")));
+    EXPECT_EQ(shown.size(), 10);
+    EXPECT_EQ(shown.first(), QStringLiteral("新/1"));
+}
+
 TEST_F(PagedListTest, ALoadMoreWhileAPageIsOnItsWaySendsNothing)
 {
     pages->reload();

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 const GoodsCatalogue& catalogue()
@@ -173,7 +174,12 @@ TEST(GoodsCatalogue, SortsByTheChosenValueAndKeepsIdOrderAmongEquals)
     };
     for (const Case& c :
          {Case{GoodsSort::Catalogue, [](const SampleGood& g) { return qint64(-g.id); }},
-          Case{GoodsSort::Newest, [](const SampleGood& g) { return g.startOffset; }},
+          Case{GoodsSort::Newest,
+               [](const SampleGood& g) {
+                   // Started goods, latest first, before every good still to start, soonest first.
+                   return g.startOffset <= 0 ? g.startOffset
+                                             : std::numeric_limits<qint32>::min() - g.startOffset;
+               }},
           Case{GoodsSort::Sales, [](const SampleGood& g) { return qint64(g.sales); }},
           Case{GoodsSort::PriceUp, [](const SampleGood& g) { return qint64(-g.priceCents); }},
           Case{GoodsSort::PriceDown, [](const SampleGood& g) { return qint64(g.priceCents); }},

@@ -26,6 +26,10 @@ void dismissHuds()
 }
 } // namespace
 
+UiTest::UiTest() = default;
+
+UiTest::~UiTest() = default;
+
 void UiTest::SetUp()
 {
     AppTest::SetUp();

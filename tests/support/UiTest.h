@@ -17,6 +17,10 @@ class Window;
 class UiTest : public AppTest
 {
 protected:
+    // Out of line, where Window is a complete type.
+    UiTest();
+    ~UiTest() override;
+
     void SetUp() override;
     void TearDown() override;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/SandboxProcess.h"
+#include "support/UiTest.h"
+
+// A screen test against a real rebate-sandbox on a free port, its pictures included: the client's
+// base address points at it and the image cache starts empty.
+class SandboxUiTest : public UiTest
+{
+protected:
+    void SetUp() override;
+
+    SandboxProcess sandbox_;
+};
