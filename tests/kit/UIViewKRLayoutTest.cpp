@@ -199,4 +199,11 @@ TEST_F(UIViewKRLayoutTest, CornerRadiusClipsAndTheBorderDrawsOver)
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::green)) << "the corner is cut";
     EXPECT_EQ(image.pixelColor(30, 10), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::white));
+
+    // Square corners keep the border.
+    UIView::setCornerRadius(card, 0);
+    const QImage square = root_.grab().toImage();
+    EXPECT_EQ(square.pixelColor(11, 11), QColor(Qt::red));
+    EXPECT_EQ(square.pixelColor(10, 30), QColor(Qt::red));
+    EXPECT_EQ(square.pixelColor(30, 30), QColor(Qt::white));
 }

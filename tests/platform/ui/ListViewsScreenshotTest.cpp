@@ -38,9 +38,9 @@ public:
 } // namespace
 
 // The grid as the home screen shows it: a header, two columns of tiles, the pull-down header, the
-// load-more footer and the to-top button. Keeps /tmp/list-pieces-top.png and -end.png for a person to
+// load-more footer and the to-top button. Keeps /tmp/list-views-top.png and -end.png for a person to
 // look at.
-class ListPiecesScreenshotTest : public UiTest, public CollectionViewDataSource
+class ListViewsScreenshotTest : public UiTest, public CollectionViewDataSource
 {
 protected:
     int collectionViewNumberOfItemsInSection(CollectionView*, int) override { return 12; }
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(ListPiecesScreenshotTest, TheGridWithItsHeaderFooterAndToTopButton)
+TEST_F(ListViewsScreenshotTest, TheGridWithItsHeaderFooterAndToTopButton)
 {
     auto* root = setRoot(std::make_unique<ViewController>());
     fill(root->view(), Qt::white);
@@ -84,7 +84,7 @@ TEST_F(ListPiecesScreenshotTest, TheGridWithItsHeaderFooterAndToTopButton)
     pull->beginRefreshing();
     advance(kSettled);
     const QImage top = window().grabScreenshot();
-    ASSERT_TRUE(top.save(QStringLiteral("/tmp/list-pieces-top.png")));
+    ASSERT_TRUE(top.save(QStringLiteral("/tmp/list-views-top.png")));
     EXPECT_TRUE(shows(QStringLiteral("正在刷新数据中...")));
     EXPECT_EQ(top.pixelColor(5, 64 + RefreshHeader::kHeight + 10), QColor(239, 239, 244))
         << "the grid's header";
@@ -94,7 +94,7 @@ TEST_F(ListPiecesScreenshotTest, TheGridWithItsHeaderFooterAndToTopButton)
     grid->setContentOffset(grid->maximumContentOffset());
     toTop->show();
     const QImage end = window().grabScreenshot();
-    ASSERT_TRUE(end.save(QStringLiteral("/tmp/list-pieces-end.png")));
+    ASSERT_TRUE(end.save(QStringLiteral("/tmp/list-views-end.png")));
     EXPECT_TRUE(shows(QStringLiteral("没有更多数据了")));
     const QColor arrow = end.pixelColor(kToTop.topLeft() + QPoint(23, 12));
     EXPECT_GT(arrow.red(), 200);

@@ -29,7 +29,7 @@ void paintWhite(QWidget* view)
 } // namespace
 
 // The home screen's quick menu, find-goods block and title bar with the real sandbox's data.
-class HomePiecesScreenshotTest : public SandboxUiTest
+class HomeHeaderScreenshotTest : public SandboxUiTest
 {
 protected:
     QStringList titleBarNames()
@@ -48,8 +48,8 @@ protected:
     }
 };
 
-// Keeps the picture in /tmp/home-pieces.png for a person to look at.
-TEST_F(HomePiecesScreenshotTest, MenuBlockAndTitleBarDrawSensibly)
+// Keeps the picture in /tmp/home-header.png for a person to look at.
+TEST_F(HomeHeaderScreenshotTest, MenuBlockAndTitleBarDrawSensibly)
 {
     ViewController* screen = setRoot(std::make_unique<ViewController>());
     paintWhite(screen->view());
@@ -66,7 +66,7 @@ TEST_F(HomePiecesScreenshotTest, MenuBlockAndTitleBarDrawSensibly)
     advance(500);
 
     const QImage shot = window().grabScreenshot();
-    ASSERT_TRUE(shot.save(QStringLiteral("/tmp/home-pieces.png")));
+    ASSERT_TRUE(shot.save(QStringLiteral("/tmp/home-header.png")));
     const QRect line(bar->lineView()->mapTo(&window(), QPoint()), bar->lineView()->size());
     EXPECT_EQ(shot.pixelColor(line.center()), kAccent) << "the underline under the chosen name";
     EXPECT_EQ(shot.pixelColor(bar->button(3)->mapTo(&window(), QPoint(1, 1))), Qt::white);
