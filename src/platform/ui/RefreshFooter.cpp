@@ -1,15 +1,13 @@
 #include "platform/ui/RefreshFooter.h"
 
 #include "platform/ui/ActivityIndicatorView.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/RefreshLabel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TapRecognizer.h"
 
 #include <QEvent>
-#include <QLabel>
 
 namespace {
-const QColor kTextColor(90, 90, 90);
 // From the middle of the text to the middle of the spinner.
 constexpr int kSpinnerOffset = 20;
 } // namespace
@@ -27,16 +25,11 @@ RefreshFooter* RefreshFooter::attach(ScrollView* scrollView, RefreshingBlock ref
 
 RefreshFooter::RefreshFooter(ScrollView* scrollView, RefreshingBlock refreshingBlock)
     : QWidget(scrollView), scrollView_(scrollView), refreshingBlock_(std::move(refreshingBlock)),
-      label_(new QLabel(this)), spinner_(new ActivityIndicatorView(ActivityIndicatorView::Style::Gray, this)),
+      label_(new RefreshLabel(QStringLiteral("refreshFooterText"), this)),
+      spinner_(new ActivityIndicatorView(ActivityIndicatorView::Style::Gray, this)),
       lastOffsetY_(scrollView->contentOffset().y())
 {
     setObjectName(QStringLiteral("refreshFooter"));
-    label_->setObjectName(QStringLiteral("refreshFooterText"));
-    label_->setAlignment(Qt::AlignCenter);
-    label_->setFont(Font::boldSystemFontOfSize(14));
-    QPalette colours = label_->palette();
-    colours.setColor(QPalette::WindowText, kTextColor);
-    label_->setPalette(colours);
     label_->setText(textFor(state_));
     new TapRecognizer(this, [this] { beginRefreshing(); });
     connect(scrollView, &ScrollView::didScroll, this, &RefreshFooter::scrolled);

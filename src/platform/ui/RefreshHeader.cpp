@@ -2,18 +2,18 @@
 
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ClockAnimation.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/RefreshLabel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WebView.h"
 
 #include <QChildEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
 namespace {
+// The arrow's colour, that of the state text.
 const QColor kTextColor(90, 90, 90);
 constexpr int kDragThreshold = 8;
 // Past the top the page follows the finger at half its pace, as a bouncing list does.
@@ -43,17 +43,12 @@ RefreshHeader* RefreshHeader::attach(WebView* webView, RefreshingBlock refreshin
 }
 
 RefreshHeader::RefreshHeader(QWidget* host, RefreshingBlock refreshingBlock)
-    : QWidget(host), refreshingBlock_(std::move(refreshingBlock)), label_(new QLabel(this)),
+    : QWidget(host), refreshingBlock_(std::move(refreshingBlock)),
+      label_(new RefreshLabel(QStringLiteral("refreshHeaderText"), this)),
       spinner_(new ActivityIndicatorView(ActivityIndicatorView::Style::Gray, this)),
       animation_(new ClockAnimation(this))
 {
     setObjectName(QStringLiteral("refreshHeader"));
-    label_->setObjectName(QStringLiteral("refreshHeaderText"));
-    label_->setAlignment(Qt::AlignCenter);
-    label_->setFont(Font::boldSystemFontOfSize(14));
-    QPalette colours = label_->palette();
-    colours.setColor(QPalette::WindowText, kTextColor);
-    label_->setPalette(colours);
     label_->setText(textFor(state_));
     host->installEventFilter(this);
 }
