@@ -5,12 +5,12 @@
 #include "kit/UIColorHex.h"
 #include "kit/UIFontExtension.h"
 #include "kit/UIViewClick.h"
+#include "platform/ui/BorderOverlay.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -88,6 +88,9 @@ KLProductDetailHeaderSubview::KLProductDetailHeaderSubview(QWidget* parent)
     proTitleLabel_->setWordWrap(true);
     buildPriceView();
     buildCouponView();
+    // The 1-point lines around the whole part and around the price box.
+    new BorderOverlay(priceView_, hex("eeeeee"));
+    new BorderOverlay(this, hex("eeeeee"));
     setCouponDes({});
     setModel(KLProductDetailModel());
 }
@@ -133,16 +136,6 @@ void KLProductDetailHeaderSubview::setModel(const KLProductDetailModel& model)
 void KLProductDetailHeaderSubview::setCouponDes(const QString& couponDes)
 {
     couponTitleLabel_->setText(couponDes.isEmpty() ? QStringLiteral("暂无优惠券") : couponDes);
-}
-
-// The 1-point lines around the whole part and around the price box, drawn inside their edges.
-void KLProductDetailHeaderSubview::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setPen(hex("eeeeee"));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawRect(priceView_->geometry().adjusted(0, 0, -1, -1));
 }
 
 void KLProductDetailHeaderSubview::resizeEvent(QResizeEvent* event)

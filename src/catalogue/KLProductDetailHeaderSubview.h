@@ -43,7 +43,6 @@ public:
     void layoutSubviews();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -18,9 +18,9 @@ class WebView;
 // code.
 //
 // On a scroll view the header follows the content's top edge as the view bounces; while refreshing it
-// adds its height to the view's top inset. On a web view (whose
-// page does not bounce) a drag down that starts while the page is scrolled to its top pulls the whole
-// page down; any other drag stays the page's own.
+// adds its height to the view's top inset. On a web view (whose page does not bounce) a drag down that
+// starts while the page is scrolled to its top pulls the whole page down; any other drag stays the
+// page's own.
 class RefreshHeader : public QWidget
 {
     Q_OBJECT

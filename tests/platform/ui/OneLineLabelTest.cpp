@@ -1,4 +1,4 @@
-#include "catalogue/OneLineLabel.h"
+#include "platform/ui/OneLineLabel.h"
 
 #include "platform/ui/Font.h"
 #include "support/AppTest.h"

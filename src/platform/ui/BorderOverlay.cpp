@@ -1,4 +1,4 @@
-#include "catalogue/BorderOverlay.h"
+#include "platform/ui/BorderOverlay.h"
 
 #include <QEvent>
 #include <QPainter>
