@@ -74,13 +74,6 @@ HomeViewController::HomeViewController()
     setTitle(QStringLiteral("首页"));
 }
 
-HomeViewController::~HomeViewController()
-{
-    // The to-top button lives on the window, not in this screen's views.
-    if (toTopImage_)
-        toTopImage_->deleteLater();
-}
-
 int HomeViewController::collectHeaderHeight(int iconHeight, int findGoodsHeight)
 {
     return iconHeight + kFixedHeaderHeight + findGoodsHeight;

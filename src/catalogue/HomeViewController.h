@@ -50,7 +50,6 @@ public:
     static inline const QString kSearchPrompt = QStringLiteral("复制商品标题 拿返利");
 
     HomeViewController();
-    ~HomeViewController() override;
 
     // The height of the grid's header for these piece heights.
     static int collectHeaderHeight(int iconHeight, int findGoodsHeight);

@@ -15,6 +15,12 @@ const QString kOid = QStringLiteral("oid");
 const QString kToken = QStringLiteral("token");
 } // namespace
 
+PendingOrderRecords::Cache& PendingOrderRecords::cache()
+{
+    static Cache loaded;
+    return loaded;
+}
+
 QString PendingOrderRecords::path()
 {
     return QDir(AppDirectories::dataDirectory()).filePath(QStringLiteral("pending-order-records.json"));
@@ -22,7 +28,16 @@ QString PendingOrderRecords::path()
 
 QList<PendingOrderRecords::Record> PendingOrderRecords::all()
 {
-    QFile file(path());
+    // Read once per data folder: every reply of the app asks, and the file changes only through here.
+    const QString file = path();
+    if (cache().path != file)
+        cache() = {file, read(file)};
+    return cache().records;
+}
+
+QList<PendingOrderRecords::Record> PendingOrderRecords::read(const QString& path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<Record> records;
@@ -53,6 +68,7 @@ void PendingOrderRecords::remove(const Record& record)
 
 void PendingOrderRecords::save(const QList<Record>& records)
 {
+    cache() = {path(), records};
     QJsonArray array;
     for (const Record& record : records)
         array.append(QJsonObject{{kOid, record.oid}, {kToken, record.token}});

@@ -24,6 +24,14 @@ public:
     static void remove(const Record& record);
 
 private:
+    struct Cache
+    {
+        QString path;
+        QList<Record> records;
+    };
+
+    static Cache& cache();
     static QString path();
+    static QList<Record> read(const QString& path);
     static void save(const QList<Record>& records);
 };
