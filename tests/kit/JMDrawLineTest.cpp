@@ -53,8 +53,10 @@ TEST(JMDrawLine, SolidLinesLieOnTheTopOrLeftEdge)
         QStringList rows;
         for (int across = 0; across < 4; ++across)
             rows.append(inkAlong(drawn.image, horizontal, 40, across));
-        EXPECT_EQ(rows,
-                  QStringList({QString(40, u'x'), QString(40, u'x'), QString(40, u'.'), QString(40, u'.')}));
+        const QString ink(40, u'x');
+        const QString none(40, u'.');
+        EXPECT_EQ(rows.join(u'|').toStdString(),
+                  QStringList({ink, ink, none, none}).join(u'|').toStdString());
         EXPECT_EQ(drawn.image.pixelColor(horizontal ? QPoint(20, 0) : QPoint(0, 20)), kRed);
     }
 }
@@ -93,7 +95,7 @@ TEST(JMDrawLine, ASolidLineReplacesWhatWasDrawnADottedOneAddsToIt)
     EXPECT_EQ(inkAlong(renderAlone(*line), true, 3), QStringLiteral("x.."));
     line->drawRealLine(true);
     const QImage solid = renderAlone(*line);
-    EXPECT_EQ(inkAlong(solid, true, 12, 0), QString(12, u'x'));
-    EXPECT_EQ(inkAlong(solid, true, 12, 1), QString(12, u'.')) << "the dots are gone";
+    EXPECT_EQ(inkAlong(solid, true, 12, 0).toStdString(), "xxxxxxxxxxxx");
+    EXPECT_EQ(inkAlong(solid, true, 12, 1).toStdString(), "............") << "the dots are gone";
     EXPECT_EQ(solid.pixelColor(1, 0), QColor(0, 0, 255));
 }
