@@ -301,8 +301,10 @@ void HomeViewController::setUpTitle(const QStringList& names, const QStringList&
     title_->setSbBlock([this, ids](int index) {
         categoryId_ = ids.value(index);
         loadProductListMethod();
+        // Just past the header, where the bar the user chose from still shows, whatever the header's
+        // height.
         if (collectionView_)
-            collectionView_->setContentOffset(QPoint(0, kCategoryOffset), true);
+            collectionView_->setContentOffset(QPoint(0, collectHeaderViewH_ + 1), true);
     });
 }
 

@@ -45,8 +45,6 @@ public:
     // Scrolled past the to-top threshold this far, going back up shows the to-top button.
     static constexpr int kToTopDistance = 350;
     static constexpr int kMoreMenuHeight = 90;
-    // Where a new category's goods start.
-    static constexpr int kCategoryOffset = 670;
     static inline const QString kSearchPrompt = QStringLiteral("复制商品标题 拿返利");
 
     HomeViewController();

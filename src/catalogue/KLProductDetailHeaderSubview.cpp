@@ -8,6 +8,7 @@
 #include "platform/ui/BorderOverlay.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/OneLineLabel.h"
 #include "platform/ui/Window.h"
 
 #include <QLabel>
@@ -27,7 +28,8 @@ QColor hex(const char* text)
     return UIColor::colorWithHexString(QString::fromLatin1(text));
 }
 
-template <typename Label = QLabel>
+// One line that ends in "…" when the text is too long for it.
+template <typename Label = OneLineLabel>
 Label* makeLabel(QWidget* parent, const QString& name, qreal fontSize, Qt::Alignment alignment,
                  const QColor& colour = {})
 {
@@ -81,7 +83,8 @@ void centreVertically(ImageView* icon, int x, int rowHeight)
 } // namespace
 
 KLProductDetailHeaderSubview::KLProductDetailHeaderSubview(QWidget* parent)
-    : QWidget(parent), proTitleLabel_(makeLabel(this, QStringLiteral("proTitleLabel"), 16, Qt::AlignLeft)),
+    : QWidget(parent),
+      proTitleLabel_(makeLabel<QLabel>(this, QStringLiteral("proTitleLabel"), 16, Qt::AlignLeft)),
       priceView_(new QWidget(this)), couponView_(new QWidget(this))
 {
     setObjectName(QStringLiteral("headerSubview"));
@@ -150,12 +153,18 @@ void KLProductDetailHeaderSubview::layoutSubviews()
     const int textWidth = width() - 2 * kMargin;
     proTitleLabel_->setGeometry(kMargin, kTitleTop, textWidth,
                                 std::max(0, proTitleLabel_->heightForWidth(textWidth)));
-    priceView_->setGeometry(0, bottomOf(proTitleLabel_) + kTitleTop, width(),
-                            qRound(Window::screenSize().height() * kPriceBoxShare));
+    priceView_->setGeometry(0, bottomOf(proTitleLabel_) + kTitleTop, width(), priceViewHeight());
     layoutPriceView();
     couponView_->setGeometry(0, bottomOf(priceView_), width(), kCouponRowHeight);
     layoutCouponView();
     resize(width(), bottomOf(couponView_));
+}
+
+// Its share of the screen's height, but on a short screen never so low that its rows overlap.
+int KLProductDetailHeaderSubview::priceViewHeight() const
+{
+    const int rows = lineHeight(priceLabel_) + lineHeight(payLabel_) + lineHeight(soldLabel_);
+    return std::max(qRound(Window::screenSize().height() * kPriceBoxShare), rows + 3 * kRowGap);
 }
 
 // Two columns with a gap of the margin between them: the left one's texts end at the gap, the right

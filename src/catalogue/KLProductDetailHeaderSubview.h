@@ -10,7 +10,8 @@ class QLabel;
 
 // The goods detail's text part below its pictures: the title, a box of prices (price and former
 // price, what is paid and what the coupon takes off, units sold and where the goods ship from) and the
-// coupon row, which runs the block when tapped. Its height follows the title's lines.
+// coupon row, which runs the block when tapped. Its height follows the title's lines. Every text but
+// the title keeps to one line and ends in "…" when too long.
 class KLProductDetailHeaderSubview : public QWidget
 {
     Q_OBJECT
@@ -48,6 +49,7 @@ protected:
 private:
     void buildPriceView();
     void buildCouponView();
+    int priceViewHeight() const;
     void layoutPriceView();
     void layoutCouponView();
 

@@ -17,4 +17,5 @@ XYFindFirstView::XYFindFirstView(const QRectF& frame, const QString& title, cons
     const QRectF first(1, detailBottom(), w / 2 - 2, h - kImageMargin);
     addImage(first, image1Str);
     addImage(QRectF(first.right(), h / 2 - w / 4, w / 2, w / 2), image2Str);
+    fitLabelsToWhatIsSeen();
 }

@@ -4,8 +4,9 @@
 #include "kit/ViewLayer.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/OneLineLabel.h"
 
-#include <QLabel>
+#include <algorithm>
 
 namespace {
 constexpr qreal kBorderWidth = 0.2;
@@ -16,9 +17,10 @@ constexpr qreal kLabelHeight = 15;
 constexpr qreal kLabelGap = 5;
 constexpr int kFontSize = 14;
 
-QLabel* makeLabel(const QString& text, const QRectF& frame, QWidget* parent)
+OneLineLabel* makeLabel(const QString& text, const QRectF& frame, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new OneLineLabel(parent);
+    label->setText(text);
     label->setGeometry(frame.toRect());
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setFont(Font::systemFontOfSize(kFontSize));
@@ -54,5 +56,20 @@ void XYFindGoodsViewTile::addImage(const QRectF& frame, const QString& address)
 {
     auto* image = new ImageView(this);
     image->setGeometry(frame.toRect());
+    image->setContentMode(ImageView::ContentMode::ScaleAspectFit);
     UIImageView::setUrlImg(image, address);
+}
+
+void XYFindGoodsViewTile::fitLabelsToWhatIsSeen()
+{
+    const QList<ImageView*> pictures = findChildren<ImageView*>(Qt::FindDirectChildrenOnly);
+    for (OneLineLabel* label : {titleLabel_, detailTitleLable_}) {
+        int right = std::min(width(), label->geometry().right() + 1);
+        for (const ImageView* picture : pictures) {
+            const QRect frame = picture->geometry();
+            if (frame.intersects(label->geometry()) && frame.left() > label->x())
+                right = std::min(right, frame.left());
+        }
+        label->resize(right - label->x(), label->height());
+    }
 }

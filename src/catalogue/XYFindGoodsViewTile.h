@@ -2,18 +2,19 @@
 
 #include <QWidget>
 
-class QLabel;
+class OneLineLabel;
 class QRectF;
 
 // What the find-goods block's large and small tiles share: a hairline border, a title and below it
-// a grey line of description, and remote pictures over the placeholder.
+// a grey line of description, and remote pictures over the placeholder, drawn whole at their own
+// proportions.
 class XYFindGoodsViewTile : public QWidget
 {
     Q_OBJECT
 
 public:
-    QLabel* titleLabel() const { return titleLabel_; }
-    QLabel* detailTitleLable() const { return detailTitleLable_; }
+    OneLineLabel* titleLabel() const { return titleLabel_; }
+    OneLineLabel* detailTitleLable() const { return detailTitleLable_; }
 
 protected:
     // The title at (10, titleTop), the description 5 points below it, both labelWidth wide.
@@ -23,8 +24,11 @@ protected:
     // The bottom of the description line.
     int detailBottom() const;
     void addImage(const QRectF& frame, const QString& address);
+    // Ends each line where it stops being seen, at the tile's edge or at a picture laid over it, so
+    // that a text too long for it ends in an ellipsis there. Called once the pictures are in place.
+    void fitLabelsToWhatIsSeen();
 
 private:
-    QLabel* titleLabel_;
-    QLabel* detailTitleLable_;
+    OneLineLabel* titleLabel_;
+    OneLineLabel* detailTitleLable_;
 };

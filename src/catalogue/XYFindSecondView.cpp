@@ -18,4 +18,5 @@ XYFindSecondView::XYFindSecondView(const QRectF& frame, const QString& title, co
     Log::write(QString::asprintf("ViewWidth is %f", w));
     Log::write(QString::asprintf("ViewHeight is %f", h));
     addImage(QRectF(1, detailBottom(), w - 2, h - kImageMargin), imageStr);
+    fitLabelsToWhatIsSeen();
 }

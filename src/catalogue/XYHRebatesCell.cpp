@@ -15,6 +15,10 @@
 #include "service/TextNumbers.h"
 #include "service/Times.h"
 
+#include <QFontMetricsF>
+#include <QtMath>
+#include <algorithm>
+
 namespace {
 const QColor kBorder(242, 242, 242);
 const QColor kAccent(244, 62, 121);
@@ -22,6 +26,8 @@ const QString kTmall = QStringLiteral("2");
 const QString kJd = QStringLiteral("3");
 // Leaves room for the marketplace badge at the start of the title.
 const QString kBadgeIndent = QStringLiteral("     ");
+// Between the badge and the title's first character.
+constexpr int kBadgeGap = 3;
 constexpr int kOverlaySide = 110;
 
 enum class Fit { Truncate, Shrink };
@@ -95,6 +101,9 @@ void XYHRebatesCell::buildTexts(int width)
     shopImgView_ = new ImageView(goodsTitle_);
     shopImgView_->setObjectName(QStringLiteral("shopImgView"));
     shopImgView_->setGeometry(0, 5, 18, 10);
+    // The font's spaces may be narrower than the badge they make room for.
+    const qreal indent = QFontMetricsF(goodsTitle_->font()).horizontalAdvance(kBadgeIndent);
+    badgeClearance_ = std::max(0, shopImgView_->geometry().right() + 1 + kBadgeGap - qFloor(indent));
 
     const int line = titleTop + 20;
     price_ =
@@ -151,6 +160,7 @@ void XYHRebatesCell::fillShop(const XYRebatesModel& model)
         badged ? ImageLibrary::named(model.shop_id == kTmall ? QStringLiteral("Tmall") : QStringLiteral("JD"))
                : QPixmap());
     goodsTitle_->setText(badged ? kBadgeIndent + model.goods_title : model.goods_title);
+    goodsTitle_->setContentsMargins(badged ? badgeClearance_ : 0, 0, 0, 0);
 }
 
 // "12.50" shows as 12元: the whole-number part before the first ".".

@@ -60,4 +60,6 @@ private:
     GoodsLikeToggle* likeToggle_ = nullptr;
     QWidget* djsView_ = nullptr;
     QLabel* startTime_ = nullptr;
+    // How far a badged title moves right so that its first character clears the badge.
+    int badgeClearance_ = 0;
 };

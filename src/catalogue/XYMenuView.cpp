@@ -3,8 +3,7 @@
 #include "kit/UIImageViewBXExtension.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
-
-#include <QLabel>
+#include "platform/ui/OneLineLabel.h"
 
 namespace {
 constexpr int kIconTop = 15;
@@ -23,7 +22,8 @@ XYMenuView::XYMenuView(const QRectF& frame, const QString& title, const QString&
     icon->setGeometry((w - kIconSide) / 2, kIconTop, kIconSide, kIconSide);
     UIImageView::setHeader(icon, imageStr);
 
-    auto* label = new QLabel(title, this);
+    auto* label = new OneLineLabel(this);
+    label->setText(title);
     label->setGeometry(0, kTitleTop, w, kTitleHeight);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(Font::systemFontOfSize(kTitleFontSize));

@@ -64,11 +64,12 @@ void JMDrawLine::paintEvent(QPaintEvent*)
             pen.setDashPattern({1 / thickness, 2 / thickness});
         painter.setPen(pen);
         const qreal shortening = stroke.dotted ? 0.5 : 0.0;
-        if (stroke.horizontal)
-            painter.drawLine(QPointF(0, frame.center().y()),
-                             QPointF(frame.width() - shortening, frame.center().y()));
-        else
-            painter.drawLine(QPointF(frame.center().x(), 0),
-                             QPointF(frame.center().x(), frame.height() - shortening));
+        if (stroke.horizontal) {
+            const qreal y = stroke.dotted ? frame.center().y() : 0.0;
+            painter.drawLine(QPointF(0, y), QPointF(frame.width() - shortening, y));
+        } else {
+            const qreal x = stroke.dotted ? frame.center().x() : 0.0;
+            painter.drawLine(QPointF(x, 0), QPointF(x, frame.height() - shortening));
+        }
     }
 }

@@ -4,8 +4,9 @@
 #include <QList>
 #include <QWidget>
 
-// A solid or dotted line filling a small view, for section headers. The line runs along the view's
-// middle and is as thick as the view across it.
+// A solid or dotted line in a small view, for section headers, as thick as the view across it. A
+// dotted line runs along the view's middle; a solid one is centred on its top (or left) edge, so only
+// the half of it inside the view shows.
 class JMDrawLine : public QWidget
 {
     Q_OBJECT

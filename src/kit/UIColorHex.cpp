@@ -7,7 +7,13 @@ namespace UIColor {
 namespace {
 constexpr int kDigits = 6;
 
-// The six digits, or a null text when the text is not of an accepted form.
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// The six characters after the prefix, or a null text when the text is not of an accepted form.
 QString hexDigits(const QString& text)
 {
     QString digits = text.trimmed().toUpper();
@@ -15,11 +21,19 @@ QString hexDigits(const QString& text)
         digits.remove(0, 2);
     if (digits.startsWith(QLatin1Char('#')))
         digits.remove(0, 1);
-    const bool hex = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-               (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-    });
-    return digits.size() == kDigits && hex ? digits : QString();
+    return digits.size() == kDigits ? digits : QString();
+}
+
+// A pair is read up to its first character that is not a digit, so "F " is 15; -1 when the pair does
+// not start with a digit.
+int component(const QString& digits, int index)
+{
+    QStringView pair = QStringView(digits).mid(index * 2, 2);
+    if (!isHexDigit(pair.front()))
+        return -1;
+    if (!isHexDigit(pair.back()))
+        pair.chop(1);
+    return pair.toInt(nullptr, 16);
 }
 } // namespace
 
@@ -33,8 +47,13 @@ QColor colorWithHexString(const QString& text, qreal alpha)
     const QString digits = hexDigits(text);
     if (digits.isNull())
         return QColor(Qt::transparent);
-    const auto component = [&digits](int index) { return digits.mid(index * 2, 2).toInt(nullptr, 16); };
-    QColor color(component(0), component(1), component(2));
+    const int red = component(digits, 0);
+    const int green = component(digits, 1);
+    const int blue = component(digits, 2);
+    // A pair that starts with no digit reads as nothing at all: the clear colour.
+    if (red < 0 || green < 0 || blue < 0)
+        return QColor(Qt::transparent);
+    QColor color(red, green, blue);
     color.setAlphaF(static_cast<float>(std::clamp<qreal>(alpha, 0.0, 1.0)));
     return color;
 }

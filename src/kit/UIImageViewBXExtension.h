@@ -10,9 +10,9 @@ namespace UIImageView {
 inline const QString kPlaceholderImageName = QStringLiteral("APP底图.jpg");
 inline constexpr qint64 kFadeInMs = 1000;
 
-// Shows the placeholder at once, then the picture at the address: a downloaded one fades in over a
-// second, one the caches hold shows at once. A picture that cannot be had, or an address that is not
-// http or https, leaves the placeholder.
+// Shows the placeholder at once, then the picture at the address: one the memory cache holds shows
+// at once, one read from the disk or downloaded fades in over a second. A picture that cannot be had, or an
+// address that is not http or https, leaves the placeholder.
 void setUrlImg(ImageView* view, const QString& address);
 // The same with the placeholder and the picture cut to circles, and no fade.
 void setHeader(ImageView* view, const QString& address);

@@ -3,6 +3,7 @@
 #include "catalogue/KLProductDetailModel.h"
 #include "catalogue/MyFootModel.h"
 #include "catalogue/MyLikeListModel.h"
+#include "catalogue/ShopDetailModel.h"
 #include "catalogue/XYRebatesModel.h"
 #include "platform/foundation/ModelMapper.h"
 #include "service/JsonValue.h"
@@ -147,4 +148,44 @@ TEST(GoodsModels, FootPrintsReadTheRatioAsANumberAndFavouritesKeepBothIds)
     EXPECT_EQ(like.goodsid, QStringLiteral("10232"));
     EXPECT_EQ(like.return_title, QStringLiteral("返1.20元"));
     EXPECT_EQ(like.uid, QStringLiteral("77"));
+}
+
+// The shop's goods record reads a goods row's keys into the fields the two share.
+TEST(GoodsModels, AShopDetailTakesTheFieldsItSharesWithAGoodsRow)
+{
+    const QJsonObject row = object(R"({
+        "id": 10234, "goods_sales": "1520", "shop_id": "2", "goods_title": "保温杯", "returnbili": "12",
+        "kelm_id": "562938475612", "goods_cost_price": 22.9, "goods_img": "https://img.example/1.jpg",
+        "start_time": "1500000000", "returnfb": "2.30", "dp_id": "88", "goods_price": "19.9",
+        "end_time": "1600000000", "commission": "3.1", "goods_type": "1", "cate_id": "7",
+        "yhq_price": "5.00", "is_mylike": 1, "jd_url": "https://item.m.jd.com/1.html"})");
+    const ShopDetailModel shop = ModelMapper::fill<ShopDetailModel>(row);
+    const XYRebatesModel goods = ModelMapper::fill<XYRebatesModel>(row);
+
+    EXPECT_EQ(shop.id, QStringLiteral("10234"));
+    EXPECT_EQ(shop.goods_cost_price, QStringLiteral("22.9"));
+    const QList<std::pair<QString, QString>> shared{{shop.id, goods.id},
+                                                    {shop.goods_sales, goods.goods_sales},
+                                                    {shop.shop_id, goods.shop_id},
+                                                    {shop.goods_title, goods.goods_title},
+                                                    {shop.returnbili, goods.returnbili},
+                                                    {shop.kelm_id, goods.kelm_id},
+                                                    {shop.goods_cost_price, goods.goods_cost_price},
+                                                    {shop.goods_img, goods.goods_img},
+                                                    {shop.start_time, goods.start_time},
+                                                    {shop.returnfb, goods.returnfb},
+                                                    {shop.dp_id, goods.dp_id},
+                                                    {shop.goods_price, goods.goods_price},
+                                                    {shop.end_time, goods.end_time},
+                                                    {shop.commission, goods.commission},
+                                                    {shop.goods_type, goods.goods_type},
+                                                    {shop.cate_id, goods.cate_id}};
+    for (const auto& [fromShop, fromGoods] : shared) {
+        EXPECT_FALSE(fromShop.isEmpty());
+        EXPECT_EQ(fromShop, fromGoods);
+    }
+
+    const ShopDetailModel nulls = ModelMapper::fill<ShopDetailModel>(object(R"({"id": null, "dp_id": 5})"));
+    EXPECT_TRUE(nulls.id.isEmpty());
+    EXPECT_EQ(nulls.dp_id, QStringLiteral("5"));
 }

@@ -282,6 +282,29 @@ TEST_F(HomeViewControllerTest, TheTitleBarAndTheToTopButtonFollowTheScrolling)
     }
 }
 
+// A header taller than the usual one (a two-row menu) must not leave the chosen category's bar
+// scrolled away.
+TEST_F(HomeViewControllerTest, ChoosingACategoryKeepsItsTitleBarAtTheTopOfTheGrid)
+{
+    UserDefaults::standardUserDefaults().setObject(180, QStringLiteral("height"));
+    HomeViewController* home = open();
+    ASSERT_EQ(home->collectHeaderViewH(), 802);
+    ASSERT_TRUE(goodsShown(home, 10));
+    CollectionView* grid = home->collectionView();
+    grid->setContentOffset(QPoint(0, 1200));
+    ASSERT_TRUE(home->titleBar()->isVisible());
+
+    server.setReply(kGoods, ScriptedServer::Reply::json(envelope(goods(10, QStringLiteral("second")))));
+    ASSERT_TRUE(tap(home->titleBar()->button(1)));
+    ASSERT_TRUE(waitFor([&] { return home->dataArray().first().id == QStringLiteral("second0"); }));
+    advance(grid->settleDurationMs());
+
+    EXPECT_GT(grid->contentOffset().y(), home->collectHeaderViewH()) << "the goods, not the header";
+    EXPECT_TRUE(home->titleBar()->isVisible());
+    EXPECT_EQ(home->titleBar()->geometry().top(), grid->geometry().top());
+    EXPECT_TRUE(tap(home->titleBar()->button(2))) << "in view to choose the next one";
+}
+
 TEST_F(HomeViewControllerTest, MessagesNeedATokenThatIsNotEmpty)
 {
     Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kMsgCenterScene,

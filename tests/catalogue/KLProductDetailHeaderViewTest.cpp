@@ -4,6 +4,7 @@
 #include "catalogue/KLProductDetailHeaderViewDelegate.h"
 #include "kit/DiscountLabel.h"
 #include "platform/ui/Carousel.h"
+#include "platform/ui/OneLineLabel.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Window.h"
 #include "support/UiTest.h"
@@ -90,8 +91,11 @@ TEST_F(KLProductDetailHeaderViewTest, StacksPicturesTitlePriceBoxAndCouponRowAnd
     const QRect title = part->proTitleLabel()->geometry();
     EXPECT_EQ(title.topLeft(), QPoint(10, 15));
     EXPECT_EQ(title.width(), 355);
+    // The screen's share of 100 points, and more where its three rows need it.
     const QRect box = part->priceView()->geometry();
-    EXPECT_EQ(box, QRect(0, title.bottom() + 1 + 15, 375, 100));
+    EXPECT_EQ(box.topLeft(), QPoint(0, title.bottom() + 1 + 15));
+    EXPECT_EQ(box.width(), 375);
+    EXPECT_GE(box.height(), 100);
     EXPECT_EQ(part->couponView()->geometry(), QRect(0, box.bottom() + 1, 375, 49));
     EXPECT_EQ(part->height(), part->couponView()->geometry().bottom() + 1);
     EXPECT_EQ(header_->height(), 400 + part->height());
@@ -104,13 +108,43 @@ TEST_F(KLProductDetailHeaderViewTest, StacksPicturesTitlePriceBoxAndCouponRowAnd
     EXPECT_EQ(baseline(part->orgLabel()), baseline(part->priceLabel()));
     EXPECT_EQ(baseline(part->rebateLabel()), baseline(part->payLabel()));
     EXPECT_EQ(baseline(part->areaLabel()), baseline(part->soldLabel()));
-    EXPECT_EQ(part->soldLabel()->geometry().bottom() + 1, 100 - 10);
+    EXPECT_EQ(part->soldLabel()->geometry().bottom() + 1, box.height() - 10);
     EXPECT_LT(part->orgLabel()->width(), part->priceLabel()->width()) << "struck through as far as its text";
 
     const int oneLine = header_->height();
     header_->setModel(goods(QString(8, QChar(u'长')).repeated(6)));
     EXPECT_GT(header_->height(), oneLine);
     EXPECT_EQ(header_->height(), 400 + part->height());
+}
+
+// Each row of the price box keeps to its own lines, inside the box, on every screen; long texts end
+// in an ellipsis.
+TEST_F(KLProductDetailHeaderViewTest, PriceRowsStayApartInsideTheBoxOnEveryScreen)
+{
+    for (const QSize screen : {QSize(320, 568), QSize(375, 667), QSize(414, 736)}) {
+        SCOPED_TRACE(screen.width());
+        window().setScreenSize(screen);
+        KLProductDetailHeaderView header(&window());
+        KLProductDetailModel model = goods(QStringLiteral("纯棉短袖T恤"));
+        model.area = QStringLiteral("浙江省杭州市余杭区仓前街道文一西路");
+        header.setModel(model);
+        header.setCouponDes(QStringLiteral("满59元减10元，每人限领一张，领完即止，先到先得"));
+        KLProductDetailHeaderSubview* part = header.headerSubview();
+
+        const QList<QRect> rows{part->priceLabel()->geometry().united(part->orgLabel()->geometry()),
+                                part->payLabel()->geometry().united(part->rebateLabel()->geometry()),
+                                part->soldLabel()->geometry().united(part->areaLabel()->geometry())};
+        for (int i = 0; i < rows.size(); ++i) {
+            EXPECT_TRUE(part->priceView()->rect().contains(rows.at(i))) << i;
+            for (int j = i + 1; j < rows.size(); ++j)
+                EXPECT_FALSE(rows.at(i).intersects(rows.at(j))) << i << " and " << j;
+        }
+        for (QLabel* label : {part->areaLabel(), part->couponTitleLabel()}) {
+            const auto* line = qobject_cast<OneLineLabel*>(label);
+            ASSERT_NE(line, nullptr) << label->objectName().toStdString();
+            EXPECT_TRUE(line->shownText().endsWith(u'…')) << line->shownText().toStdString();
+        }
+    }
 }
 
 TEST_F(KLProductDetailHeaderViewTest, ATapOnTheCouponRowReachesALivingDelegateOnly)

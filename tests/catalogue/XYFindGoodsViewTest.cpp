@@ -3,9 +3,11 @@
 #include "catalogue/XYFindFirstView.h"
 #include "catalogue/XYFindGoodsCellClickDelegate.h"
 #include "catalogue/XYFindSecondView.h"
+#include "kit/UIImageViewBXExtension.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/OneLineLabel.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "support/ScriptedServer.h"
@@ -45,6 +47,22 @@ QList<QRect> imageFrames(const QWidget* tile)
     for (const ImageView* image : tile->findChildren<ImageView*>())
         frames.append(image->geometry());
     return frames;
+}
+
+// The part of the view that its own drawing covers.
+QRect inkedRect(QWidget& view)
+{
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view.render(&image, QPoint(), QRegion(), {});
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).alpha() > 128)
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    return inked;
 }
 
 struct Taps : QObject, XYFindGoodsCellClickDelegate
@@ -145,17 +163,74 @@ TEST_F(XYFindGoodsViewTest, TilesShowTheirTextsAboveTheirPictures)
     XYFindFirstView large(QRectF(0, 0, 200, 150), QStringLiteral("女装"), QStringLiteral("潮流新款"),
                           QString(), QString(), nullptr);
     EXPECT_EQ(large.titleLabel()->geometry(), QRect(10, 8, 100, 15));
-    EXPECT_EQ(large.detailTitleLable()->geometry(), QRect(10, 28, 100, 15));
+    // The description ends where the square picture starts to cover it.
+    EXPECT_EQ(large.detailTitleLable()->geometry(), QRect(10, 28, 89, 15));
     EXPECT_EQ(large.detailTitleLable()->palette().color(QPalette::WindowText), QColor(182, 182, 182));
     EXPECT_EQ(imageFrames(&large), (QList<QRect>{QRect(1, 43, 98, 104), QRect(99, 25, 100, 100)}));
 
     XYFindSecondView small(QRectF(0, 0, 100, 120), QStringLiteral("美妆"), QStringLiteral("大牌正品"),
                            QString(), nullptr);
-    EXPECT_EQ(small.titleLabel()->geometry(), QRect(10, 5, 100, 15));
-    EXPECT_EQ(small.detailTitleLable()->geometry(), QRect(10, 25, 100, 15));
+    // Both lines end at the tile's edge.
+    EXPECT_EQ(small.titleLabel()->geometry(), QRect(10, 5, 90, 15));
+    EXPECT_EQ(small.detailTitleLable()->geometry(), QRect(10, 25, 90, 15));
     EXPECT_EQ(imageFrames(&small), QList<QRect>{QRect(1, 40, 98, 77)});
     EXPECT_TRUE(logContains(QStringLiteral("ViewWidth is 100.000000")));
     EXPECT_TRUE(logContains(QStringLiteral("ViewHeight is 120.000000")));
+}
+
+// A line is seen as far as the tile's edge or a picture laid over it reaches; a text longer than
+// that ends in an ellipsis there instead of being cut off mid-word.
+TEST_F(XYFindGoodsViewTest, LongTextsEndInAnEllipsisWhereTheyStopBeingSeen)
+{
+    const QString title = QStringLiteral("潮流女装 当季上新 时尚百搭");
+    const QString detail = QStringLiteral("潮流新款 低至3折 限时抢购");
+    for (int screenWidth : {320, 375, 414}) {
+        SCOPED_TRACE(screenWidth);
+        const qreal w = screenWidth / 2.0;
+        XYFindFirstView large(QRectF(0, 0, w, 150), title, detail, QString(), QString(), nullptr);
+        XYFindSecondView small(QRectF(0, 0, w / 2, 120), title, detail, QString(), nullptr);
+        for (XYFindGoodsViewTile* tile :
+             {static_cast<XYFindGoodsViewTile*>(&large), static_cast<XYFindGoodsViewTile*>(&small)}) {
+            for (QLabel* label : {tile->titleLabel(), tile->detailTitleLable()}) {
+                const auto* line = qobject_cast<OneLineLabel*>(label);
+                ASSERT_NE(line, nullptr) << label->text().toStdString();
+                EXPECT_TRUE(line->shownText().endsWith(u'…')) << line->shownText().toStdString();
+                QRect seen = line->geometry().intersected(tile->rect());
+                for (const ImageView* picture : tile->findChildren<ImageView*>()) {
+                    if (picture->geometry().intersects(seen))
+                        seen.setRight(picture->geometry().left() - 1);
+                }
+                EXPECT_LE(line->fontMetrics().horizontalAdvance(line->shownText()), seen.width())
+                    << line->shownText().toStdString();
+            }
+        }
+    }
+}
+
+// A picture is drawn whole, at its own proportions, inside the frame the tile gives it.
+TEST_F(XYFindGoodsViewTest, PicturesKeepTheirAspectRatio)
+{
+    server_.setReply(QStringLiteral("wide"), ScriptedServer::Reply::png(Qt::red, QSize(40, 20)));
+    const QString wide = server_.baseUrl() + QStringLiteral("wide");
+    XYFindFirstView large(QRectF(0, 0, 187.5, 150), QString(), QString(), wide, wide, nullptr);
+    XYFindSecondView small(QRectF(0, 0, 93.75, 120), QString(), QString(), wide, nullptr);
+    QList<ImageView*> pictures = large.findChildren<ImageView*>() + small.findChildren<ImageView*>();
+    ASSERT_EQ(pictures.size(), 3);
+    for (ImageView* picture : pictures)
+        ASSERT_TRUE(waitFor([&] { return picture->image().size() == QSize(40, 20); }));
+    advance(UIImageView::kFadeInMs);
+    for (ImageView* picture : pictures) {
+        const QRect drawn = inkedRect(*picture);
+        SCOPED_TRACE(QStringLiteral("%1x%2 in %3x%4")
+                         .arg(drawn.width())
+                         .arg(drawn.height())
+                         .arg(picture->width())
+                         .arg(picture->height())
+                         .toStdString());
+        EXPECT_NEAR(qreal(drawn.width()) / drawn.height(), 2.0, 0.05);
+        EXPECT_TRUE(drawn.width() >= picture->width() - 1 || drawn.height() >= picture->height() - 1)
+            << "as large as the frame allows";
+    }
 }
 
 TEST_F(XYFindGoodsViewTest, AsksForTypeFiveAndLaysOutWhatArrives)

@@ -6,6 +6,7 @@
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LikeButton.h"
+#include "platform/ui/OneLineLabel.h"
 #include "service/ServerSettings.h"
 #include "support/AppTest.h"
 
@@ -22,6 +23,21 @@ XYRebatesModel goods(const char* json)
 }
 
 enum class Badge { None, Tmall, JD };
+
+// The first column of the title's own text, drawn without the badge that lies over it.
+int textStart(QWidget& title)
+{
+    QImage image(title.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    title.render(&image, QPoint(), QRegion(), {});
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y).alpha() > 64)
+                return x;
+        }
+    }
+    return -1;
+}
 
 bool shows(const ImageView* view, const QString& name)
 {
@@ -128,5 +144,29 @@ TEST_F(XYHRebatesCellTest, FillsEveryViewFromTheGoodItShows)
         EXPECT_EQ(cell.likeBtn()->isLiked(), c.liked);
         EXPECT_EQ(cell.likeBtn()->goodsId(), model.id);
         EXPECT_EQ(cell.imgView()->imageUrl(), QUrl(model.goods_img));
+    }
+}
+
+// The tile widths of the three screens; the Tmall and JD badges lie over the title's leading spaces.
+TEST_F(XYHRebatesCellTest, TheMarketplaceBadgeLeavesAGapBeforeTheTitleAndLongTitlesEndInAnEllipsis)
+{
+    constexpr int kGap = 2;
+    for (int width : {152, 180, 199}) {
+        SCOPED_TRACE(width);
+        XYHRebatesCell cell(QRect(0, 0, width, width + 65));
+        for (const char* shop : {"2", "3"}) {
+            const QByteArray json = QByteArray(R"({"goods_title":"真丝衬衫","shop_id":")") + shop + R"("})";
+            cell.setModel(goods(json.constData()));
+            const int badgeRight = cell.shopImgView()->geometry().right() + 1;
+            EXPECT_GE(textStart(*cell.goodsTitle()), badgeRight + kGap) << shop;
+        }
+        cell.setModel(goods(R"({"goods_title":"真丝衬衫","shop_id":"1"})"));
+        EXPECT_LE(textStart(*cell.goodsTitle()), 2) << "without a badge the title starts at the edge";
+
+        cell.setModel(goods(R"({"goods_title":"夏季新款真丝衬衫女士长袖宽松百搭上衣","shop_id":"2"})"));
+        const auto* title = qobject_cast<OneLineLabel*>(cell.goodsTitle());
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->shownText().endsWith(u'…'));
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->shownText()), title->contentsRect().width());
     }
 }

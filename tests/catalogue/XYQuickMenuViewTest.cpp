@@ -5,6 +5,7 @@
 #include "platform/foundation/Configuration.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/OneLineLabel.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "service/ServerSettings.h"
@@ -162,6 +163,17 @@ TEST_F(XYQuickMenuViewTest, ReducedInterfaceRenamesTheOneYuanEntryOfTheFirstRowO
         EXPECT_EQ(menu->tapArray().at(1).name, QStringLiteral("一元抢购"));
         menu->deleteLater();
     }
+}
+
+TEST_F(XYQuickMenuViewTest, ANameTooLongForItsTileEndsInAnEllipsis)
+{
+    XYQuickMenuView* menu = menuWith(menuReply({QStringLiteral("超级品牌特卖会场"), QStringLiteral("领券")}));
+    const QList<XYMenuView*> tiles = tilesOn(menu->firstVC());
+    ASSERT_EQ(tiles.size(), 2);
+    const auto* longName = tiles.at(0)->findChild<OneLineLabel*>();
+    ASSERT_NE(longName, nullptr);
+    EXPECT_TRUE(longName->shownText().endsWith(u'…')) << longName->shownText().toStdString();
+    EXPECT_EQ(tiles.at(1)->findChild<OneLineLabel*>()->shownText(), QStringLiteral("领券"));
 }
 
 TEST_F(XYQuickMenuViewTest, AsksWithTimeAndSignOnlyAndAgainOnRefresh)

@@ -23,35 +23,41 @@ Drawn draw(const QRectF& rect, unsigned type, const QColor& color)
     return drawn;
 }
 
-// The pixels along the line's middle, as "x" for ink and "." for nothing.
-QString inkAlong(const QImage& image, bool horizontal, int count)
+// The pixels along one row (or column), as "x" for ink and "." for nothing; the middle one unless
+// told otherwise.
+QString inkAlong(const QImage& image, bool horizontal, int count, int across = -1)
 {
+    if (across < 0)
+        across = horizontal ? image.height() / 2 : image.width() / 2;
     QString ink;
     for (int i = 0; i < count; ++i) {
-        const QColor pixel =
-            horizontal ? image.pixelColor(i, image.height() / 2) : image.pixelColor(image.width() / 2, i);
+        const QColor pixel = horizontal ? image.pixelColor(i, across) : image.pixelColor(across, i);
         ink.append(pixel.alpha() > 128 ? u'x' : u'.');
     }
     return ink;
 }
 } // namespace
 
-TEST(JMDrawLine, SolidLinesFillTheirRectangle)
+// The line is centred on the view's top (or left) edge, so only the half of its thickness that
+// lies inside the view shows.
+TEST(JMDrawLine, SolidLinesLieOnTheTopOrLeftEdge)
 {
     for (unsigned type : {JMDrawLine::SolidHorizontal, JMDrawLine::SolidVertical}) {
         SCOPED_TRACE(type);
-        const QRectF rect =
-            type == JMDrawLine::SolidHorizontal ? QRectF(10, 20, 40, 2) : QRectF(10, 20, 2, 40);
+        const bool horizontal = type == JMDrawLine::SolidHorizontal;
+        const QRectF rect = horizontal ? QRectF(10, 20, 40, 4) : QRectF(10, 20, 4, 40);
         const Drawn drawn = draw(rect, type, kRed);
         EXPECT_EQ(drawn.line->geometry(), rect.toRect());
         EXPECT_EQ(drawn.line->lineRect(), rect);
         EXPECT_EQ(drawn.line->drawType(), type);
-        int uninked = 0;
-        for (int y = 0; y < drawn.image.height(); ++y) {
-            for (int x = 0; x < drawn.image.width(); ++x)
-                uninked += drawn.image.pixelColor(x, y) == kRed ? 0 : 1;
-        }
-        EXPECT_EQ(uninked, 0);
+        QStringList rows;
+        for (int across = 0; across < 4; ++across)
+            rows.append(inkAlong(drawn.image, horizontal, 40, across));
+        const QString ink(40, u'x');
+        const QString none(40, u'.');
+        EXPECT_EQ(rows.join(u'|').toStdString(),
+                  QStringList({ink, ink, none, none}).join(u'|').toStdString());
+        EXPECT_EQ(drawn.image.pixelColor(horizontal ? QPoint(20, 0) : QPoint(0, 20)), kRed);
     }
 }
 
@@ -74,7 +80,7 @@ TEST(JMDrawLine, WithoutAColourOnlyTheSolidLineShows)
 {
     const Drawn solid = draw(QRectF(0, 0, 20, 2), JMDrawLine::SolidHorizontal, QColor());
     EXPECT_EQ(solid.line->lineColor(), QColor::fromRgbF(0.5, 0.5, 0.5));
-    EXPECT_EQ(solid.image.pixelColor(5, 1).rgb(), solid.line->lineColor().rgb());
+    EXPECT_EQ(solid.image.pixelColor(5, 0).rgb(), solid.line->lineColor().rgb());
     const Drawn dotted = draw(QRectF(0, 0, 20, 2), JMDrawLine::DottedHorizontal, QColor());
     EXPECT_EQ(inkAlong(dotted.image, true, 20), QString(20, u'.'));
 }
@@ -83,11 +89,13 @@ TEST(JMDrawLine, ASolidLineReplacesWhatWasDrawnADottedOneAddsToIt)
 {
     QWidget parent;
     JMDrawLine* line =
-        JMDrawLine::createLineInRect(QRectF(0, 0, 12, 1), JMDrawLine::DottedHorizontal, kRed, &parent);
+        JMDrawLine::createLineInRect(QRectF(0, 0, 12, 2), JMDrawLine::DottedHorizontal, kRed, &parent);
     line->setLineColor(QColor(0, 0, 255));
     line->drawDottedLine(true);
     EXPECT_EQ(inkAlong(renderAlone(*line), true, 3), QStringLiteral("x.."));
     line->drawRealLine(true);
-    EXPECT_EQ(inkAlong(renderAlone(*line), true, 12), QString(12, u'x'));
-    EXPECT_EQ(renderAlone(*line).pixelColor(1, 0), QColor(0, 0, 255));
+    const QImage solid = renderAlone(*line);
+    EXPECT_EQ(inkAlong(solid, true, 12, 0).toStdString(), "xxxxxxxxxxxx");
+    EXPECT_EQ(inkAlong(solid, true, 12, 1).toStdString(), "............") << "the dots are gone";
+    EXPECT_EQ(solid.pixelColor(1, 0), QColor(0, 0, 255));
 }

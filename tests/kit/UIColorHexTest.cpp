@@ -16,10 +16,26 @@ TEST(UIColorHex, ReadsSixDigitsAfterAnOptionalPrefixAndGivesClearOtherwise)
           Case{"  #ff8800\n", orange}, Case{"\t0xFF8800 ", orange}, Case{"0X#ff8800", orange},
           Case{"eeeeee", QColor(0xEE, 0xEE, 0xEE)}, Case{"000000", QColor(Qt::black)},
           Case{"#0XFF8800", clear}, Case{"#FFF", clear}, Case{"FF88000", clear}, Case{"##FF8800", clear},
-          Case{"GG8800", clear}, Case{"F F880", clear}, Case{"FF88-0", clear}, Case{"", clear}}) {
+          Case{"GG8800", clear}, Case{"FF88-0", clear}, Case{"", clear}}) {
         SCOPED_TRACE(c.text);
         const QColor colour = UIColor::colorWithHexString(QString::fromUtf8(c.text));
         EXPECT_EQ(colour.rgba(), c.expected.rgba());
+    }
+}
+
+// Each pair is read up to its first character that is not a hexadecimal digit.
+TEST(UIColorHex, ADigitFollowedByAnotherCharacterReadsAsThatDigitAlone)
+{
+    struct Case
+    {
+        const char* text;
+        QColor expected;
+    };
+    for (const Case& c :
+         {Case{"F F880", QColor(0x0F, 0xF8, 0x80)}, Case{"1G2H3Z", QColor(1, 2, 3)},
+          Case{"#aZbZcZ", QColor(0x0A, 0x0B, 0x0C)}, Case{"0xF.8.80", QColor(0x0F, 0x08, 0x80)}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UIColor::colorWithHexString(QString::fromUtf8(c.text)).rgba(), c.expected.rgba());
     }
 }
 

@@ -62,6 +62,25 @@ TEST_F(UIImageViewBXExtensionTest, TheAppsPlaceholderShowsUntilTheDownloadFadesI
     EXPECT_EQ(again.alpha(), 1.0);
 }
 
+// Only a picture the memory cache holds shows at once; one read back from the disk fades in.
+TEST_F(UIImageViewBXExtensionTest, APictureFromTheDiskCacheFadesInAsADownloadDoes)
+{
+    ImageView first;
+    UIImageView::setUrlImg(&first, address(QStringLiteral("pic")));
+    ASSERT_TRUE(waitFor([&] { return middleOf(first.image()) == QColor(Qt::red); }));
+    advance(UIImageView::kFadeInMs);
+    ImageCache::shared().clearMemory();
+
+    ImageView fromDisk;
+    UIImageView::setUrlImg(&fromDisk, address(QStringLiteral("pic")));
+    EXPECT_EQ(middleOf(fromDisk.image()), QColor(Qt::red));
+    EXPECT_EQ(server_.requestCount(), 1) << "read back, not downloaded again";
+    EXPECT_EQ(fromDisk.alpha(), 0.0);
+    EXPECT_TRUE(fromDisk.isFadingIn());
+    advance(UIImageView::kFadeInMs);
+    EXPECT_EQ(fromDisk.alpha(), 1.0);
+}
+
 TEST_F(UIImageViewBXExtensionTest, AFailedOrNonWebAddressKeepsThePlaceholder)
 {
     ImageView failed;

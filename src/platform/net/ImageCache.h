@@ -11,8 +11,8 @@
 class QNetworkReply;
 
 // Remote pictures, kept in a size-bounded memory cache and in the app's caches folder, with at most
-// one download per address at a time. Callers learn where a picture came from, so that only a
-// freshly downloaded one fades in.
+// one download per address at a time. Callers learn where a picture came from, so that one already
+// in memory can show at once.
 class ImageCache : public QObject
 {
 public:

@@ -69,7 +69,7 @@ void ImageView::setImageWithUrl(const QUrl& url, const QPixmap& placeholder, qin
             if (image.isNull())
                 return;
             setImage(transform ? transform(image) : image);
-            if (source == ImageCache::Source::Network && fadeInMs > 0)
+            if (source != ImageCache::Source::Memory && fadeInMs > 0)
                 fadeIn(fadeInMs);
         });
 }

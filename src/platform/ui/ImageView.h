@@ -33,10 +33,10 @@ public:
     qreal scale() const { return scale_; }
     void setScale(qreal scale);
 
-    // Shows the placeholder at once, then the picture at the address: at once when a cache has it,
-    // fading in over fadeInMs when it had to be downloaded. A failed load, or an address that is not
-    // http or https, keeps the placeholder. Each call replaces the view's earlier one, so a reused
-    // cell never shows the picture of the address it showed before. The transform (a circle cut,
+    // Shows the placeholder at once, then the picture at the address: at once when the memory cache
+    // has it, fading in over fadeInMs when it had to be read from the disk or downloaded. A failed load, or
+    // an address that is not http or https, keeps the placeholder. Each call replaces the view's earlier one,
+    // so a reused cell never shows the picture of the address it showed before. The transform (a circle cut,
     // say) applies to the loaded picture.
     void setImageWithUrl(const QUrl& url, const QPixmap& placeholder, qint64 fadeInMs = 0,
                          std::function<QPixmap(const QPixmap&)> transform = {});

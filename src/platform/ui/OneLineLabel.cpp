@@ -21,6 +21,18 @@ qreal OneLineLabel::fittedScale() const
     return std::max(kMinimumScale, room / textWidth);
 }
 
+QRectF OneLineLabel::textBox() const
+{
+    const qreal scale = fittedScale();
+    const QRectF room(contentsRect());
+    return {0, 0, room.width() / scale, room.height() / scale};
+}
+
+QString OneLineLabel::shownText() const
+{
+    return QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, textBox().width());
+}
+
 void OneLineLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -28,10 +40,7 @@ void OneLineLabel::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(foregroundRole()));
     // Drawn at full size in a wider box, then scaled down into the label, so alignment holds.
     const qreal scale = fittedScale();
-    const QRectF room(contentsRect());
-    const QRectF box(0, 0, room.width() / scale, room.height() / scale);
-    painter.translate(room.topLeft());
+    painter.translate(contentsRect().topLeft());
     painter.scale(scale, scale);
-    const QString shown = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, box.width());
-    painter.drawText(box, int(alignment() | Qt::TextSingleLine), shown);
+    painter.drawText(textBox(), int(alignment() | Qt::TextSingleLine), shownText());
 }

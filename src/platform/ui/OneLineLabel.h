@@ -17,10 +17,15 @@ public:
     void setAdjustsFontSizeToFitWidth(bool adjusts);
     // How much the text is shrunk at the label's current width: 1 when it fits or may not shrink.
     qreal fittedScale() const;
+    // The text as drawn at the label's current width: what still does not fit is cut off with "…".
+    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The room the text is drawn in, before it is scaled down into the label.
+    QRectF textBox() const;
+
     bool adjustsFontSize_ = false;
 };

@@ -93,7 +93,8 @@ TEST_F(RemoteImageViewTest, ADownloadedPictureReplacesThePlaceholderAndFadesIn)
     EXPECT_FALSE(view.isFadingIn());
 }
 
-TEST_F(RemoteImageViewTest, APictureFromMemoryOrDiskShowsAtOnceWithoutFading)
+// Only the memory cache is quick enough to show a picture as if it had always been there.
+TEST_F(RemoteImageViewTest, APictureFromMemoryShowsAtOnceOneFromDiskFadesIn)
 {
     bool loaded = false;
     cache().loadImage(address(QStringLiteral("red")), &server_,
@@ -106,8 +107,10 @@ TEST_F(RemoteImageViewTest, APictureFromMemoryOrDiskShowsAtOnceWithoutFading)
         ImageView view;
         show(view, QStringLiteral("red"));
         EXPECT_EQ(colourOf(view.image()), QColor(Qt::red));
+        EXPECT_EQ(view.alpha(), fromDisk ? 0.0 : 1.0);
+        EXPECT_EQ(view.isFadingIn(), fromDisk);
+        advance(kFadeMs);
         EXPECT_EQ(view.alpha(), 1.0);
-        EXPECT_FALSE(view.isFadingIn());
     }
     EXPECT_EQ(server_.requestCount(), 1);
 }
