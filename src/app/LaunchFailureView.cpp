@@ -19,7 +19,8 @@ LaunchFailureView::LaunchFailureView(QWidget* screen) : QWidget(screen)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
         QStringLiteral("#launchFailure { background: rgba(255,255,255,235); border-radius: 10px; }"));
-    setGeometry(30, screen->height() - 190, screen->width() - 60, 130);
+    // Clear of the guide's completion button and page dots at the bottom.
+    setGeometry(30, screen->height() - 230, screen->width() - 60, 130);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
     message_ = new QLabel(this);
