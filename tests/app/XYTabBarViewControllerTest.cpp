@@ -17,7 +17,6 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TabBar.h"
-#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "service/LoginToken.h"
 #include "service/ServerSettings.h"
