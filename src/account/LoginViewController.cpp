@@ -3,27 +3,8 @@
 #include "kit/RootSwitcher.h"
 #include "kit/SessionPage.h"
 #include "kit/WebLoginRoute.h"
-#include "platform/foundation/Log.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/WebView.h"
-#include "platform/ui/Window.h"
 #include "service/LoginToken.h"
-
-namespace {
-// The session page must finish loading after this screen has gone: the window keeps it, hidden,
-// until it has loaded or failed.
-void keepUntilLoaded(std::unique_ptr<WebView> page, Window* window)
-{
-    if (!window) {
-        Log::write(QStringLiteral("session page dropped: no window"));
-        return;
-    }
-    WebView* kept = page.release();
-    kept->setParent(window);
-    QObject::connect(kept, &WebView::loadFinished, kept, &QObject::deleteLater);
-    QObject::connect(kept, &WebView::loadFailed, kept, &QObject::deleteLater);
-}
-} // namespace
 
 LoginViewController::LoginViewController()
 {
@@ -51,8 +32,7 @@ void LoginViewController::loginSucceeded(const QString& token)
 
 void LoginViewController::returnToWebPage(const QString& token)
 {
-    Window* window = isViewLoaded() ? Window::of(view()) : nullptr;
-    keepUntilLoaded(SessionPage::open(token), window ? window : Window::keyWindow());
+    SessionPage::open(token);
     if (NavigationController* navigation = navigationController())
         navigation->popViewController(false);
     if (callBackBlock_)

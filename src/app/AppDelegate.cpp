@@ -2,6 +2,7 @@
 
 #include "account/BQLAuthEngine.h"
 #include "app/CoreLaunchLite.h"
+#include "app/LaunchFailureView.h"
 #include "app/LaunchSceneViewController.h"
 #include "app/VersionArchive.h"
 #include "app/XQNewFeatureVC.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/KeyboardManager.h"
-#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
 #include "service/KRKit.h"
@@ -98,8 +98,7 @@ void AppDelegate::BA_KeyboardSetting()
 
 void AppDelegate::loadDateMethod()
 {
-    // Creating the web engine takes a few hundred milliseconds: the page loads after the first frame.
-    window_->afterFirstFrame(this, [this] { webView_ = SessionPage::open(LoginToken::read()); });
+    SessionPage::open(LoginToken::read());
 }
 
 void AppDelegate::initLaunchMethod()
@@ -190,13 +189,14 @@ void AppDelegate::loadQuickStartDataMethod()
                 return;
             }
             const QList<JsonValue> entries = reply[QStringLiteral("data")].list();
-            menuEntryCount_ = static_cast<int>(std::count_if(
-                entries.cbegin(), entries.cend(), [](const JsonValue& e) { return e.isObject(); }));
-            if (menuEntryCount_ == 0) {
+            if (entries.isEmpty()) {
                 Hud::progress().dismiss();
                 chainEnded(messageOf(reply));
                 return;
             }
+            // Elements that are no menu entry are skipped; the chain goes on even when none is left.
+            menuEntryCount_ = static_cast<int>(std::count_if(
+                entries.cbegin(), entries.cend(), [](const JsonValue& e) { return e.isObject(); }));
             defaults().setObject(menuHeight(menuEntryCount_), ServerSettings::kMenuHeight);
             loadCategoryNameMethod();
             Hud::progress().dismiss();
@@ -274,8 +274,10 @@ void AppDelegate::chainEnded(const QString& message)
 {
     if (!window_)
         return;
-    if (auto* scene = qobject_cast<LaunchSceneViewController*>(window_->rootViewController()))
-        scene->showFailure(message, [this] { loadQuickStartDataMethod(); });
+    // Only a first screen says so: a shell already up (a forced logout's) keeps to itself.
+    ViewController* root = window_->rootViewController();
+    if (qobject_cast<LaunchSceneViewController*>(root) || qobject_cast<XQNewFeatureVC*>(root))
+        LaunchFailureView::of(root->view())->showFailure(message, [this] { loadQuickStartDataMethod(); });
 }
 
 void AppDelegate::initThirdToolMethod(const QVariantMap& launchOptions)

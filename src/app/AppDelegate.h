@@ -7,7 +7,6 @@
 #include <memory>
 
 class JsonValue;
-class WebView;
 class Window;
 
 // Takes the process from its entry to the tab shell: the launch order, the launch choice between
@@ -20,7 +19,6 @@ public:
     ~AppDelegate() override;
 
     Window* window() const { return window_; }
-    WebView* webView() const { return webView_.get(); }
     // The quick-menu entries of the last menu reply; only their number counts.
     int menuEntryCount() const { return menuEntryCount_; }
 
@@ -50,10 +48,10 @@ private:
     void showGuide();
     void storeSettings(const JsonValue& data);
     void showMainInterface();
-    // The chain stopped: the first scene says why and offers to start it again.
+    // The chain stopped: the first screen (the launch scene or the guide) says why and offers to start
+    // it again.
     void chainEnded(const QString& message);
 
     QPointer<Window> window_;
-    std::unique_ptr<WebView> webView_;
     int menuEntryCount_ = 0;
 };

@@ -27,14 +27,17 @@ CoreLaunchLite::CoreLaunchLite(QObject* parent) : QObject(parent) {}
 void CoreLaunchLite::animWithWindow(Window* window, const QPixmap& image)
 {
     window_ = window;
-    if (QWidget* view = rootView(window)) {
-        imageV_ = new ImageView(image.isNull() ? launchImage() : image, view);
+    if (window) {
+        // Above the content, not in the root's view: start-up may put the tab shell in place long
+        // before the hold ends. It takes the touches meant for whichever root lies under it.
+        imageV_ = new ImageView(image.isNull() ? launchImage() : image);
         imageV_->setObjectName(QStringLiteral("launchOverlay"));
-        imageV_->setGeometry(QRect(QPoint(), window->size()));
-        setTakesTouches(view, false);
-        imageV_->raise();
+        imageV_->setUserInteractionEnabled(true);
+        window->addOverlay(imageV_);
         imageV_->show();
     }
+    if (QWidget* view = rootView(window))
+        setTakesTouches(view, false);
     MainQueue::after(kHoldMs, this, [this] { fadeOut(); });
 }
 
@@ -65,8 +68,7 @@ QString CoreLaunchLite::launchImageName(int screenHeight)
     }
 }
 
-// The picture's fade is cosmetic; the end comes on the clock all the same when the picture went away
-// with a replaced root.
+// The end comes on the clock all the same, should the picture have gone with its window.
 void CoreLaunchLite::fadeOut()
 {
     auto* animation = new ClockAnimation(this);

@@ -9,9 +9,10 @@
 class Window;
 
 // The launch overlay of a returning launch: a full-screen picture over the first screen for 3 seconds,
-// then a 1.5-second zoom to twice its size while it fades out. Meanwhile the root screen takes no
-// touches. When it ends the root screen of that moment takes touches again and the version check is
-// requested. The object deletes itself once it has ended, so start-up need not keep it.
+// then a 1.5-second zoom to twice its size while it fades out. It lies above the window's content, so
+// a root put in place meanwhile stays under it too, and no root takes touches meanwhile. When it ends the
+// root screen of that moment takes touches again and the version check is requested. The object deletes
+// itself once it has ended, so start-up need not keep it.
 class CoreLaunchLite : public QObject
 {
     Q_OBJECT

@@ -13,7 +13,6 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarItem.h"
-#include "platform/ui/WebView.h"
 #include "service/KRKit.h"
 #include "service/LoginToken.h"
 #include "service/ServerSettings.h"
@@ -52,7 +51,7 @@ void XYTabBarViewController::viewDidLoad()
 
 void XYTabBarViewController::loadDateMethod()
 {
-    webView_ = SessionPage::open(LoginToken::read());
+    SessionPage::open(LoginToken::read());
 }
 
 void XYTabBarViewController::setUpTabBar()

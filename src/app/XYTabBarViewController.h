@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <memory>
 
-class WebView;
 class XYTabBar;
 
 // The window's root once the app has started: four or five tabs, each in its own navigation
@@ -26,9 +25,6 @@ public:
     static std::unique_ptr<XYTabBarViewController> mainViewController();
 
     XYTabBar* costomTabBar() const;
-    // The hidden is_app page, opened as the view loads; never shown.
-    WebView* webView() const { return webView_.get(); }
-
     void tabBarDidselectedButtonFromTo(XYTabBar* tabBar, int from, int to) override;
 
 protected:
@@ -55,5 +51,4 @@ private:
     void tongzhi();
 
     QPointer<XYTabBar> costomTabBar_;
-    std::unique_ptr<WebView> webView_;
 };

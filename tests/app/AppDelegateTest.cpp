@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "account/AccountScenes.h"
+#include "app/LaunchFailureView.h"
 #include "app/LaunchSceneViewController.h"
 #include "app/VersionArchive.h"
 #include "app/XQNewFeatureVC.h"
@@ -32,6 +33,7 @@ const QString kStartPic = QStringLiteral("act=api&ctrl=getstartpic");
 const QString kIcon = QStringLiteral("act=api&ctrl=getIcon");
 const QString kCates = QStringLiteral("act=api&ctrl=getCates");
 const QString kSettings = QStringLiteral("mod=appapi&act=appset&ctrl=getset");
+const QString kIsApp = QStringLiteral("act=api&ctrl=is_app&token=");
 
 QByteArray menu(int entries)
 {
@@ -102,6 +104,7 @@ protected:
     }
 
     UserDefaults& defaults() { return UserDefaults::standardUserDefaults(); }
+    LaunchFailureView* failure() { return LaunchFailureView::of(scene_->view()); }
 
     ScriptedServer server_;
     LaunchSceneViewController* scene_ = nullptr;
@@ -152,6 +155,18 @@ TEST_F(AppDelegateTest, SixEntriesDoubleTheMenuHeight)
     EXPECT_EQ(defaults().doubleForKey(ServerSettings::kMenuHeight), 180);
 }
 
+TEST_F(AppDelegateTest, AMenuWhoseEntriesGiveNoModelStoresHeightZeroAndGoesOn)
+{
+    defaults().setObject(90.0, ServerSettings::kMenuHeight);
+    server_.setReply(kIcon, ScriptedServer::Reply::json(R"({"success":1,"data":[1,"x",null,[]]})"));
+    delegate_->loadQuickStartDataMethod();
+    ASSERT_TRUE(waitFor([&] { return shellIsRoot(); }));
+    EXPECT_EQ(delegate_->menuEntryCount(), 0);
+    EXPECT_TRUE(defaults().hasKey(ServerSettings::kMenuHeight));
+    EXPECT_EQ(defaults().doubleForKey(ServerSettings::kMenuHeight), 0);
+    EXPECT_EQ(sent(kCates), 1);
+}
+
 TEST_F(AppDelegateTest, EachRefusalEndsTheChainAtItsStepAndOffersARetry)
 {
     struct Case
@@ -174,10 +189,10 @@ TEST_F(AppDelegateTest, EachRefusalEndsTheChainAtItsStepAndOffersARetry)
         const int before = server_.requestCount();
         runChainUntil(c.lastSent);
         EXPECT_FALSE(shellIsRoot());
-        EXPECT_EQ(scene_->failureMessage(), c.shown);
+        EXPECT_EQ(failure()->failureMessage(), c.shown);
         EXPECT_EQ(server_.requests().last().requestString, c.lastSent);
         EXPECT_GT(server_.requestCount(), before);
-        scene_->clearFailure();
+        failure()->clearFailure();
     }
     // The service's own message also reaches the message HUD when the menu is refused.
     server_.setReply(kIcon, ScriptedServer::Reply::json(R"({"success":0,"msg":"系统维护中"})"));
@@ -189,7 +204,7 @@ TEST_F(AppDelegateTest, TransportFailureShowsTheErrorAndTheRetryButtonRestartsTh
 {
     server_.setReply(kCates, ScriptedServer::Reply::json("{}", 500));
     runChainUntil(kCates);
-    EXPECT_TRUE(scene_->isShowingFailure());
+    EXPECT_TRUE(failure()->isShowingFailure());
     EXPECT_EQ(Hud::progress().kind(), Hud::Kind::Error);
     EXPECT_EQ(sent(kSettings), 0);
 
@@ -239,6 +254,50 @@ TEST_F(AppDelegateTest, FirstLaunchShowsTheGuideArchivesTheVersionAndWaitsForIts
     EXPECT_EQ(sent(kIcon), 2);
 }
 
+// The guide covers the whole window, which then never draws a frame of its own.
+TEST_F(AppDelegateTest, FirstLaunchSendsTheSessionRequestWithoutStartingTheWebEngine)
+{
+    QFile::remove(VersionArchive::path());
+    LoginToken::store(QStringLiteral("5f1c0a"));
+    server_.setReply(kIsApp + QStringLiteral("5f1c0a"),
+                     ScriptedServer::Reply::with("text/html; charset=utf-8", "<html></html>"));
+    delegate_->didFinishLaunchingWithOptions({});
+    ASSERT_TRUE(qobject_cast<XQNewFeatureVC*>(window().rootViewController()));
+    ASSERT_TRUE(waitFor([&] { return sent(kIsApp + QStringLiteral("5f1c0a")) == 1; }));
+    EXPECT_FALSE(anyWebView());
+}
+
+TEST_F(AppDelegateTest, AChainEndedEarlyOnTheGuideShowsWhyAndItsRetryStartsItAgain)
+{
+    QFile::remove(VersionArchive::path());
+    delegate_->didFinishLaunchingWithOptions({});
+    auto* guide = qobject_cast<XQNewFeatureVC*>(window().rootViewController());
+    ASSERT_TRUE(guide);
+    struct Case
+    {
+        QString request;
+        QByteArray reply;
+        QString shown;
+    };
+    for (const Case& c :
+         {Case{kIcon, R"({"success":1,"data":[]})", QStringLiteral("启动失败，请检查网络后重试")},
+          Case{kCates, R"({"success":0,"msg":"分类暂不可用"})", QStringLiteral("分类暂不可用")}}) {
+        SCOPED_TRACE(c.reply.constData());
+        server_.setReply(kIcon, ScriptedServer::Reply::json(menu(10)));
+        server_.setReply(c.request, ScriptedServer::Reply::json(c.reply));
+        const int before = sent(c.request);
+        guide->completeBtn()->click();
+        ASSERT_TRUE(waitFor([&] { return sent(c.request) == before + 1; }));
+        waitFor([] { return false; }, 100);
+        EXPECT_EQ(findLabelText(QStringLiteral("launchFailureMessage")), c.shown);
+        EXPECT_TRUE(findButton(QStringLiteral("重试")));
+    }
+
+    server_.setReply(kCates, ScriptedServer::Reply::json(categories(3)));
+    ASSERT_TRUE(tapButton(QStringLiteral("重试")));
+    ASSERT_TRUE(waitFor([&] { return shellIsRoot(); }));
+}
+
 TEST_F(AppDelegateTest, AnUpdatedVersionShowsTheGuideAgain)
 {
     VersionArchive::write(QStringLiteral("0.1.0"));
@@ -255,6 +314,7 @@ TEST_F(AppDelegateTest, ReturningLaunchStartsTheChainUnderTheOverlay)
     EXPECT_TRUE(window().findChild<QObject*>(QStringLiteral("launchOverlay")));
     ASSERT_TRUE(waitFor([&] { return shellIsRoot(); }));
     EXPECT_EQ(sent(kIcon), 1);
+    EXPECT_TRUE(findVisible(QStringLiteral("launchOverlay"))) << "the picture holds over the new shell";
 }
 
 TEST_F(AppDelegateTest, SdksAreSetUpWithTheKeysAndTheStoredPid)

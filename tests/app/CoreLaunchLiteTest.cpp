@@ -65,7 +65,7 @@ TEST_F(CoreLaunchLiteTest, CoversTheFirstScreenFor4500MsThenHandsOverToTheVersio
     launch_->animWithWindow(&window(), {});
     ImageView* overlay = launch_->imageV();
     ASSERT_TRUE(overlay);
-    EXPECT_EQ(overlay->parentWidget(), root_->view());
+    EXPECT_EQ(overlay->parentWidget(), &window()) << "above the content, not part of the first screen";
     EXPECT_EQ(overlay->geometry(), QRect(0, 0, 375, 667));
     EXPECT_EQ(overlay->image().size(), QSize(375, 667)) << "the launch image for a 667-point screen";
     EXPECT_FALSE(tapUnderneath());
@@ -84,7 +84,7 @@ TEST_F(CoreLaunchLiteTest, CoversTheFirstScreenFor4500MsThenHandsOverToTheVersio
     advance(1);
     EXPECT_EQ(checks_, 1);
     EXPECT_FALSE(launch_) << "deleted once ended";
-    EXPECT_TRUE(root_->view()->findChildren<ImageView*>().isEmpty());
+    EXPECT_FALSE(window().findChild<ImageView*>(QStringLiteral("launchOverlay")));
     EXPECT_TRUE(tapUnderneath());
     EXPECT_EQ(taps_, 1);
 }
@@ -101,6 +101,39 @@ TEST_F(CoreLaunchLiteTest, ShowsTheGivenPictureAndALatePictureInItsPlace)
         << "no picture changes nothing";
 }
 
+// Start-up's chain may put the tab shell in place within half a second.
+TEST_F(CoreLaunchLiteTest, ARootReplacedUnderTheOverlayStaysCoveredThroughTheHoldAndTheFade)
+{
+    launch_->animWithWindow(&window(), filled(Qt::blue));
+    advance(500);
+    int newTaps = 0;
+    setRoot(screenWithButton(&newTaps));
+    processEvents();
+
+    advance(2400);
+    ASSERT_TRUE(launch_->imageV());
+    EXPECT_TRUE(launch_->imageV()->isVisible());
+    EXPECT_EQ(window().grabScreenshot().pixelColor(10, 200), QColor(Qt::blue)) << "at 2.9 s";
+    EXPECT_FALSE(tapUnderneath());
+
+    advance(850);
+    EXPECT_TRUE(launch_->imageV()->isVisible());
+    EXPECT_GT(launch_->imageV()->scale(), 1.0) << "zooming at 3.75 s";
+    EXPECT_LT(launch_->imageV()->alpha(), 1.0);
+    EXPECT_FALSE(tapUnderneath());
+
+    advance(749);
+    EXPECT_FALSE(tapUnderneath()) << "at 4.499 s";
+    EXPECT_EQ(checks_, 0);
+
+    advance(1);
+    EXPECT_EQ(checks_, 1);
+    EXPECT_FALSE(launch_);
+    EXPECT_TRUE(tapUnderneath());
+    EXPECT_EQ(newTaps, 1);
+    EXPECT_EQ(taps_, 0);
+}
+
 TEST_F(CoreLaunchLiteTest, ARootReplacedUnderTheOverlayTakesTouchesAfterItAllTheSame)
 {
     launch_->animWithWindow(&window(), {});
@@ -110,7 +143,6 @@ TEST_F(CoreLaunchLiteTest, ARootReplacedUnderTheOverlayTakesTouchesAfterItAllThe
     // Whatever switched the new screen's touches off, the overlay's end switches them on.
     shell->view()->setAttribute(Qt::WA_TransparentForMouseEvents);
     processEvents();
-    EXPECT_FALSE(launch_->imageV()) << "the picture went with the old screen";
     EXPECT_FALSE(tapUnderneath());
 
     advance(CoreLaunchLite::kHoldMs + CoreLaunchLite::kFadeMs - 1000);

@@ -4,10 +4,14 @@
 #include "app/VersionArchive.h"
 #include "app/XYTabBarViewController.h"
 #include "catalogue/CatalogueScenes.h"
+#include "kit/SessionPage.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
+#include "service/LoginToken.h"
 #include "service/ReplySuccess.h"
 #include "service/ServerSettings.h"
 #include "service/Times.h"
@@ -16,6 +20,11 @@
 #include "support/SandboxProcess.h"
 #include "support/UiTest.h"
 
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <algorithm>
 #include <optional>
 
 // The client against the real rebate-sandbox: the same signing on both sides, over real HTTP.
@@ -63,9 +72,38 @@ TEST_F(SandboxRoundTripTest, RequestSignedWithAnotherSaltIsRefused)
     EXPECT_TRUE(sandbox_.waitForRequestLog(QStringLiteral("sign=bad")));
 }
 
-// A whole returning launch against the real sandbox ends on the tab shell with every value stored.
+// A whole launch against the real sandbox.
 class StartupEndToEndTest : public UiTest
 {
+protected:
+    // The sandbox's demo user, "省钱达人".
+    static QString demoToken() { return QStringLiteral("3f2a9c7b51e84d06a1c5b9e7d2f04a68"); }
+
+    // The service's session cookie has reached the app's HTTP client.
+    static bool hasSessionCookie(const SandboxProcess& sandbox)
+    {
+        const QList<QNetworkCookie> cookies =
+            HttpClient::sharedManager().cookieJar()->cookiesForUrl(QUrl(sandbox.baseAddress()));
+        return std::any_of(cookies.cbegin(), cookies.cend(),
+                           [](const QNetworkCookie& cookie) { return cookie.name() == "REBATESESSID"; });
+    }
+
+    // Loads the invitation page, which greets the user of its web session, and returns its text.
+    static QString invitationPageText(WebView& web, const SandboxProcess& sandbox)
+    {
+        bool loaded = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(&web, &WebView::loadFinished, [&] { loaded = true; });
+        web.load(QUrl(sandbox.baseAddress() +
+                      QStringLiteral("mod=wap&act=other&ctrl=invfriends1&name=小明&tid=8848")));
+        EXPECT_TRUE(waitFor([&] { return loaded; }, 20000));
+        QObject::disconnect(connection);
+        QString text;
+        web.evaluateJavaScript(QStringLiteral("document.body.innerText"),
+                               [&](const QVariant& result) { text = result.toString(); });
+        EXPECT_TRUE(waitFor([&] { return !text.isEmpty(); }, 10000));
+        return text;
+    }
 };
 
 TEST_F(StartupEndToEndTest, ReturningLaunchEndsOnTheTabShell)
@@ -94,4 +132,37 @@ TEST_F(StartupEndToEndTest, ReturningLaunchEndsOnTheTabShell)
     EXPECT_TRUE(
         sandbox.waitForRequestLog(QStringLiteral("mod=appapi&act=appset&ctrl=getset 200 time=ok sign=ok")));
     EXPECT_TRUE(sandbox.waitForRequestLog(QStringLiteral("act=api&ctrl=is_app")));
+}
+
+TEST_F(StartupEndToEndTest, WebPagesOpenedAfterAFirstLaunchKnowItsUser)
+{
+    SandboxProcess sandbox;
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    Configuration::shared().set(QStringLiteral("baseUrl"), sandbox.baseAddress());
+    QFile::remove(VersionArchive::path());
+    LoginToken::store(demoToken());
+    setRoot(std::make_unique<LaunchSceneViewController>());
+    AppDelegate delegate(&window());
+
+    delegate.didFinishLaunchingWithOptions({});
+    ASSERT_TRUE(sandbox.waitForRequestLog(QStringLiteral("act=api&ctrl=is_app")));
+    ASSERT_TRUE(waitFor([&] { return hasSessionCookie(sandbox); }));
+    EXPECT_FALSE(anyWebView());
+
+    WebView web;
+    EXPECT_TRUE(invitationPageText(web, sandbox).contains(QStringLiteral("您好，省钱达人")));
+}
+
+// A login after the web engine started: the new session must reach the engine as well.
+TEST_F(StartupEndToEndTest, ASessionOpenedAfterTheFirstWebPageReachesTheWebPagesToo)
+{
+    SandboxProcess sandbox;
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    Configuration::shared().set(QStringLiteral("baseUrl"), sandbox.baseAddress());
+    WebView web;
+    EXPECT_TRUE(invitationPageText(web, sandbox).contains(QStringLiteral("您还没有登录")));
+
+    SessionPage::open(demoToken());
+    ASSERT_TRUE(waitFor([&] { return hasSessionCookie(sandbox); }));
+    EXPECT_TRUE(invitationPageText(web, sandbox).contains(QStringLiteral("您好，省钱达人")));
 }

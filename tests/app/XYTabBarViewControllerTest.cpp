@@ -17,7 +17,6 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TabBar.h"
-#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "service/LoginToken.h"
 #include "service/ServerSettings.h"
@@ -280,48 +279,44 @@ TEST_F(XYTabBarViewControllerTest, AGoneShellNoLongerHearsRefreshToken)
         XYTabBarViewController::refreshTokenNotification());
 }
 
-// Waits in real time for the web engine to send the page's request.
 TEST_F(XYTabBarViewControllerTest, OpensTheHiddenIsAppPageWithTheStoredToken)
 {
     for (const QString& token : {QString(), QStringLiteral("5f1c0a")}) {
         SCOPED_TRACE(token.toStdString());
         storeOrRemove(LoginToken::key(), token.isNull() ? std::nullopt : std::optional<QString>(token));
         const int before = server.requestCount();
-        XYTabBarViewController* shell = showShell();
+        showShell();
 
         // The home tab sends its own requests meanwhile.
-        const auto isAppRequest = [&]() -> std::optional<QString> {
+        const auto isAppRequest = [&]() -> std::optional<ScriptedServer::Request> {
             for (const ScriptedServer::Request& request : server.requests().mid(before)) {
                 if (request.requestString.startsWith(kIsApp))
-                    return request.requestString;
+                    return request;
             }
             return std::nullopt;
         };
-        ASSERT_TRUE(waitFor([&] { return isAppRequest().has_value(); }, 20000));
-        EXPECT_EQ(*isAppRequest(), kIsApp + token);
-        ASSERT_NE(shell->webView(), nullptr);
-        EXPECT_FALSE(shell->webView()->isVisible());
-        EXPECT_FALSE(shell->webView()->hasEngineView()) << "never shown";
+        ASSERT_TRUE(waitFor([&] { return isAppRequest().has_value(); }));
+        EXPECT_EQ(isAppRequest()->requestString, kIsApp + token);
+        EXPECT_EQ(isAppRequest()->method, "GET");
+        EXPECT_FALSE(anyWebView()) << "no web engine for a page nobody sees";
     }
 }
 
 TEST_F(XYTabBarViewControllerTest, TheIsAppPageGivesUpAfterSixtySeconds)
 {
     server.setReply(kIsApp, ScriptedServer::Reply::never());
-    XYTabBarViewController* shell = showShell();
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::any_of(server.requests().cbegin(), server.requests().cend(),
-                               [](const ScriptedServer::Request& request) {
-                                   return request.requestString.startsWith(kIsApp);
-                               });
-        },
-        20000));
+    showShell();
+    ASSERT_TRUE(waitFor([&] {
+        return std::any_of(
+            server.requests().cbegin(), server.requests().cend(),
+            [](const ScriptedServer::Request& request) { return request.requestString.startsWith(kIsApp); });
+    }));
 
+    const QString timedOut = QStringLiteral("session page not reached: 请求超时。");
     advance(59999);
-    EXPECT_TRUE(shell->webView()->isLoading());
+    EXPECT_FALSE(logContains(timedOut));
     advance(1);
-    EXPECT_FALSE(shell->webView()->isLoading());
+    EXPECT_TRUE(logContains(timedOut));
 }
 
 namespace {

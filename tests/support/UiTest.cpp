@@ -2,9 +2,11 @@
 
 #include "platform/ui/Hud.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
@@ -125,6 +127,13 @@ bool UiTest::tap(QWidget* widget)
 bool UiTest::tapButton(const QString& nameOrText)
 {
     return tap(findButton(nameOrText));
+}
+
+bool UiTest::anyWebView()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.cbegin(), widgets.cend(),
+                       [](const QWidget* widget) { return qobject_cast<const WebView*>(widget); });
 }
 
 void UiTest::drag(QPoint from, QPoint to)

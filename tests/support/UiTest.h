@@ -45,6 +45,8 @@ protected:
     // Taps the middle of the widget as a finger would; false when it is hidden, disabled or covered.
     bool tap(QWidget* widget);
     bool tapButton(const QString& nameOrText);
+    // Whether the process has a web view: the web engine starts with the first one.
+    static bool anyWebView();
     // Presses at one point of the window, moves in steps to the other and lifts there.
     void drag(QPoint from, QPoint to);
 

@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/foundation/MainQueue.h"
+#include "platform/net/CookieJar.h"
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>
@@ -69,7 +70,8 @@ Outcome decodeBody(const QByteArray& body)
     return {document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()), {}};
 }
 
-Outcome evaluate(QNetworkReply& reply, bool timedOut, const QStringList& acceptedTypes)
+// Without accepted types the reply is a page: its body is not read.
+Outcome evaluate(QNetworkReply& reply, bool timedOut, const std::optional<QStringList>& acceptedTypes)
 {
     if (timedOut)
         return failed(QStringLiteral("请求超时。"));
@@ -83,8 +85,10 @@ Outcome evaluate(QNetworkReply& reply, bool timedOut, const QStringList& accepte
     if (code < 200 || code > 299)
         return failed(
             statusErrorText(code, reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()));
+    if (!acceptedTypes)
+        return {};
     const QString type = mediaType(reply.header(QNetworkRequest::ContentTypeHeader));
-    if (!acceptedTypes.contains(type, Qt::CaseInsensitive))
+    if (!acceptedTypes->contains(type, Qt::CaseInsensitive))
         return failed(QStringLiteral("Request failed: unacceptable content-type: %1").arg(type));
     return decodeBody(reply.readAll());
 }
@@ -113,8 +117,10 @@ QNetworkAccessManager& HttpClient::sharedManager()
 {
     // Owned by the application object, so it goes before Qt's own teardown.
     static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
+    if (!manager) {
         manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager->setCookieJar(new CookieJar(manager));
+    }
     return *manager;
 }
 
@@ -139,7 +145,7 @@ void HttpClient::post(const QUrl& url, const std::optional<Fields>& fields, cons
         // post() would add a body and a default content type.
         reply = sharedManager().sendCustomRequest(request, QByteArrayLiteral("POST"));
     }
-    track(reply, context, std::move(success), std::move(failure));
+    track(reply, context, std::move(success), std::move(failure), acceptableContentTypes_);
 }
 
 void HttpClient::get(const QUrl& url, const Fields& fields, const QObject* context, Success success,
@@ -151,7 +157,20 @@ void HttpClient::get(const QUrl& url, const Fields& fields, const QObject* conte
         const QString added = QString::fromLatin1(formEncode(fields));
         withFields.setQuery(existing.isEmpty() ? added : existing + u'&' + added);
     }
-    track(sharedManager().get(QNetworkRequest(withFields)), context, std::move(success), std::move(failure));
+    track(sharedManager().get(QNetworkRequest(withFields)), context, std::move(success), std::move(failure),
+          acceptableContentTypes_);
+}
+
+void HttpClient::getPage(const QUrl& url, const QObject* context, std::function<void()> loaded,
+                         Failure failure) const
+{
+    track(
+        sharedManager().get(QNetworkRequest(url)), context,
+        [loaded = std::move(loaded)](const QJsonValue&) {
+            if (loaded)
+                loaded();
+        },
+        std::move(failure), std::nullopt);
 }
 
 void HttpClient::postMultipart(const QUrl& url, const Fields& fields, const QList<FilePart>& files,
@@ -165,10 +184,11 @@ void HttpClient::postMultipart(const QUrl& url, const Fields& fields, const QLis
     QNetworkReply* reply = sharedManager().post(QNetworkRequest(url), multiPart);
     // The parts must outlive the upload; the reply is deleted once it has been handled.
     multiPart->setParent(reply);
-    track(reply, context, std::move(success), std::move(failure));
+    track(reply, context, std::move(success), std::move(failure), acceptableContentTypes_);
 }
 
-void HttpClient::track(QNetworkReply* reply, const QObject* context, Success success, Failure failure) const
+void HttpClient::track(QNetworkReply* reply, const QObject* context, Success success, Failure failure,
+                       const std::optional<QStringList>& acceptedTypes) const
 {
     auto timedOut = std::make_shared<bool>(false);
     const Clock::TimerId timer = MainQueue::after(timeoutMs_, reply, [reply, timedOut] {
@@ -179,8 +199,7 @@ void HttpClient::track(QNetworkReply* reply, const QObject* context, Success suc
     const bool owned = context != nullptr;
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [reply, timer, timedOut, owned, context = QPointer<const QObject>(context),
-                      accepted = acceptableContentTypes_, success = std::move(success),
-                      failure = std::move(failure)] {
+                      accepted = acceptedTypes, success = std::move(success), failure = std::move(failure)] {
                          MainQueue::cancel(timer);
                          reply->deleteLater();
                          if (owned && !context)

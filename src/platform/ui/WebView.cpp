@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/WebCookies.h"
 #include "platform/ui/Window.h"
 
 #include <QWebEngineHistory>
@@ -36,6 +37,7 @@ void WebView::setAlertConfirmedHook(AlertConfirmedHook hook)
 WebPage* WebView::page()
 {
     if (!page_) {
+        WebCookies::shareWithWebEngine();
         page_ = new WebPage(this);
         connect(page_, &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);
         connect(page_, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);

@@ -170,6 +170,35 @@ TEST_F(HttpClientTest, GetAppendsTheFieldsToTheQuery)
     EXPECT_EQ(server_.requests().first().requestString, expected);
 }
 
+TEST_F(HttpClientTest, APageLoadsWhateverItsContentTypeButNotOnAFailedStatus)
+{
+    struct Case
+    {
+        const char* name;
+        ScriptedServer::Reply reply;
+        const char* error; // empty: loaded
+    };
+    for (const Case& c : {
+             Case{"html", ScriptedServer::Reply::with("text/html; charset=utf-8", "<html></html>"), ""},
+             Case{"no type", ScriptedServer::Reply::with("", ""), ""},
+             Case{"status 404", ScriptedServer::Reply::with("text/html", "gone", 404),
+                  "Request failed: not found (404)"},
+         }) {
+        SCOPED_TRACE(c.name);
+        const QString requestString =
+            QStringLiteral("page=") + QString::fromLatin1(QUrl::toPercentEncoding(c.name));
+        server_.setReply(requestString, c.reply);
+        bool loaded = false;
+        QString error;
+        client_.getPage(
+            address(requestString), nullptr, [&] { loaded = true; },
+            [&](const QString& description) { error = description; });
+        ASSERT_TRUE(waitFor([&] { return loaded || !error.isNull(); }));
+        EXPECT_EQ(error, QString::fromUtf8(c.error));
+        EXPECT_EQ(server_.requests().last().method, "GET");
+    }
+}
+
 TEST_F(HttpClientTest, MultipartSendsFieldsThenFiles)
 {
     server_.setReply(QStringLiteral("act=upload"), ScriptedServer::Reply::json("{}"));

@@ -1,0 +1,40 @@
+#include "platform/ui/WebCookies.h"
+
+#include "platform/net/CookieJar.h"
+
+#include <QNetworkCookie>
+#include <QPointer>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+
+namespace {
+// The jar keeps a cookie set without a domain under its host, with no leading dot: such a cookie
+// belongs to that host alone, as the engine keeps one it was given without a domain.
+void give(QWebEngineCookieStore* store, QNetworkCookie cookie)
+{
+    QString host = cookie.domain();
+    if (host.startsWith(u'.'))
+        host.remove(0, 1);
+    else
+        cookie.setDomain(QString());
+    QUrl origin;
+    origin.setScheme(cookie.isSecure() ? QStringLiteral("https") : QStringLiteral("http"));
+    origin.setHost(host);
+    origin.setPath(cookie.path().isEmpty() ? QStringLiteral("/") : cookie.path());
+    store->setCookie(cookie, origin);
+}
+} // namespace
+
+void WebCookies::shareWithWebEngine()
+{
+    static QPointer<CookieJar> sharedJar;
+    CookieJar& jar = CookieJar::shared();
+    if (sharedJar == &jar)
+        return;
+    sharedJar = &jar;
+    QWebEngineCookieStore* store = QWebEngineProfile::defaultProfile()->cookieStore();
+    for (const QNetworkCookie& cookie : jar.allCookies())
+        give(store, cookie);
+    QObject::connect(&jar, &CookieJar::cookieSet, store,
+                     [store](const QNetworkCookie& cookie) { give(store, cookie); });
+}
