@@ -161,14 +161,23 @@ TEST_F(ALBBDetailsViewControllerTest, AFinishedTradeReturnsToTheListAndRecordsIt
          {QStringLiteral("(    333)")}},
         {"failed without a list", ending(TradeEnding::Result::Failed), false, {}},
     };
+    // A record still on its way is not sent twice, so each way has a user of its own.
+    struct Way
+    {
+        const char* what;
+        QString url;
+        QString token;
+    };
+    const Way ways[] = {{", the page pushed", kItemPage, QStringLiteral("tok-1")},
+                        {", the item presented", QString(), QStringLiteral("tok-2")}};
     int recorded = 0;
     for (const Case& c : cases) {
-        for (const QString& url : {kItemPage, QString()}) {
-            SCOPED_TRACE(std::string(c.what) +
-                         (url.isEmpty() ? ", the item presented" : ", the page pushed"));
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(c.what) + way.what);
+            LoginToken::store(way.token);
             const int recordsBefore = int(recordedOids().size());
             Hud::progress().dismiss();
-            open(QStringLiteral("7"), QStringLiteral("520001"), url);
+            open(QStringLiteral("7"), QStringLiteral("520001"), way.url);
             TradeWebViewController* trade = tradeScreen(nav);
             ASSERT_NE(trade, nullptr);
             end(trade, c.ending);
@@ -184,7 +193,7 @@ TEST_F(ALBBDetailsViewControllerTest, AFinishedTradeReturnsToTheListAndRecordsIt
                 ASSERT_TRUE(waitFor([&] { return recordedOids().size() == recordsBefore + 1; }));
                 EXPECT_EQ(recordedOids().mid(recordsBefore), c.oids);
                 EXPECT_EQ(requestsOf(OrderRecorder::requestString()).last().field(QStringLiteral("token")),
-                          QStringLiteral("tok-1"));
+                          way.token);
             }
             nav->popToRootViewController(false);
             processEvents();
