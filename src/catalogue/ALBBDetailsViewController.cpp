@@ -7,6 +7,7 @@
 #include "platform/sdk/TradeSdk.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Unwind.h"
 #include "service/KRKit.h"
 #include "service/LoginToken.h"
 #include "service/Times.h"
@@ -80,14 +81,10 @@ void ALBBDetailsViewController::showTradePage(const QString& productId, const QS
         });
 }
 
+// The user goes back to the screen the good was bought from, never to this empty page.
 void ALBBDetailsViewController::closeAfterTrade()
 {
-    const QPointer<NavigationController> navigation = navigationController();
-    if (!navigation)
-        return;
-    navigation->popViewController(false);
-    if (navigation)
-        navigation->dismissViewController(false);
+    Unwind::returnBelow(this, false);
 }
 
 void ALBBDetailsViewController::LeftBtnMethod()

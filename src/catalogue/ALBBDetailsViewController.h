@@ -38,8 +38,8 @@ private:
     // page's stack), else the item by its id (presented over this page).
     void getProductDetailMethod(const QString& goodsId, const QString& productId, const QString& wapUrl);
     void showTradePage(const QString& productId, const QString& wapUrl);
-    // A trade's end closes the trade page at once: the top of the stack goes and whatever the stack
-    // presents is dismissed.
+    // A trade's end takes the trade page and this page away at once: pushed above it or presented
+    // over it, and this page pushed on a list's stack or presented in a stack of its own.
     void closeAfterTrade();
 
     QString goodsId_;

@@ -2,6 +2,7 @@
 
 #include "kit/ImageBarButton.h"
 #include "kit/OrderRecorder.h"
+#include "kit/TrustedWebPages.h"
 #include "kit/WebLoginRoute.h"
 #include "kit/secondViewController.h"
 #include "platform/foundation/Guarded.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/JavaScriptBridge.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/Unwind.h"
 #include "platform/ui/WebView.h"
 
 namespace {
@@ -55,6 +57,8 @@ void MyWebViewController::viewDidLoad()
 // The orders are recorded whatever became of this screen meanwhile; only the closing needs it.
 void MyWebViewController::showTradePage()
 {
+    if (!TrustedWebPages::mayOpen(QUrl(openUrl_)))
+        return;
     TradeShowParams params;
     params.isNeedPush = true;
     params.openType = 0;
@@ -84,9 +88,11 @@ void MyWebViewController::createWebView()
     connect(webView_, &WebView::loadStarted, this, &MyWebViewController::webViewDidStartLoad);
     connect(webView_, &WebView::loadFinished, this, &MyWebViewController::webViewDidFinishLoad);
     connect(webView_, &WebView::loadFailed, this, &MyWebViewController::didFailLoadWithError);
+    webView_->setNavigationHandler([](const QUrl& url, auto, bool) { return TrustedWebPages::mayOpen(url); });
     webView_->show();
     bridge_ = JavaScriptBridge::addRoute(
-        webView_, [this](const QVariant& message, const JavaScriptBridge::Responder& respond) {
+        webView_, TrustedWebPages::origins(),
+        [this](const QVariant& message, const JavaScriptBridge::Responder& respond) {
             const QVariantMap data = message.toMap();
             jumpToActionFromWebJSMethod(data.value(QStringLiteral("identifier")).toString(), data);
             respond(secondViewController::bridgeAnswer());
@@ -126,9 +132,10 @@ void MyWebViewController::LeftBtnMethod()
     closeScreen(true);
 }
 
+// The user goes back to the screen the trade page was opened from, never to this empty page.
 void MyWebViewController::closeAfterTrade()
 {
-    closeScreen(false);
+    Unwind::returnBelow(this, false);
 }
 
 void MyWebViewController::closeScreen(bool animatedDismiss)

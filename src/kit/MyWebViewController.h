@@ -45,7 +45,7 @@ private:
     void initNavView();
     // Back in the own web view's history, or else close the trade page.
     void LeftBtnMethod();
-    // A trade's end: pop whatever the trade pushed and close a presented trade page, at once.
+    // A trade's end takes the trade's screen and this page away at once.
     void closeAfterTrade();
     // Pops this screen at once, then dismisses what the stack presents.
     void closeScreen(bool animatedDismiss);

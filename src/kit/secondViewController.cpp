@@ -2,6 +2,7 @@
 
 #include "kit/ImageBarButton.h"
 #include "kit/SuperViewController.h"
+#include "kit/TrustedWebPages.h"
 #include "kit/WebLoginRoute.h"
 #include "platform/foundation/Guarded.h"
 #include "platform/foundation/Log.h"
@@ -45,7 +46,8 @@ void secondViewController::viewDidLoad()
         navigation->navigationBar()->setTintColor(Qt::black);
     }
     createWebView();
-    webView_->load(QUrl(url_));
+    if (TrustedWebPages::mayOpen(QUrl(url_)))
+        webView_->load(QUrl(url_));
     setupNav();
     installBridge();
     refreshHeader_ = RefreshHeader::attach(webView_, [this] { webView_->reload(); });
@@ -58,7 +60,7 @@ void secondViewController::createWebView()
     webView_->setGeometry(0, 0, screen.width(), screen.height() - NavigationBar::kHeight);
     webView_->setNavigationHandler([](const QUrl& url, auto, bool) {
         Log::write(QStringLiteral("web page request: %1").arg(url.toString()));
-        return true;
+        return TrustedWebPages::mayOpen(url);
     });
     connect(webView_, &WebView::loadStarted, this, &secondViewController::webViewDidStartLoad);
     connect(webView_, &WebView::loadFinished, this, &secondViewController::webViewDidFinishLoad);
@@ -81,7 +83,8 @@ void secondViewController::setupNav()
 void secondViewController::installBridge()
 {
     bridge_ = JavaScriptBridge::addRoute(
-        webView_, [this](const QVariant& message, const JavaScriptBridge::Responder& respond) {
+        webView_, TrustedWebPages::origins(),
+        [this](const QVariant& message, const JavaScriptBridge::Responder& respond) {
             respond(bridgeAnswer());
             const QVariantMap data = message.toMap();
             jumpToActionFromWebJSMethod(data.value(QStringLiteral("identifier")).toString(), data);

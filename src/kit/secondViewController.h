@@ -11,7 +11,8 @@ class WebView;
 
 // The in-app browser: any address in a web view of its own, titled by the page, reloaded by a pull
 // down, with "return" (back in the page's history, else close) and "btn_close" (close) in the bar.
-// Its pages talk to it through the web bridge; their action "1" opens the login screen.
+// Its pages talk to it through the web bridge; their action "1" opens the login screen. Only http and
+// https pages open, and only the service's and the marketplace's are heard.
 class secondViewController : public ViewController
 {
     Q_OBJECT

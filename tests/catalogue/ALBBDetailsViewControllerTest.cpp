@@ -138,7 +138,9 @@ TEST_F(ALBBDetailsViewControllerTest, TracksTheTradeByTheTokenAndTheGoodsId)
     EXPECT_EQ(buy.trackParams(), (QVariantMap{{QStringLiteral("isv_code"), QStringLiteral("7")}}));
 }
 
-TEST_F(ALBBDetailsViewControllerTest, AFinishedTradeClosesTheTradePageAndRecordsItsOrders)
+// Whether the item page was pushed above the buy page or presented over it, its ending takes both
+// away: the user is back on the list, never on the empty buy page.
+TEST_F(ALBBDetailsViewControllerTest, AFinishedTradeReturnsToTheListAndRecordsItsOrders)
 {
     struct Case
     {
@@ -159,34 +161,50 @@ TEST_F(ALBBDetailsViewControllerTest, AFinishedTradeClosesTheTradePageAndRecords
          {QStringLiteral("(    333)")}},
         {"failed without a list", ending(TradeEnding::Result::Failed), false, {}},
     };
+    // A record still on its way is not sent twice, so each way has a user of its own.
+    struct Way
+    {
+        const char* what;
+        QString url;
+        QString token;
+    };
+    const Way ways[] = {{", the page pushed", kItemPage, QStringLiteral("tok-1")},
+                        {", the item presented", QString(), QStringLiteral("tok-2")}};
+    int recorded = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int recordsBefore = int(recordedOids().size());
-        Hud::progress().dismiss();
-        ALBBDetailsViewController* buy = open(QStringLiteral("7"), QStringLiteral("520001"), kItemPage);
-        TradeWebViewController* trade = tradeScreen(nav);
-        ASSERT_NE(trade, nullptr);
-        end(trade, c.ending);
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(c.what) + way.what);
+            LoginToken::store(way.token);
+            const int recordsBefore = int(recordedOids().size());
+            Hud::progress().dismiss();
+            open(QStringLiteral("7"), QStringLiteral("520001"), way.url);
+            TradeWebViewController* trade = tradeScreen(nav);
+            ASSERT_NE(trade, nullptr);
+            end(trade, c.ending);
 
-        EXPECT_EQ(nav->viewControllers(), (QList<ViewController*>{list, buy})) << "the trade page has gone";
-        EXPECT_EQ(Hud::progress().kind() == Hud::Kind::Success, c.purchased);
-        if (c.purchased) {
-            EXPECT_EQ(Hud::progress().text(), QStringLiteral("购买成功~"));
+            EXPECT_EQ(nav->viewControllers(), QList<ViewController*>{list});
+            EXPECT_EQ(nav->presentedViewController(), nullptr);
+            EXPECT_EQ(Hud::progress().kind() == Hud::Kind::Success, c.purchased);
+            if (c.purchased) {
+                EXPECT_EQ(Hud::progress().text(), QStringLiteral("购买成功~"));
+            }
+            if (!c.oids.isEmpty()) {
+                ++recorded;
+                ASSERT_TRUE(waitFor([&] { return recordedOids().size() == recordsBefore + 1; }));
+                EXPECT_EQ(recordedOids().mid(recordsBefore), c.oids);
+                EXPECT_EQ(requestsOf(OrderRecorder::requestString()).last().field(QStringLiteral("token")),
+                          way.token);
+            }
+            nav->popToRootViewController(false);
+            processEvents();
         }
-        if (!c.oids.isEmpty()) {
-            ASSERT_TRUE(waitFor([&] { return recordedOids().size() == recordsBefore + 1; }));
-            EXPECT_EQ(recordedOids().mid(recordsBefore), c.oids);
-            EXPECT_EQ(requestsOf(OrderRecorder::requestString()).last().field(QStringLiteral("token")),
-                      QStringLiteral("tok-1"));
-        }
-        nav->popToRootViewController(false);
-        processEvents();
     }
-    EXPECT_EQ(recordedOids().size(), 2) << "nothing recorded without a list";
+    EXPECT_EQ(recordedOids().size(), recorded) << "nothing recorded without a list";
 }
 
-// The coupon goods page presents the buy page in a stack of its own with only the two ids.
-TEST_F(ALBBDetailsViewControllerTest, PresentedWithTheIdsItShowsTheItemOverItselfAndStaysAfterThePurchase)
+// The coupon goods page presents the buy page in a stack of its own with only the two ids; the
+// purchase closes that stack too, back to the coupon goods page.
+TEST_F(ALBBDetailsViewControllerTest, PresentedWithTheIdsAPurchaseReturnsToThePresentingScreen)
 {
     auto stack =
         std::make_unique<NavigationController>(page(QStringLiteral("7"), QStringLiteral("520001"), {}));
@@ -197,8 +215,8 @@ TEST_F(ALBBDetailsViewControllerTest, PresentedWithTheIdsItShowsTheItemOverItsel
     ASSERT_NE(trade, nullptr);
 
     end(trade, ending(TradeEnding::Result::Paid, kOrders));
-    EXPECT_EQ(tradeScreen(own), nullptr);
-    EXPECT_EQ(list->presentedViewController(), own);
+    EXPECT_EQ(list->presentedViewController(), nullptr);
+    EXPECT_EQ(nav->viewControllers(), QList<ViewController*>{list});
     EXPECT_EQ(Hud::progress().text(), QStringLiteral("购买成功~"));
     ASSERT_TRUE(waitFor([&] { return recordedOids() == QStringList{QStringLiteral("(    111,    222)")}; }));
 }

@@ -126,16 +126,32 @@ TEST_F(MyWebViewControllerTest, APaidTradeRecordsItsOrdersAndClosesThePresentedT
     EXPECT_EQ(recordedOids(), QStringList{QStringLiteral("(    111,    222)")});
 }
 
-// The trade page pushed on a tab's stack: only the trade's own screen goes, the empty page stays.
-TEST_F(MyWebViewControllerTest, AFailedTradeRecordsTheIdsItCarriesAndPopsTheTradeScreen)
+// The trade page pushed on a tab's stack: the trade's own screen and the empty page under it both go,
+// back to the screen the user bought from.
+TEST_F(MyWebViewControllerTest, AFailedTradeRecordsTheIdsItCarriesAndReturnsToTheOpener)
 {
-    MyWebViewController* trade = push();
+    push();
     shown.failure(TradeError{QStringLiteral("cancelled"),
                              {{QStringLiteral("orderIdList"), QVariantList{QStringLiteral("333")}}}});
     processEvents();
-    EXPECT_EQ(nav->topViewController(), trade);
+    EXPECT_EQ(nav->viewControllers(), QList<ViewController*>{opener()});
     ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
     EXPECT_EQ(recordedOids(), QStringList{QStringLiteral("(    333)")});
+}
+
+TEST_F(MyWebViewControllerTest, HandsOnlyWebAddressesToTheTradeSdk)
+{
+    for (const char* address : {"file:///etc/passwd", "data:text/html,<b>x</b>", "javascript:alert(1)"}) {
+        SCOPED_TRACE(address);
+        shown = {};
+        opener()->goWebWithUrl(QString::fromUtf8(address));
+        advance(1000);
+        EXPECT_EQ(shown.parent, nullptr);
+        EXPECT_TRUE(
+            logContains(QStringLiteral("web page refused: ") + QUrl(QString::fromUtf8(address)).scheme()));
+        nav->popToRootViewController(false);
+        advance(1000);
+    }
 }
 
 // A trade that ends after the user has closed the page still earns its rebate.

@@ -3,7 +3,9 @@
 #include "account/LoginViewController.h"
 #include "kit/JavaScriptAlert.h"
 #include "kit/WebLoginRoute.h"
+#include "platform/foundation/Configuration.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/sdk/TradeSdk.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationBar.h"
@@ -14,13 +16,16 @@
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 constexpr int kPageLoadMs = 20000;
 } // namespace
 
-// The in-app browser pushed on a stack above a plain first screen, showing pages of a scripted server.
+// The in-app browser pushed on a stack above a plain first screen, showing the service's pages from a
+// scripted server.
 class secondViewControllerTest : public UiTest
 {
 protected:
@@ -29,6 +34,8 @@ protected:
         UiTest::SetUp();
         LoginViewController::registerWebLoginRoute();
         JavaScriptAlert::install();
+        // The scripted server serves the service's pages.
+        Configuration::shared().set(QStringLiteral("baseUrl"), server.baseUrl());
         nav = setRoot(std::make_unique<NavigationController>(std::make_unique<ViewController>()));
     }
 
@@ -39,16 +46,23 @@ protected:
         UiTest::TearDown();
     }
 
+    static QString html(const QString& title, const QString& body)
+    {
+        return QStringLiteral("<html><head><title>%1</title></head><body style='margin:0'>%2</body></html>")
+            .arg(title, body);
+    }
+
+    static QString serve(ScriptedServer& on, const QString& requestString, const QString& title,
+                         const QString& body)
+    {
+        on.setReply(requestString,
+                    ScriptedServer::Reply::with("text/html; charset=utf-8", html(title, body).toUtf8()));
+        return on.baseUrl() + requestString;
+    }
+
     QString serve(const QString& requestString, const QString& title, const QString& body)
     {
-        server.setReply(
-            requestString,
-            ScriptedServer::Reply::with(
-                "text/html; charset=utf-8",
-                QStringLiteral("<html><head><title>%1</title></head><body style='margin:0'>%2</body></html>")
-                    .arg(title, body)
-                    .toUtf8()));
-        return server.baseUrl() + requestString;
+        return serve(server, requestString, title, body);
     }
 
     secondViewController* open(const QString& url)
@@ -74,13 +88,17 @@ protected:
         return count;
     }
 
-    // A page that sends one message to the app as it loads and shows the answer as its title.
+    // Sends one message to the app as it loads and shows the answer as its title.
+    static QString bridgeScript(const QString& identifier)
+    {
+        return QStringLiteral("<script>RebateBridge.send({identifier: '%1'}, function (answer) {"
+                              " document.title = answer; });</script>")
+            .arg(identifier);
+    }
+
     QString bridgePage(const QString& identifier)
     {
-        return serve(QStringLiteral("bridge"), QStringLiteral("等待"),
-                     QStringLiteral("<script>RebateBridge.send({identifier: '%1'}, function (answer) {"
-                                    " document.title = answer; });</script>")
-                         .arg(identifier));
+        return serve(QStringLiteral("bridge"), QStringLiteral("等待"), bridgeScript(identifier));
     }
 
     ScriptedServer server;
@@ -136,6 +154,80 @@ TEST_F(secondViewControllerTest, AnyOtherBridgeActionOnlyGetsTheAnswer)
     processEvents();
     EXPECT_EQ(nav->topViewController(), web);
     EXPECT_TRUE(logContains(QStringLiteral(R"(web page message: {"identifier":"2"})")));
+}
+
+// The service's and the marketplace's pages open and are heard; a page of any other origin opens
+// but is not heard; local files and inline documents never open.
+TEST_F(secondViewControllerTest, OnlyTheServicesAndTheMarketplacesPagesOpenAndReachTheApp)
+{
+    ScriptedServer marketplace;
+    ScriptedServer foreign;
+    TradeSdk::shared().setMarketplaceUrl(QUrl(marketplace.baseUrl()).resolved(QUrl(QStringLiteral("/"))));
+    QTemporaryDir folder;
+    QFile local(folder.filePath(QStringLiteral("bridge.html")));
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.write(html(QStringLiteral("等待"), bridgeScript(QStringLiteral("1"))).toUtf8());
+    local.close();
+
+    enum class Outcome { Heard, Ignored, Refused };
+    struct Case
+    {
+        const char* what;
+        QString url;
+        Outcome outcome;
+    };
+    const QString page = bridgeScript(QStringLiteral("1"));
+    const Case cases[] = {
+        {"the service's page", serve(server, QStringLiteral("bridge"), QStringLiteral("等待"), page),
+         Outcome::Heard},
+        {"the marketplace's page", serve(marketplace, QStringLiteral("bridge"), QStringLiteral("等待"), page),
+         Outcome::Heard},
+        {"a page of another origin", serve(foreign, QStringLiteral("bridge"), QStringLiteral("等待"), page),
+         Outcome::Ignored},
+        {"a local file", QUrl::fromLocalFile(local.fileName()).toString(), Outcome::Refused},
+        {"an inline document",
+         QStringLiteral("data:text/html;charset=utf-8,") +
+             QString::fromLatin1(QUrl::toPercentEncoding(html(QStringLiteral("等待"), page))),
+         Outcome::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.url);
+        switch (c.outcome) {
+        case Outcome::Heard:
+            EXPECT_TRUE(waitFor([&] { return qobject_cast<LoginViewController*>(nav->topViewController()); },
+                                kPageLoadMs));
+            break;
+        case Outcome::Ignored:
+            EXPECT_TRUE(waitFor(
+                [&] { return logContains(QStringLiteral("not trusted: ") + foreign.baseUrl().chopped(1)); },
+                kPageLoadMs));
+            EXPECT_EQ(web->webView()->title(), QStringLiteral("等待")) << "no answer";
+            break;
+        case Outcome::Refused:
+            processEvents();
+            EXPECT_FALSE(web->webView()->isLoading());
+            EXPECT_TRUE(web->webView()->url().isEmpty());
+            EXPECT_TRUE(logContains(QStringLiteral("web page refused: ") + QUrl(c.url).scheme()));
+            break;
+        }
+        if (c.outcome != Outcome::Heard) {
+            advance(1000);
+            EXPECT_EQ(nav->topViewController(), web) << "no login screen";
+        }
+        nav->popToRootViewController(false);
+        advance(1000);
+    }
+    TradeSdk::shared().setMarketplaceUrl({});
+}
+
+// The engine itself keeps a page's links away from local files and inline documents at the top; a
+// frame is up to the screen.
+TEST_F(secondViewControllerTest, AServicePageFramesNoInlineDocument)
+{
+    open(serve(QStringLiteral("framed"), QStringLiteral("外框"),
+               QStringLiteral("<iframe src='data:text/html,<b>inline</b>'></iframe>")));
+    EXPECT_TRUE(waitFor([&] { return logContains(QStringLiteral("web page refused: data:")); }, kPageLoadMs));
 }
 
 // Only the withdrawal page's alert about the missing Alipay account sends the user to the profile.

@@ -6,6 +6,7 @@
 #include "platform/sdk/MarketplacePages.h"
 #include "platform/sdk/TradeEnding.h"
 #include "platform/sdk/TradeWebViewController.h"
+#include "platform/ui/WebAddress.h"
 
 namespace {
 void report(const TradeEnding& ending, const TradeSdk::Success& success, const TradeSdk::Failure& failure)
@@ -67,7 +68,7 @@ void TradeSdk::show(ViewController* parent, const TradePage& page, const TradeSh
                     Success success, Failure failure)
 {
     const QUrl url = addressOf(page);
-    if (!parent || !url.isValid() || url.isRelative()) {
+    if (!parent || !WebAddress::isWebAddress(url)) {
         Log::write(QStringLiteral("trade page not shown: %1").arg(url.toString()));
         return;
     }

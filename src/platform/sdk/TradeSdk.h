@@ -47,7 +47,8 @@ public:
     // navigation stack (the parent may be that navigation controller) when params.isNeedPush, else
     // presented from the parent in a navigation controller of its own. A paid trade calls success, a
     // failed one failure; a cancelled trade or a user who leaves calls neither. At most one callback
-    // runs per show, never after the parent is gone; then the screen closes itself.
+    // runs per show, never after the parent is gone; then the screen closes itself. Only http and
+    // https addresses show.
     void show(ViewController* parent, const TradePage& page, const TradeShowParams& params, Success success,
               Failure failure);
     // The address the page is shown at: items and the cart on the marketplace, a given address as it

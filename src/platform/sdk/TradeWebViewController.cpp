@@ -6,14 +6,9 @@
 #include "platform/ui/BarButton.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/Unwind.h"
+#include "platform/ui/WebAddress.h"
 #include "platform/ui/WebView.h"
-
-namespace {
-bool sameOrigin(const QUrl& a, const QUrl& b)
-{
-    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(80) == b.port(80);
-}
-} // namespace
 
 TradeWebViewController::TradeWebViewController(QUrl url, QUrl marketplace)
     : url_(std::move(url)), marketplace_(std::move(marketplace))
@@ -71,21 +66,17 @@ TradeWebViewController* TradeWebViewController::show(ViewController* parent,
 
 void TradeWebViewController::close()
 {
-    NavigationController* stack = navigationController();
-    if (!stack)
-        return;
-    const QList<ViewController*> screens = stack->viewControllers();
-    const qsizetype index = screens.indexOf(this);
-    if (index > 0)
-        stack->popToViewController(screens.at(index - 1), true);
-    else if (index == 0 && stack->presentingViewController())
-        stack->dismissViewController(true);
+    Unwind::closeScreen(this, true);
 }
 
 bool TradeWebViewController::allowsNavigation(const QUrl& url)
 {
+    if (!WebAddress::isWebAddress(url)) {
+        Log::write(QStringLiteral("trade page: refused to open %1").arg(url.scheme() + u':'));
+        return false;
+    }
     const std::optional<TradeEnding> ending = TradeEnding::fromUrl(url);
-    if (!ending || !sameOrigin(url, marketplace_))
+    if (!ending || !WebAddress::sameOrigin(url, marketplace_))
         return true;
     finish(*ending);
     return false;

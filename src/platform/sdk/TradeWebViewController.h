@@ -12,7 +12,8 @@ struct TradeEnding;
 // The trade SDK's own web screen: a marketplace page titled by the loaded document, with a back button that
 // goes back in the page's history and, on its first page, leaves the screen. When the page goes to
 // the marketplace's finish address the screen reports that ending, once, and closes itself. Only
-// the marketplace ends a trade: a finish address on any other origin is an ordinary page.
+// the marketplace ends a trade: a finish address on any other origin is an ordinary page. Its pages
+// go to http and https addresses only.
 class TradeWebViewController : public ViewController
 {
     Q_OBJECT

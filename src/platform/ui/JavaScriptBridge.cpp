@@ -1,6 +1,7 @@
 #include "platform/ui/JavaScriptBridge.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/ui/WebAddress.h"
 #include "platform/ui/WebView.h"
 
 #include <QFile>
@@ -81,18 +82,19 @@ QString channelLibrary()
 }
 } // namespace
 
-JavaScriptBridge* JavaScriptBridge::addRoute(WebView* webView, Handler defaultHandler)
+JavaScriptBridge* JavaScriptBridge::addRoute(WebView* webView, QList<QUrl> trustedOrigins,
+                                             Handler defaultHandler)
 {
-    return new JavaScriptBridge(webView, std::move(defaultHandler));
+    return new JavaScriptBridge(webView, std::move(trustedOrigins), std::move(defaultHandler));
 }
 
-JavaScriptBridge::JavaScriptBridge(WebView* webView, Handler defaultHandler)
-    : QObject(webView), defaultHandler_(std::move(defaultHandler)), channel_(new QWebChannel(this))
+JavaScriptBridge::JavaScriptBridge(WebView* webView, QList<QUrl> trustedOrigins, Handler defaultHandler)
+    : QObject(webView), page_(webView->page()), trustedOrigins_(std::move(trustedOrigins)),
+      defaultHandler_(std::move(defaultHandler)), channel_(new QWebChannel(this))
 {
     setObjectName(QStringLiteral("javaScriptBridge"));
     channel_->registerObject(kChannelObject, this);
-    WebPage* page = webView->page();
-    page->setWebChannel(channel_, QWebEngineScript::MainWorld);
+    page_->setWebChannel(channel_, QWebEngineScript::MainWorld);
 
     QWebEngineScript script;
     script.setName(kScriptName);
@@ -100,7 +102,7 @@ JavaScriptBridge::JavaScriptBridge(WebView* webView, Handler defaultHandler)
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
     script.setSourceCode(pageScript());
-    page->scripts().insert(script);
+    page_->scripts().insert(script);
 }
 
 QString JavaScriptBridge::pageScript()
@@ -109,8 +111,15 @@ QString JavaScriptBridge::pageScript()
     return QStringLiteral("(function () {\n") + channelLibrary() + bootstrap + QStringLiteral("})();\n");
 }
 
+// The page's own word on where it comes from proves nothing; the address the engine shows does.
 void JavaScriptBridge::post(const QString& callbackId, const QVariant& message)
 {
+    const QUrl sender = page_ ? page_->url() : QUrl();
+    if (!WebAddress::isOnOrigin(sender, trustedOrigins_)) {
+        Log::write(QStringLiteral("web page message ignored, the page is not trusted: %1")
+                       .arg(sender.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString()));
+        return;
+    }
     Log::write(QStringLiteral("web page message: %1").arg(describe(message)));
     if (!defaultHandler_)
         return;

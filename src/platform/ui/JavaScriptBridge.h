@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QUrl>
 #include <QVariant>
 #include <functional>
 
 class QWebChannel;
+class WebPage;
 class WebView;
 
 // Messages from a web page to the app, each answered at most once. Installed on a web view, the
@@ -15,6 +19,9 @@ class WebView;
 // The message is any JSON value; the callback is optional and gets the app's answer. Messages sent
 // before the channel to the app is up wait for it. The page talks to the app over QWebChannel; the
 // bridge itself is the one object it publishes.
+//
+// Only pages on the origins the owner trusts are heard: a message from any other page is logged and
+// gets neither an answer nor the handler.
 class JavaScriptBridge : public QObject
 {
     Q_OBJECT
@@ -26,8 +33,9 @@ public:
 
     // The name of the page's object (window.RebateBridge).
     static QString pageObjectName() { return QStringLiteral("RebateBridge"); }
-    // Installs a bridge on the web view, which adopts it; every message goes to the default handler.
-    static JavaScriptBridge* addRoute(WebView* webView, Handler defaultHandler);
+    // Installs a bridge on the web view, which adopts it; every message of a page on one of the
+    // trusted origins (those of the addresses given) goes to the default handler.
+    static JavaScriptBridge* addRoute(WebView* webView, QList<QUrl> trustedOrigins, Handler defaultHandler);
 
     // For the page's script (through the web channel): a message and the id its answer goes back with.
     Q_INVOKABLE void post(const QString& callbackId, const QVariant& message);
@@ -37,9 +45,11 @@ Q_SIGNALS:
     void answered(const QString& callbackId, const QVariant& answer);
 
 private:
-    JavaScriptBridge(WebView* webView, Handler defaultHandler);
+    JavaScriptBridge(WebView* webView, QList<QUrl> trustedOrigins, Handler defaultHandler);
     static QString pageScript();
 
+    QPointer<WebPage> page_;
+    QList<QUrl> trustedOrigins_;
     Handler defaultHandler_;
     QWebChannel* channel_;
 };

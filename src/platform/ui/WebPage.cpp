@@ -2,7 +2,15 @@
 
 #include "platform/foundation/Log.h"
 
-WebPage::WebPage(QObject* parent) : QWebEnginePage(parent) {}
+#include <QWebEngineSettings>
+
+// A document that is not a web page (an inline one, say) must not read local files or reach out to
+// remote addresses either.
+WebPage::WebPage(QObject* parent) : QWebEnginePage(parent)
+{
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+}
 
 void WebPage::javaScriptAlert(const QUrl&, const QString& message)
 {

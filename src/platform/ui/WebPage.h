@@ -4,7 +4,8 @@
 #include <functional>
 
 // A web page that never opens a dialog of its own: alert(), confirm() and prompt() go to handlers
-// (or to the log), and every navigation may be inspected. The native alert, the JavaScript bridge and
+// (or to the log), and every navigation may be inspected. Local content reaches neither files nor
+// remote addresses. The native alert, the JavaScript bridge and
 // address interception build on these hooks.
 class WebPage : public QWebEnginePage
 {

@@ -208,3 +208,36 @@ TEST_F(TradeSdkTest, WithoutAMarketplaceOnlyGivenAddressesShow)
     EXPECT_TRUE(logContains(QStringLiteral("trade page not shown")));
     EXPECT_NE(show(TradePage::page(QStringLiteral("http://127.0.0.1:9/?x=1")), true), nullptr);
 }
+
+// The trade screen shows web pages only: it is never given anything else, and its pages never go
+// anywhere else.
+TEST_F(TradeSdkTest, OnlyWebAddressesShowOrOpenFromItsPages)
+{
+    struct Case
+    {
+        const char* address;
+        bool web;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:9/?mod=market&act=cart&ctrl=list", true},
+        {"https://shop.example.com/item?id=1", true},
+        {"file:///etc/passwd", false},
+        {"data:text/html,<script>alert(1)</script>", false},
+        {"javascript:alert(1)", false},
+        {"ftp://127.0.0.1/orders.txt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        TradeWebViewController* given = show(TradePage::page(QString::fromUtf8(c.address)), true);
+        EXPECT_EQ(given != nullptr, c.web);
+        if (given)
+            navigation_->popToRootViewController(false);
+        processEvents();
+
+        TradeWebViewController* screen = show(TradePage::itemDetailPage(QStringLiteral("1")), true);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->allowsNavigation(QUrl(QString::fromUtf8(c.address))), c.web);
+        navigation_->popToRootViewController(false);
+        processEvents();
+    }
+}

@@ -30,18 +30,19 @@ TEST_F(JavaScriptBridgeTest, DeliversEveryMessageAndMatchesEachAnswerToItsCallba
 {
     QVariantList messages;
     JavaScriptBridge::Responder answerFirstLater;
-    JavaScriptBridge::addRoute(&web, [&](const QVariant& message,
-                                         const JavaScriptBridge::Responder& respond) {
-        messages << message;
-        if (messages.size() == 1) {
-            answerFirstLater = respond;
-            return;
-        }
-        respond(
-            QString(QStringLiteral("答") + message.toMap().value(QStringLiteral("identifier")).toString()));
-        answerFirstLater(QStringLiteral("first"));
-        answerFirstLater(QStringLiteral("again"));
-    });
+    JavaScriptBridge::addRoute(
+        &web, {QUrl(server.baseUrl())},
+        [&](const QVariant& message, const JavaScriptBridge::Responder& respond) {
+            messages << message;
+            if (messages.size() == 1) {
+                answerFirstLater = respond;
+                return;
+            }
+            respond(QString(QStringLiteral("答") +
+                            message.toMap().value(QStringLiteral("identifier")).toString()));
+            answerFirstLater(QStringLiteral("first"));
+            answerFirstLater(QStringLiteral("again"));
+        });
     web.load(serve(QStringLiteral(R"(<script>
         var answers = [];
         function show(answer) { answers.push(answer); document.title = answers.join("|"); }
@@ -62,7 +63,7 @@ TEST_F(JavaScriptBridgeTest, DeliversEveryMessageAndMatchesEachAnswerToItsCallba
 TEST_F(JavaScriptBridgeTest, ReachesEveryPageTheViewLoads)
 {
     int messages = 0;
-    JavaScriptBridge::addRoute(&web,
+    JavaScriptBridge::addRoute(&web, {QUrl(server.baseUrl())},
                                [&](const QVariant&, const JavaScriptBridge::Responder&) { ++messages; });
     web.load(serve(QStringLiteral("<script>window.RebateBridge.send({})</script>")));
     ASSERT_TRUE(waitFor([&] { return messages == 1; }, 20000));

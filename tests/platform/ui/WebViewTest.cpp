@@ -10,6 +10,7 @@
 #include <QHttpServerResponse>
 #include <QTcpServer>
 #include <QUrl>
+#include <QWebEngineSettings>
 
 class WebViewTest : public AppTest
 {
@@ -66,6 +67,14 @@ TEST_F(WebViewTest, ALoadThatOutlastsItsTimeOutIsStoppedAndReportedOnce)
     EXPECT_TRUE(logContains(QStringLiteral("timed out after 60000 ms")));
     processEvents();
     EXPECT_EQ(failures.size(), 1);
+}
+
+TEST_F(WebViewTest, LocalContentReachesNeitherFilesNorRemoteAddresses)
+{
+    WebView web;
+    const QWebEngineSettings* settings = web.page()->settings();
+    EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+    EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
 }
 
 // Pages served by a scripted server to a web view in a shown window.

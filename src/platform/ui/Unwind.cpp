@@ -1,0 +1,31 @@
+#include "platform/ui/Unwind.h"
+
+#include "platform/ui/NavigationController.h"
+
+#include <QPointer>
+
+void Unwind::closeScreen(ViewController* screen, bool animated)
+{
+    NavigationController* stack = screen ? screen->navigationController() : nullptr;
+    if (!stack)
+        return;
+    const QList<ViewController*> screens = stack->viewControllers();
+    const qsizetype index = screens.indexOf(screen);
+    if (index > 0)
+        stack->popToViewController(screens.at(index - 1), animated);
+    else if (index == 0 && stack->presentingViewController())
+        stack->dismissViewController(animated);
+}
+
+void Unwind::returnBelow(ViewController* screen, bool animated)
+{
+    const QPointer<ViewController> leaving = screen;
+    NavigationController* stack = screen ? screen->navigationController() : nullptr;
+    if (!stack || !stack->viewControllers().contains(screen))
+        return;
+    // With nothing presented, a dismissal would take the stack itself away.
+    if (stack->presentedViewController())
+        stack->dismissViewController(animated);
+    if (leaving)
+        closeScreen(leaving, animated);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class ViewController;
+
+// Leaving a screen for the one it was opened from, pushed or presented alike.
+namespace Unwind {
+
+// Pops the screen, with whatever was pushed above it, to the screen below; a screen at the root of
+// a presented stack dismisses that stack. Nothing when the screen is on no stack.
+void closeScreen(ViewController* screen, bool animated);
+// Dismisses what the screen's stack presents, then closes the screen as above: whatever the screen
+// opened goes with it, and the screen it was opened from shows again.
+void returnBelow(ViewController* screen, bool animated);
+
+} // namespace Unwind
