@@ -99,6 +99,9 @@ void NavigationController::showTopView(ViewController* previousTop)
     if (!isViewLoaded())
         return;
     ViewController* top = topViewController();
+    // Loading a screen's view may push another screen over it (the trade page does): show the newest.
+    while (top && top->view() && top != topViewController())
+        top = topViewController();
     if (top) {
         QWidget* content = top->view();
         if (content->parentWidget() != view())

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QQuickWidget>
 
 namespace {
 QPointer<Window>& key()
@@ -21,6 +22,17 @@ Window::Window(QSize screenSize) : statusBar_(new StatusBar(this))
     setObjectName(QStringLiteral("window"));
     setFont(Font::systemFontOfSize(17));
     setScreenSize(screenSize);
+    createNativeWindow();
+}
+
+// Web views draw through a Quick widget. Where that draws on the GPU, the native window needs the GPU's
+// surface, and Qt destroys a window made without it and makes a new one when the first web view comes.
+// A Quick widget of our own, there only while the native window is made, picks that surface (or the
+// plain one where there is no GPU) without starting the web engine.
+void Window::createNativeWindow()
+{
+    const QQuickWidget surfaceProbe(this);
+    create();
 }
 
 // The tree goes first, while the widgets its views sit in still exist.

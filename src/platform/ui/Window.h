@@ -66,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void createNativeWindow();
     void installRootView(ViewController* controller);
     void fillWindow(QWidget* widget) const;
 

@@ -121,6 +121,35 @@ TEST_F(NavigationControllerTest, StackBuiltOutOfTheWindowHearsNothingUntilShown)
     EXPECT_EQ(*journal, (QStringList{"nav:didLoad", "A:didLoad", "A:willAppear", "A:didAppear"}));
 }
 
+// A root screen may push another while its view loads, as the trade page does: whether the stack
+// comes up as the window's root or presented, the pushed screen is the one on show.
+TEST_F(NavigationControllerTest, AScreenPushedWhileTheRootLoadsIsTheOneShown)
+{
+    for (const bool presented : {false, true}) {
+        SCOPED_TRACE(presented ? "presented" : "window root");
+        auto root = recording(QStringLiteral("A"), journal);
+        RecordingController* rootScreen = root.get();
+        RecordingController* pushed = nullptr;
+        rootScreen->onEvent = [&](const QString& event) {
+            if (event != QLatin1String("didLoad"))
+                return;
+            auto b = recording(QStringLiteral("B"), journal);
+            pushed = b.get();
+            rootScreen->navigationController()->pushViewController(std::move(b), true);
+        };
+        auto navigation = std::make_unique<NavigationController>(std::move(root));
+        if (presented)
+            setRoot(std::make_unique<ViewController>())->presentViewController(std::move(navigation), true);
+        else
+            setRoot(std::move(navigation));
+
+        ASSERT_NE(pushed, nullptr);
+        EXPECT_TRUE(pushed->view()->isVisible());
+        EXPECT_FALSE(rootScreen->view()->isVisible());
+        EXPECT_EQ(pushed->appearance(), ViewController::Appearance::Appeared);
+    }
+}
+
 TEST_F(NavigationControllerTest, BarShowsTheTopTitleAndABackButtonThatPops)
 {
     NavigationController* navigation = showNavigation();
