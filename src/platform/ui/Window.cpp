@@ -1,7 +1,5 @@
 #include "platform/ui/Window.h"
 
-#include "platform/foundation/Guarded.h"
-#include "platform/foundation/MainQueue.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ViewController.h"
 
@@ -155,23 +153,8 @@ void Window::fillWindow(QWidget* widget) const
 
 // Where no view covers it, the phone's window is black. It is painted, not set in the palette, which
 // every view would inherit.
-void Window::afterFirstFrame(const QObject* context, std::function<void()> task)
-{
-    if (painted_)
-        MainQueue::async(context, std::move(task));
-    else
-        afterFirstFrame_.append(guarded(context, std::move(task)));
-}
-
 void Window::paintEvent(QPaintEvent*)
 {
-    if (!painted_) {
-        painted_ = true;
-        // After the frame has reached the screen, not in the middle of drawing it.
-        for (std::function<void()>& task : afterFirstFrame_)
-            MainQueue::async(this, std::move(task));
-        afterFirstFrame_.clear();
-    }
     QPainter(this).fillRect(rect(), Qt::black);
 }
 

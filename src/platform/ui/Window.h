@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class ViewController;
@@ -57,10 +56,6 @@ public:
 
     QImage grabScreenshot();
 
-    // Runs the task once the window has drawn its first frame (at once, later, if it already has):
-    // slow set-up work waits here so that the user sees the app first.
-    void afterFirstFrame(const QObject* context, std::function<void()> task);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -75,7 +70,5 @@ private:
     QList<QPointer<QWidget>> presentedViews_;
     QList<QPointer<QWidget>> fillOverlays_;
     bool visible_ = false;
-    bool painted_ = false;
-    QList<std::function<void()>> afterFirstFrame_;
     quint64 transitions_ = 0;
 };

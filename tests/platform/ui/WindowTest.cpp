@@ -157,18 +157,3 @@ TEST_F(WindowTest, OverlaysStayAboveANewRoot)
     EXPECT_EQ(window().childAt(20, 110), banner);
     EXPECT_EQ(banner->geometry(), QRect(10, 100, 100, 30));
 }
-
-TEST_F(WindowTest, SlowSetUpWaitsForTheFirstFrame)
-{
-    Window shown;
-    bool ran = false;
-    shown.afterFirstFrame(&shown, [&] { ran = true; });
-    EXPECT_FALSE(ran);
-    shown.makeKeyAndVisible();
-    ASSERT_TRUE(waitFor([&] { return ran; }));
-
-    bool ranLater = false;
-    shown.afterFirstFrame(&shown, [&] { ranLater = true; });
-    processEvents();
-    EXPECT_TRUE(ranLater);
-}
