@@ -3,6 +3,7 @@
 #include "sandbox/data/Schema.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -11,6 +12,28 @@ QString nextConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("rebate-sandbox-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// The file holds password and token digests: it is created owner-only, and a file found readable by
+// others is narrowed. SQLite gives its journal files the rights of the database file.
+bool keepOwnerOnly(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly, kOwnerOnly)) {
+        *error = QStringLiteral("cannot create %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QFileDevice::Permissions rights = file.permissions();
+    if ((rights & kOthers) && !file.setPermissions(rights & ~kOthers)) {
+        *error = QStringLiteral("cannot make %1 owner-only: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool run(QSqlDatabase& db, const QString& statement, QString* error)
@@ -37,6 +60,8 @@ SandboxDatabase::~SandboxDatabase()
 
 bool SandboxDatabase::open(const QString& path, QString* error)
 {
+    if (!keepOwnerOnly(path, error))
+        return false;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db.setDatabaseName(path);
     if (!db.open()) {
