@@ -15,12 +15,12 @@ QString nextConnectionName()
 }
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kWider =
+    QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
-// The file holds password and token digests: it is created owner-only, and a file found readable by
-// others is narrowed. SQLite gives its journal files the rights of the database file.
+// The file holds password and token digests: it is created with mode 0600, and a file found with
+// wider rights is narrowed to that. SQLite gives its journal files the rights of the database file.
 bool keepOwnerOnly(const QString& path, QString* error)
 {
     QFile file(path);
@@ -28,8 +28,7 @@ bool keepOwnerOnly(const QString& path, QString* error)
         *error = QStringLiteral("cannot create %1: %2").arg(path, file.errorString());
         return false;
     }
-    const QFileDevice::Permissions rights = file.permissions();
-    if ((rights & kOthers) && !file.setPermissions(rights & ~kOthers)) {
+    if ((file.permissions() & kWider) && !file.setPermissions(kOwnerOnly)) {
         *error = QStringLiteral("cannot make %1 owner-only: %2").arg(path, file.errorString());
         return false;
     }

@@ -4,12 +4,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <string>
 
 namespace {
 constexpr QFileDevice::Permissions kOwnerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// "600", as "chmod" writes it.
+std::string octal(QFileDevice::Permissions permissions)
+{
+    const int bits = permissions.toInt();
+    return std::to_string((bits >> 12) & 7) + std::to_string((bits >> 4) & 7) + std::to_string(bits & 7);
+}
 } // namespace
 
 class SandboxDatabaseTest : public AppTest
@@ -24,19 +29,21 @@ protected:
         ASSERT_TRUE(database.open(path(), &error)) << error.toStdString();
     }
 
-    QFileDevice::Permissions permissions() const { return QFile::permissions(path()); }
+    std::string mode() const { return octal(QFile::permissions(path())); }
 };
 
 // The file holds password and token digests.
 TEST_F(SandboxDatabaseTest, FileIsOwnerOnlyWhenCreatedAndWhenFoundWithWiderRights)
 {
     open();
-    EXPECT_EQ(permissions() & kOwnerReadWrite, kOwnerReadWrite);
-    EXPECT_EQ(permissions() & kOthers, QFileDevice::Permissions());
+    EXPECT_EQ(mode(), "600");
 
-    ASSERT_TRUE(QFile::setPermissions(path(), kOwnerReadWrite | QFileDevice::ReadGroup |
-                                                  QFileDevice::ReadOther | QFileDevice::WriteOther));
-    open();
-    EXPECT_EQ(permissions() & kOwnerReadWrite, kOwnerReadWrite);
-    EXPECT_EQ(permissions() & kOthers, QFileDevice::Permissions());
+    for (const QFileDevice::Permissions wider :
+         {kOwnerReadWrite | QFileDevice::ReadGroup | QFileDevice::ReadOther,
+          kOwnerReadWrite | QFileDevice::WriteOther, kOwnerReadWrite | QFileDevice::ExeOwner}) {
+        SCOPED_TRACE(octal(wider));
+        ASSERT_TRUE(QFile::setPermissions(path(), wider));
+        open();
+        EXPECT_EQ(mode(), "600");
+    }
 }
