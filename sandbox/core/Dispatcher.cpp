@@ -27,14 +27,27 @@ HttpAnswer withFaults(HttpAnswer answer, const FaultPlan& faults)
     return answer;
 }
 
-// The address as the log shows it: the request string (or path) with tokens and other secrets masked.
+// The address as the log shows it: the request string (or path), still percent-encoded so that no
+// escaped character can break the line, with tokens and other secrets masked.
 QString shownAddress(const QUrl& url)
 {
-    const QString query = url.query();
-    const QString path = url.path();
+    const QString query = url.query(QUrl::FullyEncoded);
+    const QString path = url.path(QUrl::FullyEncoded);
     if (path == QLatin1String("/") && !query.isEmpty())
         return Log::mask(query);
     return query.isEmpty() ? path : path + u'?' + Log::mask(query);
+}
+
+// "POST act=api&ctrl=getIcon 200", the start of every log line.
+QString logLineStart(const IncomingRequest& request, const HttpAnswer& answer)
+{
+    return QString::fromLatin1(request.method) + u' ' + shownAddress(request.url) + u' ' +
+           QString::number(answer.status);
+}
+
+Dispatcher::Outcome plain(const IncomingRequest& request, const HttpAnswer& answer)
+{
+    return {answer, 0, logLineStart(request, answer)};
 }
 } // namespace
 
@@ -46,23 +59,19 @@ Dispatcher::Dispatcher(SandboxContext& context, const Router& router, const Faul
 
 Dispatcher::Outcome Dispatcher::handle(const IncomingRequest& request)
 {
+    if (request.body.size() > kLargestBody)
+        return plain(request, HttpAnswer::tooLarge());
     if (request.url.path() == QLatin1String("/"))
         return handleApi(request);
     if (const auto name = ImageLibrary::nameInPath(request.url.path()))
         return handleImage(request, *name);
-    const HttpAnswer answer = HttpAnswer::notFound();
-    return {answer, 0,
-            QString::fromLatin1(request.method) + u' ' + shownAddress(request.url) + u' ' +
-                QString::number(answer.status)};
+    return plain(request, HttpAnswer::notFound());
 }
 
 Dispatcher::Outcome Dispatcher::handleImage(const IncomingRequest& request, const QString& name)
 {
     const auto png = context_.images().png(name);
-    const HttpAnswer answer = png ? HttpAnswer::png(*png) : HttpAnswer::notFound();
-    return {answer, 0,
-            QString::fromLatin1(request.method) + u' ' + request.url.path() + u' ' +
-                QString::number(answer.status)};
+    return plain(request, png ? HttpAnswer::png(*png) : HttpAnswer::notFound());
 }
 
 Dispatcher::Outcome Dispatcher::handleApi(const IncomingRequest& request)
@@ -81,8 +90,7 @@ Dispatcher::Outcome Dispatcher::handleApi(const IncomingRequest& request)
     const SuccessType type = route ? route->success : key.familySuccessType();
     const HttpAnswer answer = withFaults(reply.toHttp(faults.flipSuccessType ? flipped(type) : type), faults);
 
-    QString line = QString::fromLatin1(request.method) + u' ' + shownAddress(request.url) + u' ' +
-                   QString::number(answer.status) + u' ' + verdict.describe();
+    QString line = logLineStart(request, answer) + u' ' + verdict.describe();
     if (!faults.isEmpty())
         line += QStringLiteral(" fault=") + faults.describe();
     if (reply.isRefusal())

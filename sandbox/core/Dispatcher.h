@@ -11,7 +11,8 @@ class SandboxContext;
 class SignatureVerdict;
 
 // Turns a request into its answer: pictures by path, everything under "/" by request string
-// through the router, with the signature check and the fault switches on the way.
+// through the router, with the signature check and the fault switches on the way. Bodies over a
+// megabyte are refused at once, so that one huge upload cannot hold up every other request.
 class Dispatcher
 {
 public:
@@ -23,6 +24,9 @@ public:
         // "POST act=api&ctrl=getIcon 200 time=ok sign=ok", secrets masked.
         QString logLine;
     };
+
+    // Larger bodies are refused with 413 before they are decoded.
+    static constexpr qsizetype kLargestBody = 1024 * 1024;
 
     Dispatcher(SandboxContext& context, const Router& router, const FaultSwitches& faults, QString salt);
 

@@ -24,3 +24,10 @@ HttpAnswer HttpAnswer::notFound()
                                "<body><h1>404 Not Found</h1></body></html>"),
                 404);
 }
+
+HttpAnswer HttpAnswer::tooLarge()
+{
+    return html(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>413</title></head>"
+                               "<body><h1>413 Request Entity Too Large</h1></body></html>"),
+                413);
+}

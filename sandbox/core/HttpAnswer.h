@@ -23,4 +23,5 @@ struct HttpAnswer
     static HttpAnswer html(const QString& page, int status = 200);
     static HttpAnswer png(const QByteArray& bytes);
     static HttpAnswer notFound();
+    static HttpAnswer tooLarge();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/MainQueue.h"
 #include "sandbox/Routes.h"
+#include "sandbox/core/RequestLogLine.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -60,7 +61,7 @@ bool SandboxServer::start()
 bool SandboxServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     Dispatcher::Outcome outcome = dispatcher_.handle(incoming(request));
-    Q_EMIT requestLogged(outcome.logLine);
+    logRequest(outcome.logLine);
     QHttpServerResponder responder = makeResponder(request, socket);
     if (outcome.delayMs > 0)
         answerLater(std::move(responder), socket, std::move(outcome));
@@ -90,7 +91,12 @@ void SandboxServer::answerLater(QHttpServerResponder&& responder, QTcpSocket* so
             if (socket && socket->state() == QAbstractSocket::ConnectedState)
                 write(*held, outcome.answer);
             else
-                Q_EMIT requestLogged(outcome.logLine + kClientGone);
+                logRequest(outcome.logLine + kClientGone);
         });
     heldBack_.insert(*id);
+}
+
+void SandboxServer::logRequest(const QString& line)
+{
+    Q_EMIT requestLogged(RequestLogLine::cleaned(line));
 }

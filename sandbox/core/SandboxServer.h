@@ -14,7 +14,8 @@ class QHttpServerResponder;
 class QTcpSocket;
 
 // The rebate service's stand-in on 127.0.0.1: every request goes through the dispatcher, answers
-// with a delay fault are held back on the clock, and each request leaves one log line.
+// with a delay fault are held back on the clock, and each request leaves one log line, however
+// long or odd its address.
 class SandboxServer : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ protected:
 
 private:
     void answerLater(QHttpServerResponder&& responder, QTcpSocket* socket, Dispatcher::Outcome outcome);
+    void logRequest(const QString& line);
 
     SandboxOptions options_;
     SandboxContext context_;

@@ -2,6 +2,8 @@
 
 #include "service/Times.h"
 
+#include <QtNumeric>
+
 namespace SignatureCheck {
 
 namespace {
@@ -16,8 +18,14 @@ SignatureVerdict::Status timeStatus(const QMap<QString, QString>& fields, qint64
     const qint64 seconds = fields.value(kTime).toLongLong(&isNumber);
     if (!isNumber)
         return SignatureVerdict::Status::Bad;
-    return qAbs(nowMs - seconds * 1000) > kTimeWindowSeconds * 1000 ? SignatureVerdict::Status::Stale
-                                                                    : SignatureVerdict::Status::Ok;
+    // Any 64-bit number may come in: one whose milliseconds overflow is far off anyway.
+    qint64 ms = 0;
+    qint64 offset = 0;
+    if (qMulOverflow(seconds, qint64(1000), &ms) || qSubOverflow(nowMs, ms, &offset))
+        return SignatureVerdict::Status::Stale;
+    constexpr qint64 window = kTimeWindowSeconds * 1000;
+    return offset < -window || offset > window ? SignatureVerdict::Status::Stale
+                                               : SignatureVerdict::Status::Ok;
 }
 
 SignatureVerdict::Status signStatus(const QMap<QString, QString>& fields, const QString& salt)

@@ -3,6 +3,7 @@
 #include "sandbox/data/Schema.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -11,6 +12,27 @@ QString nextConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("rebate-sandbox-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kWider =
+    QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// The file holds password and token digests: it is created with mode 0600, and a file found with
+// wider rights is narrowed to that. SQLite gives its journal files the rights of the database file.
+bool keepOwnerOnly(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly, kOwnerOnly)) {
+        *error = QStringLiteral("cannot create %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if ((file.permissions() & kWider) && !file.setPermissions(kOwnerOnly)) {
+        *error = QStringLiteral("cannot make %1 owner-only: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool run(QSqlDatabase& db, const QString& statement, QString* error)
@@ -37,6 +59,8 @@ SandboxDatabase::~SandboxDatabase()
 
 bool SandboxDatabase::open(const QString& path, QString* error)
 {
+    if (!keepOwnerOnly(path, error))
+        return false;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db.setDatabaseName(path);
     if (!db.open()) {

@@ -3,7 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// The sandbox's SQLite file under the data folder, brought up to the newest schema on opening.
+// The sandbox's SQLite file under the data folder, brought up to the newest schema on opening and
+// readable by its owner only.
 class SandboxDatabase
 {
 public:

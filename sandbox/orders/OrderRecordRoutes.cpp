@@ -6,7 +6,6 @@
 #include "sandbox/orders/OidText.h"
 #include "sandbox/orders/RecordedOrders.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 
 namespace OrderRecordRoutes {
@@ -23,12 +22,13 @@ ApiReply record(const ApiRequest& request)
         return ApiReply::refusal(QStringLiteral("订单号格式错误"));
     if (ids->isEmpty())
         return ApiReply::refusal(QStringLiteral("订单号不能为空"));
+    if (ids->size() > kMostOrdersPerRecord)
+        return ApiReply::refusal(QStringLiteral("订单号过多"));
     const auto added =
         RecordedOrders(context.database().handle()).record(user->id, *ids, Clock::current().nowMs() / 1000);
     if (!added)
         return ApiReply::refusal(QStringLiteral("订单记录失败，请稍后再试"));
-    return ApiReply::success(QJsonObject{{QStringLiteral("orders"), QJsonArray::fromStringList(*ids)},
-                                         {QStringLiteral("added"), *added}});
+    return ApiReply::success(QJsonObject{{QStringLiteral("added"), *added}});
 }
 } // namespace
 

@@ -68,7 +68,7 @@ TEST_F(OrderRecordTest, StoresTheOrdersOfTheTokensUserOnceAndAnswersTheNumberOne
 {
     const QJsonObject first = record(QStringLiteral("(    111,    \"A-2\")"));
     EXPECT_EQ(first[QStringLiteral("success")], 1);
-    EXPECT_EQ(first[QStringLiteral("data")][QStringLiteral("added")], 2);
+    EXPECT_EQ(first[QStringLiteral("data")].toObject(), (QJsonObject{{QStringLiteral("added"), 2}}));
 
     const QJsonObject again = record(QStringLiteral("(    111,    333)"));
     EXPECT_EQ(again[QStringLiteral("success")], 1);
@@ -120,4 +120,24 @@ TEST_F(OrderRecordTest, AnOrderStaysWithTheFirstUserWhoRecordsIt)
     RecordedOrders orders(server().context().database().handle());
     EXPECT_EQ(orders.orderIdsOf(demoId_), QStringList{QStringLiteral("555")});
     EXPECT_TRUE(orders.orderIdsOf(other->id).isEmpty());
+}
+
+TEST_F(OrderRecordTest, TakesAHundredIdsAtOnceAndRefusesMore)
+{
+    const auto listOf = [](int count) -> QString {
+        QStringList ids;
+        for (int i = 1; i <= count; ++i)
+            ids.append(QString::number(900000 + i));
+        return QStringLiteral("(") + ids.join(u',') + u')';
+    };
+
+    const QJsonObject tooMany = record(listOf(101));
+    EXPECT_EQ(tooMany[QStringLiteral("success")], 0);
+    EXPECT_EQ(tooMany[QStringLiteral("msg")].toString(), QStringLiteral("订单号过多"));
+    EXPECT_TRUE(stored().isEmpty());
+
+    const QJsonObject hundred = record(listOf(100));
+    EXPECT_EQ(hundred[QStringLiteral("success")], 1);
+    EXPECT_EQ(hundred[QStringLiteral("data")].toObject(), (QJsonObject{{QStringLiteral("added"), 100}}));
+    EXPECT_EQ(stored().size(), 100);
 }

@@ -3,9 +3,11 @@
 #include "sandbox/data/WebSessions.h"
 #include "service/Times.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QSet>
+#include <limits>
 
 namespace {
 const QString kGetCates = QStringLiteral("act=api&ctrl=getCates");
@@ -110,8 +112,20 @@ TEST_F(SandboxServerTest, RefusesWrongSignaturesAndTimesOutsideTenMinutes)
           Case{"field changed after signing", tampered, "time=ok sign=bad"},
           Case{"no sign", noSign, "time=ok sign=missing"}, Case{"no time", noTime, "time=missing sign=ok"},
           Case{"time not a number", signedAt(QStringLiteral("soon")), "time=bad sign=ok"},
+          Case{"time with letters after digits", signedAt(QStringLiteral("1700000000s")), "time=bad sign=ok"},
+          Case{"time empty", signedAt(QString()), "time=bad sign=ok"},
+          Case{"time beyond 64 bits", signedAt(QStringLiteral("99999999999999999999999")),
+               "time=bad sign=ok"},
+          Case{"time below 64 bits", signedAt(QStringLiteral("-9223372036854775809")), "time=bad sign=ok"},
           Case{"eleven minutes old", signedAt(secondsFromNow(now, -660)), "time=stale sign=ok"},
-          Case{"eleven minutes ahead", signedAt(secondsFromNow(now, 660)), "time=stale sign=ok"}}) {
+          Case{"eleven minutes ahead", signedAt(secondsFromNow(now, 660)), "time=stale sign=ok"},
+          Case{"smallest 64-bit time", signedAt(QString::number(std::numeric_limits<qint64>::min())),
+               "time=stale sign=ok"},
+          Case{"largest 64-bit time", signedAt(QString::number(std::numeric_limits<qint64>::max())),
+               "time=stale sign=ok"},
+          // Milliseconds of this time wrap round 64 bits onto now.
+          Case{"time 2^61 seconds ahead", signedAt(secondsFromNow(now, qint64(1) << 61)),
+               "time=stale sign=ok"}}) {
         SCOPED_TRACE(c.name);
         const QJsonObject reply = client().post(kGetCates, c.fields).json();
         EXPECT_TRUE(isNumber(reply[QStringLiteral("success")], 0));
@@ -246,4 +260,77 @@ TEST_F(SandboxServerTest, UnknownRequestsAreRefusedWithTheTypeOfTheirFamily)
         EXPECT_EQ(reply[QStringLiteral("success")], c.success);
         EXPECT_EQ(reply[QStringLiteral("msg")].toString(), QStringLiteral("未知请求"));
     }
+}
+
+TEST_F(SandboxServerTest, EachRequestLogsOneShortLineWithoutControlCharacters)
+{
+    const QString longName(200000, u'a');
+    struct Case
+    {
+        const char* name;
+        QString address;
+    };
+    for (const Case& c :
+         {Case{"line feed in a picture address",
+               server().origin() + QStringLiteral("/img/icon-3.png%0aGET%20/img/icon-4.png%20200")},
+          Case{"escape and carriage return in a request string",
+               server().baseAddress() + QStringLiteral("act=api&ctrl=getCates%1b[2K%0d")},
+          Case{"very long picture address", server().origin() + QStringLiteral("/img/") + longName},
+          Case{"very long request string",
+               server().baseAddress() + QStringLiteral("act=api&ctrl=") + longName}}) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = requestLog().size();
+        client().get(c.address);
+
+        ASSERT_EQ(requestLog().size(), before + 1);
+        const QString line = requestLog().last();
+        EXPECT_LE(line.size(), 512);
+        EXPECT_FALSE(std::any_of(line.cbegin(), line.cend(), [](QChar ch) {
+            return ch.category() == QChar::Other_Control;
+        })) << line.toStdString();
+    }
+    EXPECT_TRUE(requestLogContains(QStringLiteral("GET /img/icon-3.png%0AGET%20/img/icon-4.png%20200 404")));
+}
+
+TEST_F(SandboxServerTest, BodiesOverAMegabyteAreRefusedWith413)
+{
+    constexpr qsizetype kMegabyte = 1024 * 1024;
+    const auto bodyOf = [](qsizetype size) {
+        QVariantMap fields{{QStringLiteral("type"), 5}, {QStringLiteral("pad"), QString()}};
+        const qsizetype bare = SandboxTestClient::formBody(Times::signedFields(fields)).size();
+        fields[QStringLiteral("pad")] = QString(size - bare, u'a');
+        return SandboxTestClient::formBody(Times::signedFields(fields));
+    };
+    const QByteArray megabyte = bodyOf(kMegabyte);
+    ASSERT_EQ(megabyte.size(), kMegabyte);
+    EXPECT_TRUE(isNumber(client().postBody(kGetCates, megabyte).json()[QStringLiteral("success")], 1));
+
+    const SandboxReply tooLarge = client().postBody(kGetCates, bodyOf(kMegabyte + 1));
+    EXPECT_EQ(tooLarge.status, 413);
+    EXPECT_EQ(requestLog().last(), QStringLiteral("POST act=api&ctrl=getCates 413"));
+}
+
+TEST_F(SandboxServerTest, SmallRequestsAnswerPromptlyWhileALargeUploadGoesOn)
+{
+    QStringList ids;
+    for (int i = 0; i < 900000; ++i)
+        ids.append(QString::number(1000000000 + i));
+    const QString oid = QStringLiteral("(") + ids.join(u',') + u')';
+    const QByteArray body = SandboxTestClient::formBody(Times::signedFields(
+        {{QStringLiteral("oid"), oid}, {QStringLiteral("token"), QString::fromLatin1(kDemoToken)}}));
+
+    // The server answers on this thread: whatever it does with the large body, the small requests wait.
+    QNetworkReply* large = client().startPost(QStringLiteral("mod=appapi&act=tborder&ctrl=record"), body);
+    qint64 slowest = 0;
+    int answered = 0;
+    while (!large->isFinished()) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const SandboxReply small = client().postSigned(kGetCates, {{QStringLiteral("type"), 5}});
+        slowest = std::max(slowest, elapsed.elapsed());
+        answered += isNumber(small.json()[QStringLiteral("success")], 1) ? 1 : 0;
+    }
+    EXPECT_LT(slowest, 3000);
+    EXPECT_GT(answered, 0);
+    EXPECT_EQ(SandboxTestClient::waitFor(large).status, 413);
 }

@@ -86,8 +86,12 @@ void UserDefaults::setStandardDirectory(const QString& directory)
 void UserDefaults::load()
 {
     QFile file(path_);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        Log::write(QStringLiteral("user defaults not read from %1: %2").arg(path_, file.errorString()));
+        return;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
@@ -95,7 +99,7 @@ void UserDefaults::load()
         const QString aside =
             path_ + QStringLiteral(".damaged-") + QString::number(QDateTime::currentMSecsSinceEpoch());
         QFile::rename(path_, aside);
-        Log::write(QStringLiteral("user defaults damaged, set aside as %1").arg(aside));
+        Log::write(QStringLiteral("user defaults in %1 damaged, set aside as %2").arg(path_, aside));
         return;
     }
     values_ = decode(document.object()).toMap();

@@ -5,7 +5,8 @@
 #include <QVariantMap>
 
 // Typed values kept in a JSON file of the app's data folder. Every change is written at once and
-// atomically, readable only by its owner; a damaged file is set aside and the store starts empty.
+// atomically, readable only by its owner. A damaged file is set aside; after a damaged or unreadable
+// file the store starts empty and the log names the file.
 class UserDefaults
 {
 public:

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 class UserDefaultsTest : public AppTest
 {
@@ -77,4 +78,36 @@ TEST_F(UserDefaultsTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty)
     EXPECT_EQ(aside.size(), 1);
     defaults.setObject(QStringLiteral("new"), QStringLiteral("accessToken"));
     EXPECT_EQ(UserDefaults(dataDir()).stringForKey(QStringLiteral("accessToken")), QStringLiteral("new"));
+}
+
+TEST_F(UserDefaultsTest, UnreadableFileIsLoggedByNameAndTheStoreStartsEmpty)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const QString& path)> spoil;
+    };
+    const auto writes = [](const QByteArray& bytes) {
+        return [bytes](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+    };
+    const Case cases[] = {
+        {"a folder in its place", [](const QString& path) { return QDir().mkpath(path); }},
+        {"not JSON", writes("{\"accessToken\": \"abc\", trunc")},
+        {"JSON but no object", writes("[\"accessToken\"]")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = QDir(dataDir()).filePath(QString::fromUtf8(c.name));
+        const QString path = QDir(folder).filePath(QStringLiteral("defaults.json"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(c.spoil(path));
+
+        UserDefaults defaults(folder);
+
+        EXPECT_FALSE(defaults.hasKey(QStringLiteral("accessToken")));
+        EXPECT_TRUE(logContains(path));
+    }
 }
