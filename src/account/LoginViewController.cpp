@@ -1,5 +1,6 @@
 #include "account/LoginViewController.h"
 
+#include "kit/OrderRecorder.h"
 #include "kit/RootSwitcher.h"
 #include "kit/SessionPage.h"
 #include "kit/WebLoginRoute.h"
@@ -43,6 +44,8 @@ void LoginViewController::registerWebLoginRoute()
 void LoginViewController::loginSucceeded(const QString& token)
 {
     LoginToken::store(token);
+    // The service answers again: orders it has not recorded yet go out.
+    OrderRecorder::resendPending();
     if (isFromWeb_)
         returnToWebPage(token);
     else

@@ -26,6 +26,8 @@ public:
     static std::unique_ptr<XYTabBarViewController> mainViewController();
 
     XYTabBar* costomTabBar() const;
+    // The login token read when the tabs were built; the empty text when none was stored.
+    const QString& builtWithToken() const { return builtWithToken_; }
     // The hidden is_app page, opened as the view loads; never shown.
     WebView* webView() const { return webView_.get(); }
 
@@ -54,6 +56,7 @@ private:
     void removeSystemTabBarButtons();
     void tongzhi();
 
+    QString builtWithToken_;
     QPointer<XYTabBar> costomTabBar_;
     std::unique_ptr<WebView> webView_;
 };
