@@ -44,7 +44,7 @@ void LoginViewController::registerWebLoginRoute()
 void LoginViewController::loginSucceeded(const QString& token)
 {
     LoginToken::store(token);
-    // The service answers again: orders it has not recorded yet go out.
+    // The service has just answered: orders it has not recorded yet go out again.
     OrderRecorder::resendPending();
     if (isFromWeb_)
         returnToWebPage(token);

@@ -13,6 +13,7 @@
 
 namespace {
 const QString kMissing = QStringLiteral("(null)");
+constexpr int kRefusingLaunchesBeforeDrop = 3;
 
 bool standsBare(const QString& id)
 {

@@ -21,7 +21,6 @@ class OrderRecorder
 {
 public:
     static QString requestString() { return QStringLiteral("mod=appapi&act=tborder&ctrl=record"); }
-    static constexpr int kRefusingLaunchesBeforeDrop = 3;
 
     // At launch: sends the records still pending; a refusal now counts towards dropping the record.
     static void resendAtLaunch();
