@@ -1,5 +1,6 @@
 #include "account/LoginViewController.h"
 
+#include "kit/OrderRecorder.h"
 #include "kit/RootSwitcher.h"
 #include "kit/SessionPage.h"
 #include "kit/WebLoginRoute.h"
@@ -24,6 +25,8 @@ void LoginViewController::registerWebLoginRoute()
 void LoginViewController::loginSucceeded(const QString& token)
 {
     LoginToken::store(token);
+    // The service has just answered: orders it has not recorded yet go out again.
+    OrderRecorder::resendPending();
     if (isFromWeb_)
         returnToWebPage(token);
     else

@@ -4,9 +4,10 @@
 
 #include <functional>
 
-// The login screen. After a successful login it stores the token and, when a web page opened it,
-// tells the service's web pages the new login, steps back to that page and calls back so the page
-// can reload; otherwise the window gets a new tab shell built for the logged-in user.
+// The login screen. After a successful login it stores the token, sends the order records still
+// pending and, when a web page opened it, tells the service's web pages the new login, steps back to
+// that page and calls back so the page can reload; otherwise the window gets a new tab shell built
+// for the logged-in user.
 class LoginViewController : public SuperViewController
 {
     Q_OBJECT

@@ -51,6 +51,15 @@ QString messageOf(const JsonValue& reply)
     return kr_isNotEmpty(msg) ? msg : kStartFailed;
 }
 
+// A shell built for the stored login shows what a new one would: building it again would only send
+// its requests again.
+bool showsShellForStoredLogin(const Window* window)
+{
+    const auto* shell =
+        qobject_cast<const XYTabBarViewController*>(window ? window->rootViewController() : nullptr);
+    return shell && shell->builtWithToken() == LoginToken::read();
+}
+
 void cancelOnFailure(const QString&)
 {
     Hud::progress().dismiss();
@@ -60,7 +69,10 @@ void cancelOnFailure(const QString&)
 
 AppDelegate::AppDelegate(Window* window) : window_(window)
 {
-    XYNetworkAPI::setRerootHook([this] { showMainInterface(); });
+    XYNetworkAPI::setRerootHook([this] {
+        if (!showsShellForStoredLogin(window_))
+            showMainInterface();
+    });
     XYNetworkAPI::setPlatformLogoutHook([] { TradeLoginService::shared().logout(); });
     RootSwitcher::setHandler([this] { showMainInterface(); });
 }
@@ -69,7 +81,6 @@ AppDelegate::~AppDelegate()
 {
     XYNetworkAPI::setRerootHook({});
     XYNetworkAPI::setPlatformLogoutHook({});
-    XYNetworkAPI::setReplyHook({});
     RootSwitcher::setHandler({});
 }
 
@@ -83,7 +94,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
     initThirdToolMethod(launchOptions);
     initBaiChuanSDKMethod();
     // Orders whose record did not reach the service before.
-    OrderRecorder::install();
+    OrderRecorder::resendAtLaunch();
     return true;
 }
 

@@ -71,6 +71,7 @@ void XYTabBarViewController::setUpTabBar()
 
 void XYTabBarViewController::setUpAllChildViewController()
 {
+    builtWithToken_ = LoginToken::read();
     if (ServerSettings::showsReducedInterface())
         initFourTabbarMethod();
     else
@@ -124,7 +125,7 @@ void XYTabBarViewController::addCategoryTab()
 void XYTabBarViewController::addMineTab()
 {
     std::unique_ptr<ViewController> mine =
-        isMissingOrEmpty(LoginToken::read())
+        isMissingOrEmpty(builtWithToken_)
             ? std::make_unique<NoLoginViewController>()
             : Storyboard::instantiate(AccountScenes::kMineStoryboard, AccountScenes::kMineScene);
     setupChildViewController(std::move(mine), QStringLiteral("我的"), QStringLiteral("nav_me"),

@@ -25,6 +25,9 @@ public:
     static std::unique_ptr<XYTabBarViewController> mainViewController();
 
     XYTabBar* costomTabBar() const;
+    // The login token read when the tabs were built; the empty text when none was stored.
+    const QString& builtWithToken() const { return builtWithToken_; }
+
     void tabBarDidselectedButtonFromTo(XYTabBar* tabBar, int from, int to) override;
 
 protected:
@@ -50,5 +53,6 @@ private:
     void removeSystemTabBarButtons();
     void tongzhi();
 
+    QString builtWithToken_;
     QPointer<XYTabBar> costomTabBar_;
 };

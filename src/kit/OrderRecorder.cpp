@@ -1,6 +1,6 @@
 #include "kit/OrderRecorder.h"
 
-#include "kit/PendingOrderRecords.h"
+#include "platform/foundation/Log.h"
 #include "platform/sdk/TradeResult.h"
 #include "platform/sdk/TradeSdk.h"
 #include "service/JsonValue.h"
@@ -13,6 +13,7 @@
 
 namespace {
 const QString kMissing = QStringLiteral("(null)");
+constexpr int kRefusingLaunchesBeforeDrop = 3;
 
 bool standsBare(const QString& id)
 {
@@ -110,43 +111,57 @@ QVariantMap OrderRecorder::fields(const QString& oid, const QString& token)
 
 void OrderRecorder::postOrderMethod(const QString& orderIds)
 {
-    send(cleanedOrderIds(orderIds), LoginToken::read());
+    send({cleanedOrderIds(orderIds), LoginToken::read()}, Sender::Trade);
 }
 
-void OrderRecorder::send(const QString& oid, const QString& token)
+void OrderRecorder::send(const PendingOrderRecords::Record& record, Sender sender)
 {
-    const PendingOrderRecords::Record record{oid, token};
     if (inFlight().contains(record))
         return;
     inFlight().append(record);
+    const bool quiet = sender != Sender::Trade;
     XYNetworkAPI::sharedManager().postResultWithParameter(
-        fields(oid, token), requestString(),
-        [record](const JsonValue& reply) {
+        fields(record.oid, record.token), requestString(),
+        [record, sender](const JsonValue& reply) {
             inFlight().removeAll(record);
             if (isNumberOrTextOne(reply[QStringLiteral("success")]))
                 PendingOrderRecords::remove(record);
             else
-                PendingOrderRecords::add(record);
+                refused(record, sender);
         },
-        [record](const QString&) {
+        [record, quiet](const QString&) {
             inFlight().removeAll(record);
             PendingOrderRecords::add(record);
-            XYNetworkAPI::cancelAllRequest();
-        });
+            if (!quiet)
+                XYNetworkAPI::cancelAllRequest();
+        },
+        nullptr, quiet ? XYNetworkAPI::FailureDisplay::None : XYNetworkAPI::FailureDisplay::ErrorHud);
+}
+
+// Refusals count at launches only, so that a few logins in one session cannot drop a paid order.
+void OrderRecorder::refused(const PendingOrderRecords::Record& record, Sender sender)
+{
+    PendingOrderRecords::add(record);
+    if (sender != Sender::Launch || PendingOrderRecords::countRefusal(record) < kRefusingLaunchesBeforeDrop)
+        return;
+    PendingOrderRecords::remove(record);
+    Log::write(QStringLiteral("order record dropped: %1, refused at %2 launches")
+                   .arg(record.oid)
+                   .arg(kRefusingLaunchesBeforeDrop));
+}
+
+void OrderRecorder::resendAll(Sender sender)
+{
+    for (const PendingOrderRecords::Record& record : PendingOrderRecords::all())
+        send(record, sender);
+}
+
+void OrderRecorder::resendAtLaunch()
+{
+    resendAll(Sender::Launch);
 }
 
 void OrderRecorder::resendPending()
 {
-    for (const PendingOrderRecords::Record& record : PendingOrderRecords::all())
-        send(record.oid, record.token);
-}
-
-void OrderRecorder::install()
-{
-    // The record's own replies do not count: a refusing service would be asked again at once.
-    XYNetworkAPI::setReplyHook([](const QString& requestString) {
-        if (requestString != OrderRecorder::requestString())
-            resendPending();
-    });
-    resendPending();
+    resendAll(Sender::Login);
 }

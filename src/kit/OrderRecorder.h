@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/PendingOrderRecords.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,16 +13,18 @@ struct TradeResult;
 // Reports the orders of a finished trade to the service, which is how a purchase earns its rebate.
 // The trade screens hand over the trade's outcome; the record goes out even when the screen has
 // closed by the time the reply comes. A record the service does not accept (a transport failure or a
-// reply that is no success) is kept on disk and sent again at the next start and after the next
-// reply of any other request, until it is accepted; the service stores an order once, so a repeat
-// is harmless.
+// reply that is no success) is kept on disk and sent again, without a word to the user, at the next
+// launch and after a login. Only an answer settles it: a record that never arrives is kept, one the
+// service refused at three launches is dropped. The service stores an order once, so a repeat is
+// harmless.
 class OrderRecorder
 {
 public:
     static QString requestString() { return QStringLiteral("mod=appapi&act=tborder&ctrl=record"); }
 
-    // At launch: sends the records still pending and resends them whenever the network answers.
-    static void install();
+    // At launch: sends the records still pending; a refusal now counts towards dropping the record.
+    static void resendAtLaunch();
+    // After a login: sends the records still pending.
     static void resendPending();
 
     // A success's paid orders; nothing when the trade reported no list.
@@ -41,7 +45,12 @@ public:
     static QString textForm(const QVariant& value);
 
 private:
-    static void send(const QString& oid, const QString& token);
+    // Who sends a record: a finished trade shows a failure as every request does; a resend is quiet.
+    enum class Sender { Trade, Launch, Login };
+
+    static void send(const PendingOrderRecords::Record& record, Sender sender);
+    static void refused(const PendingOrderRecords::Record& record, Sender sender);
+    static void resendAll(Sender sender);
 };
 
 // The platform's text form of a list of ids: "(\n    111,\n    222\n)". An id of letters and digits

@@ -9,10 +9,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 const QString kOid = QStringLiteral("oid");
 const QString kToken = QStringLiteral("token");
+const QString kRefusals = QStringLiteral("refusals");
 } // namespace
 
 PendingOrderRecords::Cache& PendingOrderRecords::cache()
@@ -26,52 +28,74 @@ QString PendingOrderRecords::path()
     return QDir(AppDirectories::dataDirectory()).filePath(QStringLiteral("pending-order-records.json"));
 }
 
-QList<PendingOrderRecords::Record> PendingOrderRecords::all()
+const QList<PendingOrderRecords::Entry>& PendingOrderRecords::entries()
 {
-    // Read once per data folder: every reply of the app asks, and the file changes only through here.
+    // Read once per data folder: the file changes only through here.
     const QString file = path();
     if (cache().path != file)
         cache() = {file, read(file)};
-    return cache().records;
+    return cache().entries;
 }
 
-QList<PendingOrderRecords::Record> PendingOrderRecords::read(const QString& path)
+QList<PendingOrderRecords::Record> PendingOrderRecords::all()
+{
+    QList<Record> records;
+    for (const Entry& entry : entries())
+        records.append(entry.record);
+    return records;
+}
+
+QList<PendingOrderRecords::Entry> PendingOrderRecords::read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QList<Record> records;
-    for (const QJsonValue& entry : QJsonDocument::fromJson(file.readAll()).array()) {
-        const QJsonObject object = entry.toObject();
-        const Record record{object.value(kOid).toString(), object.value(kToken).toString()};
-        if (!record.oid.isEmpty())
-            records.append(record);
+    QList<Entry> entries;
+    for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QJsonObject object = value.toObject();
+        const Entry entry{{object.value(kOid).toString(), object.value(kToken).toString()},
+                          object.value(kRefusals).toInt()};
+        if (!entry.record.oid.isEmpty())
+            entries.append(entry);
     }
-    return records;
+    return entries;
 }
 
 void PendingOrderRecords::add(const Record& record)
 {
-    QList<Record> records = all();
-    if (records.contains(record))
+    if (all().contains(record))
         return;
-    records.append(record);
-    save(records);
+    QList<Entry> updated = entries();
+    updated.append({record, 0});
+    save(updated);
 }
 
 void PendingOrderRecords::remove(const Record& record)
 {
-    QList<Record> records = all();
-    if (records.removeAll(record) > 0)
-        save(records);
+    QList<Entry> updated = entries();
+    if (updated.removeIf([&](const Entry& entry) { return entry.record == record; }) > 0)
+        save(updated);
 }
 
-void PendingOrderRecords::save(const QList<Record>& records)
+int PendingOrderRecords::countRefusal(const Record& record)
 {
-    cache() = {path(), records};
+    QList<Entry> updated = entries();
+    const auto kept = std::find_if(updated.begin(), updated.end(),
+                                   [&](const Entry& entry) { return entry.record == record; });
+    if (kept == updated.end())
+        return 0;
+    const int refusals = ++kept->refusals;
+    save(updated);
+    return refusals;
+}
+
+void PendingOrderRecords::save(const QList<Entry>& entries)
+{
+    cache() = {path(), entries};
     QJsonArray array;
-    for (const Record& record : records)
-        array.append(QJsonObject{{kOid, record.oid}, {kToken, record.token}});
+    for (const Entry& entry : entries)
+        array.append(
+            QJsonObject{{kOid, entry.record.oid}, {kToken, entry.record.token}, {kRefusals, entry.refusals}});
     QDir().mkpath(AppDirectories::dataDirectory());
     QSaveFile file(path());
     const bool written = file.open(QIODevice::WriteOnly) &&

@@ -4,8 +4,9 @@
 #include <QString>
 
 // The order records the service has not accepted yet, kept in the app's data folder so that a paid
-// order is never lost: not to a dead network, a refusal or the app being closed. The file holds the
-// login token of each record (the order belongs to that user), so only the owner may read it.
+// order is not lost to a dead network or the app being closed. Each keeps the number of launches at
+// which the service refused it; files of older versions have none, which reads as none. The file
+// holds the login token of each record (the order belongs to that user), so only the owner may read it.
 class PendingOrderRecords
 {
 public:
@@ -19,19 +20,28 @@ public:
     };
 
     static QList<Record> all();
-    // Keeps the record once, however often it fails.
+    // Keeps the record once, however often it fails, with the refusals it has.
     static void add(const Record& record);
     static void remove(const Record& record);
+    // Counts one more refusal of a kept record and returns its refusals so far; 0 for one not kept.
+    static int countRefusal(const Record& record);
 
 private:
+    struct Entry
+    {
+        Record record;
+        int refusals = 0;
+    };
+
     struct Cache
     {
         QString path;
-        QList<Record> records;
+        QList<Entry> entries;
     };
 
     static Cache& cache();
     static QString path();
-    static QList<Record> read(const QString& path);
-    static void save(const QList<Record>& records);
+    static const QList<Entry>& entries();
+    static QList<Entry> read(const QString& path);
+    static void save(const QList<Entry>& entries);
 };

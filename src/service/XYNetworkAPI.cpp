@@ -19,7 +19,6 @@ struct Hooks
 {
     std::function<void()> reroot;
     std::function<void()> platformLogout;
-    std::function<void(const QString&)> reply;
 };
 
 Hooks& hooks()
@@ -36,14 +35,19 @@ template <typename Block> Block bound(const QObject* context, Block block)
     return Block(guarded(context, std::move(block)));
 }
 
-HttpClient::Success decoded(XYNetworkAPI::SuccessBlock block, const QString& requestString)
+HttpClient::Success decoded(XYNetworkAPI::SuccessBlock block)
 {
-    return [block = std::move(block), requestString](const QJsonValue& body) {
+    return [block = std::move(block)](const QJsonValue& body) {
         if (block)
             block(JsonValue(body));
-        if (hooks().reply)
-            hooks().reply(requestString);
     };
+}
+
+void showFailure(const QString& error)
+{
+    Hud::progress().dismiss();
+    Hud::message().dismiss();
+    Hud::progress().showError(error);
 }
 
 HttpClient::Fields formFields(const QVariantMap& parameters)
@@ -116,21 +120,20 @@ HttpClient XYNetworkAPI::baseHtppRequest() const
 
 void XYNetworkAPI::postResultWithParameter(const std::optional<QVariantMap>& parameters, const QString& url,
                                            SuccessBlock successBlock, FailureBlock failureBlock,
-                                           const QObject* context) const
+                                           const QObject* context, FailureDisplay failureDisplay) const
 {
     const QUrl address = serviceAddress(url);
     std::optional<HttpClient::Fields> fields;
     if (parameters)
         fields = formFields(*parameters);
     Log::write(QStringLiteral("parameters = %1").arg(fields ? describe(*fields) : QStringLiteral("(null)")));
-    auto failure = [block = bound(context, std::move(failureBlock))](const QString& error) {
+    auto failure = [block = bound(context, std::move(failureBlock)), failureDisplay](const QString& error) {
         if (block)
             block(error);
-        Hud::progress().dismiss();
-        Hud::message().dismiss();
-        Hud::progress().showError(error);
+        if (failureDisplay == FailureDisplay::ErrorHud)
+            showFailure(error);
     };
-    baseHtppRequest().post(address, fields, nullptr, decoded(bound(context, std::move(successBlock)), url),
+    baseHtppRequest().post(address, fields, nullptr, decoded(bound(context, std::move(successBlock))),
                            std::move(failure));
 }
 
@@ -139,7 +142,7 @@ void XYNetworkAPI::getResultWithParameter(const QVariantMap& parameters, const Q
                                           const QObject* context) const
 {
     baseHtppRequest().get(serviceAddress(url), formFields(parameters), context,
-                          decoded(std::move(successBlock), url), std::move(failureBlock));
+                          decoded(std::move(successBlock)), std::move(failureBlock));
 }
 
 void XYNetworkAPI::upImageWithParameter(const QVariantMap& parameters, const QList<QImage>& imageArray,
@@ -149,7 +152,7 @@ void XYNetworkAPI::upImageWithParameter(const QVariantMap& parameters, const QLi
     const QUrl address = QUrl::fromEncoded(Times::encodeToPercentEscapeString(url).toLatin1());
     Log::write(QStringLiteral("url = %1").arg(address.toString()));
     baseHtppRequest().postMultipart(address, formFields(parameters), imageParts(imageArray), context,
-                                    decoded(std::move(successBlock), url), std::move(failureBlock));
+                                    decoded(std::move(successBlock)), std::move(failureBlock));
 }
 
 void XYNetworkAPI::queryFinishTip(const JsonValue& reply)
@@ -188,11 +191,6 @@ bool XYNetworkAPI::isExistenceNetwork()
 void XYNetworkAPI::setRerootHook(std::function<void()> hook)
 {
     hooks().reroot = std::move(hook);
-}
-
-void XYNetworkAPI::setReplyHook(std::function<void(const QString& requestString)> hook)
-{
-    hooks().reply = std::move(hook);
 }
 
 void XYNetworkAPI::setPlatformLogoutHook(std::function<void()> hook)

@@ -25,13 +25,17 @@ public:
     static constexpr qint64 kTimeoutMs = 20000;
     static constexpr qint64 kRerootCheckDelayMs = 2000;
 
+    // What a transport failure shows after the failure block: both HUDs dismissed and the error in
+    // the progress HUD, or nothing, for a request the user did not ask for.
+    enum class FailureDisplay { ErrorHud, None };
+
     static XYNetworkAPI& sharedManager();
 
-    // No parameters (nullopt) sends the POST without a body. After the failure block, the progress
-    // and message HUDs are dismissed and the error shown in the progress HUD.
+    // No parameters (nullopt) sends the POST without a body.
     void postResultWithParameter(const std::optional<QVariantMap>& parameters, const QString& url,
                                  SuccessBlock successBlock, FailureBlock failureBlock,
-                                 const QObject* context = nullptr) const;
+                                 const QObject* context = nullptr,
+                                 FailureDisplay failureDisplay = FailureDisplay::ErrorHud) const;
     // A GET with the parameters in the query; a failure only reaches the failure block.
     void getResultWithParameter(const QVariantMap& parameters, const QString& url, SuccessBlock successBlock,
                                 FailureBlock failureBlock, const QObject* context = nullptr) const;
@@ -55,9 +59,6 @@ public:
     static void setRerootHook(std::function<void()> hook);
     // Logs out of the trade platform's login service.
     static void setPlatformLogoutHook(std::function<void()> hook);
-    // Runs after every reply that arrives, whatever it says, with its request string: the network
-    // answers again.
-    static void setReplyHook(std::function<void(const QString& requestString)> hook);
 
 private:
     XYNetworkAPI() = default;

@@ -1,5 +1,7 @@
 #include "account/LoginViewController.h"
 
+#include "kit/OrderRecorder.h"
+#include "kit/PendingOrderRecords.h"
 #include "kit/RootSwitcher.h"
 #include "kit/WebLoginRoute.h"
 #include "platform/foundation/Configuration.h"
@@ -79,4 +81,20 @@ TEST_F(LoginViewControllerTest, AnyOtherLoginGivesTheWindowANewTabShell)
     EXPECT_EQ(LoginToken::read(), QStringLiteral("tok"));
     EXPECT_EQ(rootSwitches, 1);
     EXPECT_EQ(nav->topViewController(), login);
+}
+
+TEST_F(LoginViewControllerTest, ALoginSendsTheOrderRecordsStillPending)
+{
+    server.setReply(OrderRecorder::requestString(), ScriptedServer::Reply::json(R"({"success":1})"));
+    PendingOrderRecords::add({QStringLiteral("111"), QStringLiteral("tok-1")});
+    auto screen = std::make_unique<LoginViewController>();
+    LoginViewController* login = screen.get();
+    nav->pushViewController(std::move(screen), false);
+    processEvents();
+
+    login->loginSucceeded(QStringLiteral("tok"));
+    ASSERT_TRUE(waitFor([] { return PendingOrderRecords::all().isEmpty(); }));
+    const ScriptedServer::Request& record = server.requests().last();
+    EXPECT_EQ(record.requestString, OrderRecorder::requestString());
+    EXPECT_EQ(record.field(QStringLiteral("oid")), QStringLiteral("111"));
 }

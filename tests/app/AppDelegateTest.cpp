@@ -34,6 +34,8 @@ const QString kIcon = QStringLiteral("act=api&ctrl=getIcon");
 const QString kCates = QStringLiteral("act=api&ctrl=getCates");
 const QString kSettings = QStringLiteral("mod=appapi&act=appset&ctrl=getset");
 const QString kIsApp = QStringLiteral("act=api&ctrl=is_app&token=");
+const QString kSlides = QStringLiteral("act=api&ctrl=getSlides");
+const QString kGoods = QStringLiteral("act=api&ctrl=getgoods");
 
 QByteArray menu(int entries)
 {
@@ -349,4 +351,25 @@ TEST_F(AppDelegateTest, ForcedLogoutReRootsToANewShell)
     advance(2000);
     EXPECT_NE(window().rootViewController(), first);
     EXPECT_TRUE(shellIsRoot());
+}
+
+TEST_F(AppDelegateTest, LoginFirstRepliesWhileLoggedOutKeepTheShellBuiltForThatLogin)
+{
+    LoginToken::remove();
+    const auto loginFirst = ScriptedServer::Reply::json(R"({"success":0,"msg":"请先登录"})");
+    server_.setReply(kSlides, loginFirst);
+    server_.setReply(kGoods, loginFirst);
+    delegate_->loadQuickStartDataMethod();
+    ASSERT_TRUE(waitFor([&] { return shellIsRoot(); }));
+    ASSERT_TRUE(waitFor([] { return Hud::message().text() == QStringLiteral("请先登录"); }));
+    ViewController* shell = window().rootViewController();
+
+    for (int second = 0; second < 25; ++second) {
+        // Lets the replies of a shell built in the last second arrive before time moves on.
+        waitFor([] { return false; }, 40);
+        advance(1000);
+    }
+    EXPECT_EQ(window().rootViewController(), shell);
+    EXPECT_EQ(std::count(logLines().cbegin(), logLines().cend(), QStringLiteral("tab shell shown")), 1);
+    EXPECT_EQ(sent(kSlides), 1);
 }

@@ -156,6 +156,25 @@ TEST_F(XYNetworkAPITest, AFailureReachesTheBlockFirstThenTheErrorHud)
     }
 }
 
+TEST_F(XYNetworkAPITest, AQuietFailureOnlyReachesItsBlock)
+{
+    server_.setReply(kGetIcon, ScriptedServer::Reply::json(R"({"success": 1})", 500));
+    Hud::progress().show(QStringLiteral("加载中"));
+    Hud::message().showInfo(QStringLiteral("已收藏"));
+    XYNetworkAPI::sharedManager().postResultWithParameter(Times::GetParamDic(), kGetIcon, recordSuccess(),
+                                                          recordFailure(), nullptr,
+                                                          XYNetworkAPI::FailureDisplay::None);
+    ASSERT_TRUE(waitFor([this] { return calls_.done(); }));
+    processEvents();
+
+    EXPECT_EQ(calls_.failures, 1);
+    EXPECT_EQ(calls_.error, QStringLiteral("Request failed: internal server error (500)"));
+    EXPECT_EQ(Hud::progress().kind(), Hud::Kind::Progress);
+    EXPECT_EQ(Hud::progress().text(), QStringLiteral("加载中"));
+    EXPECT_EQ(Hud::message().kind(), Hud::Kind::Info);
+    EXPECT_EQ(Hud::message().text(), QStringLiteral("已收藏"));
+}
+
 TEST_F(XYNetworkAPITest, ARequestTimesOutAfterTwentySeconds)
 {
     server_.setReply(kGetIcon, ScriptedServer::Reply::never());
