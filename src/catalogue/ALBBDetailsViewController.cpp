@@ -34,6 +34,13 @@ void ALBBDetailsViewController::viewWillAppear(bool animated)
     Q_UNUSED(animated)
 }
 
+void ALBBDetailsViewController::viewDidAppear(bool animated)
+{
+    SuperViewController::viewDidAppear(animated);
+    if (tradePageShown_ && Unwind::isUncovered(this))
+        Unwind::returnBelow(this, false);
+}
+
 void ALBBDetailsViewController::getProductDetailMethod(const QString& goodsId, const QString& productId,
                                                        const QString& wapUrl)
 {
@@ -66,6 +73,7 @@ void ALBBDetailsViewController::showTradePage(const QString& productId, const QS
     }
     ViewController* parent = params.isNeedPush ? static_cast<ViewController*>(navigation) : this;
     const QPointer<ALBBDetailsViewController> self(this);
+    tradePageShown_ = true;
     TradeSdk::shared().show(
         parent, page, params,
         [self](const TradeResult& result) {

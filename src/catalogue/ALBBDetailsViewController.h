@@ -30,6 +30,8 @@ protected:
     void viewDidLoad() override;
     // Deliberately nothing: the trade page over it sets the bar, and the tab bar stays as it is.
     void viewWillAppear(bool animated) override;
+    // Back from a trade page left without a trade: this page has nothing of its own to show.
+    void viewDidAppear(bool animated) override;
     // Back: pops, then closes what the stack presents.
     void LeftBtnMethod() override;
 
@@ -45,4 +47,5 @@ private:
     QString goodsId_;
     QString kelmId_;
     QString highcommissionUrl_;
+    bool tradePageShown_ = false;
 };

@@ -63,6 +63,7 @@ void MyWebViewController::showTradePage()
     params.isNeedPush = true;
     params.openType = 0;
     const QPointer<MyWebViewController> self(this);
+    tradePageShown_ = true;
     tradeShow()(
         navigationController(), TradePage::page(openUrl_), params,
         [self](const TradeResult& result) {
@@ -103,6 +104,13 @@ void MyWebViewController::viewDidLayoutSubviews()
 {
     if (webView_)
         webView_->resize(webView_->width(), view()->height());
+}
+
+void MyWebViewController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    if (tradePageShown_ && Unwind::isUncovered(this) && webView_ && webView_->url().isEmpty())
+        Unwind::returnBelow(this, false);
 }
 
 void MyWebViewController::initNavView()

@@ -38,6 +38,8 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    // Back from the trade's screen without a trade: the own web view is empty, so this page goes too.
+    void viewDidAppear(bool animated) override;
 
 private:
     void showTradePage();
@@ -56,4 +58,5 @@ private:
     QString openUrl_;
     QPointer<WebView> webView_;
     QPointer<JavaScriptBridge> bridge_;
+    bool tradePageShown_ = false;
 };

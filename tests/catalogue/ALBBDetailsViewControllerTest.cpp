@@ -8,6 +8,7 @@
 #include "platform/sdk/TradeSdk.h"
 #include "platform/sdk/TradeWebViewController.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/NavigationItem.h"
 #include "service/LoginToken.h"
 
 namespace {
@@ -227,4 +228,31 @@ TEST_F(ALBBDetailsViewControllerTest, TheBackButtonLeavesThePage)
     ASSERT_TRUE(tapButton(SuperViewController::backButtonName()));
     processEvents();
     EXPECT_EQ(nav->viewControllers(), QList<ViewController*>{list});
+}
+
+// A trade the user gives up on (the checkout's cancel or the trade page's own back button) leaves
+// nothing to look at on the buy page either: the user is back on the list.
+TEST_F(ALBBDetailsViewControllerTest, LeavingTheTradePageWithoutBuyingReturnsToTheList)
+{
+    const QString ways[] = {kItemPage, QString()};
+    for (const bool cancelled : {true, false}) {
+        for (const QString& url : ways) {
+            SCOPED_TRACE(std::string(cancelled ? "cancelled" : "back button") +
+                         (url.isEmpty() ? ", the item presented" : ", the page pushed"));
+            open(QStringLiteral("7"), QStringLiteral("520001"), url);
+            TradeWebViewController* trade = tradeScreen(nav);
+            ASSERT_NE(trade, nullptr);
+            if (cancelled)
+                end(trade, ending(TradeEnding::Result::Cancelled));
+            else
+                ASSERT_TRUE(tap(trade->navigationItem()->leftBarButtonItem()));
+            processEvents();
+
+            EXPECT_EQ(nav->viewControllers(), QList<ViewController*>{list});
+            EXPECT_EQ(nav->presentedViewController(), nullptr);
+            nav->popToRootViewController(false);
+            processEvents();
+        }
+    }
+    EXPECT_TRUE(requestsOf(OrderRecorder::requestString()).isEmpty());
 }

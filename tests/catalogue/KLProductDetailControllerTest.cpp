@@ -68,9 +68,14 @@ protected:
         GoodsScreenTest::SetUp();
         registerCatalogueScenes();
         UserDefaults::standardUserDefaults().setObject(kContactUs, ServerSettings::kContactUs);
-        MyWebViewController::setTradeShow([this](ViewController*, const TradePage& page,
+        // Like the trade SDK, the trade's own screen goes above the page that hands it over.
+        MyWebViewController::setTradeShow([this](ViewController* parent, const TradePage& page,
                                                  const TradeShowParams&, TradeSdk::Success,
-                                                 TradeSdk::Failure) { tradePages.append(page.value); });
+                                                 TradeSdk::Failure) {
+            tradePages.append(page.value);
+            if (auto* stack = qobject_cast<NavigationController*>(parent))
+                stack->pushViewController(std::make_unique<ViewController>(), false);
+        });
     }
 
     void TearDown() override

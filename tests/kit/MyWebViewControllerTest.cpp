@@ -139,6 +139,21 @@ TEST_F(MyWebViewControllerTest, AFailedTradeRecordsTheIdsItCarriesAndReturnsToTh
     EXPECT_EQ(recordedOids(), QStringList{QStringLiteral("(    333)")});
 }
 
+// The user backs out of the trade's own screen: the empty page under it goes too, pushed or presented.
+TEST_F(MyWebViewControllerTest, LeavingTheTradeScreenWithoutATradeReturnsToTheOpener)
+{
+    push();
+    nav->popViewController(false);
+    processEvents();
+    EXPECT_EQ(nav->viewControllers(), QList<ViewController*>{opener()});
+
+    MyWebViewController* presented = present();
+    presented->navigationController()->popViewController(false);
+    processEvents();
+    EXPECT_EQ(opener()->presentedViewController(), nullptr);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
 TEST_F(MyWebViewControllerTest, HandsOnlyWebAddressesToTheTradeSdk)
 {
     for (const char* address : {"file:///etc/passwd", "data:text/html,<b>x</b>", "javascript:alert(1)"}) {
@@ -167,9 +182,14 @@ TEST_F(MyWebViewControllerTest, OrdersAreRecordedEvenAfterThePageHasClosed)
     EXPECT_EQ(recordedOids(), QStringList{QStringLiteral("(    555)")});
 }
 
+// A page of its own keeps the screen when the trade's screen goes; its return button closes it.
 TEST_F(MyWebViewControllerTest, ItsReturnButtonClosesThePageWhenItsWebViewHasNoHistory)
 {
+    server.setReply(QStringLiteral("own-page"),
+                    ScriptedServer::Reply::with("text/html; charset=utf-8", "<title>own</title><p>own</p>"));
     MyWebViewController* trade = present();
+    trade->webView()->load(QUrl(server.baseUrl() + QStringLiteral("own-page")));
+    ASSERT_TRUE(waitFor([&] { return trade->title() == QStringLiteral("own"); }));
     trade->navigationController()->popViewController(false);
     advance(1000);
     ASSERT_EQ(trade->navigationController()->topViewController(), trade);

@@ -17,6 +17,12 @@ void Unwind::closeScreen(ViewController* screen, bool animated)
         stack->dismissViewController(animated);
 }
 
+bool Unwind::isUncovered(const ViewController* screen)
+{
+    const NavigationController* stack = screen ? screen->navigationController() : nullptr;
+    return stack && stack->topViewController() == screen && !stack->presentedViewController();
+}
+
 void Unwind::returnBelow(ViewController* screen, bool animated)
 {
     const QPointer<ViewController> leaving = screen;

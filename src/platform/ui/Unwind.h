@@ -11,5 +11,7 @@ void closeScreen(ViewController* screen, bool animated);
 // Dismisses what the screen's stack presents, then closes the screen as above: whatever the screen
 // opened goes with it, and the screen it was opened from shows again.
 void returnBelow(ViewController* screen, bool animated);
+// Whether the screen is the top of its stack and presents nothing: what it shows is its own.
+bool isUncovered(const ViewController* screen);
 
 } // namespace Unwind

@@ -310,6 +310,8 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     for (ViewController* c = dismissed; c; c = c->presented_)
         views.append(c->view_);
     const QPointer<QWidget> presenterView = presenter->view_;
+    // The presenter appears again presenting nothing, as it then finds itself.
+    presenter->presented_ = nullptr;
     transition(presenter->transitions_, top, presenter, top->appearance_, animated, [=] {
         if (presenterView)
             presenterView->show();
@@ -318,8 +320,6 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
                 window->hidePresentedView(view);
         }
     });
-    if (presenter->presented_ == dismissed)
-        presenter->presented_ = nullptr;
     dismissed->disposeLater();
     if (completion)
         completion();

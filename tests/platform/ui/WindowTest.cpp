@@ -107,8 +107,15 @@ TEST_F(WindowTest, PresentCoversTheWholeTreeAndDismissBringsItBack)
     journal->clear();
     QPointer<ViewController> dismissed = m->navigationController();
     bool dismissedDone = false;
+    // A screen that appears again finds itself presenting nothing.
+    ViewController* presentedOnReturn = m;
+    a->onEvent = [&](const QString& event) {
+        if (event == QStringLiteral("didAppear"))
+            presentedOnReturn = a->presentedViewController();
+    };
     m->dismissViewController(true, [&] { dismissedDone = true; });
     EXPECT_TRUE(dismissedDone);
+    EXPECT_EQ(presentedOnReturn, nullptr);
     EXPECT_EQ(*journal, (QStringList{"M:willDisappear", "A:willAppear", "M:didDisappear", "A:didAppear"}));
     EXPECT_TRUE(root->view()->isVisible());
     EXPECT_EQ(a->presentedViewController(), nullptr);
