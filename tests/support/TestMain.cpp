@@ -1,4 +1,7 @@
+#include "platform/net/HttpClient.h"
+
 #include <QApplication>
+#include <QNetworkAccessManager>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -10,5 +13,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("rebate-client-tests"));
     QApplication::setApplicationVersion(QStringLiteral(REBATE_APP_VERSION));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The shared network manager and its thread go while the application still runs, so that no
+    // late reply is delivered into a half-destroyed application.
+    delete &HttpClient::sharedManager();
+    return result;
 }
