@@ -1,17 +1,63 @@
+#include "platform/foundation/Log.h"
+#include "platform/net/HttpClient.h"
 #include "service/Times.h"
 
+#include <QVariantMap>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
 
-static void BM_SignGoodsListRequest(benchmark::State& state)
+namespace {
+constexpr double kBudgetUs = 20;
+constexpr int kRequests = 20000;
+const QString kToken = QStringLiteral("3f9a8c1d2e4b5a6c7d8e9f0a1b2c3d4e");
+
+// The body of one page of the home grid's goods, signed and form-encoded as the home screen sends it.
+QByteArray goodsListRequest(int page, const QString& cid)
 {
-    const QVariantMap fields{{QStringLiteral("p"), 3},
-                             {QStringLiteral("cid"), QStringLiteral("12")},
-                             {QStringLiteral("sort"), 2},
-                             {QStringLiteral("token"), QStringLiteral("3f9a8c1d2e4b5a6c7d8e9f0a1b2c3d4e")},
-                             {QStringLiteral("time"), QStringLiteral("1765700000")}};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Times::getSignStringWithDictionary(fields));
+    const QString time = Times::GetNowTimes();
+    const QVariantMap body{
+        {QStringLiteral("sort"), 1},
+        {QStringLiteral("type"), 1},
+        {QStringLiteral("p"), page},
+        {QStringLiteral("token"), kToken},
+        {QStringLiteral("cid"), cid},
+        {QStringLiteral("time"), time},
+        {QStringLiteral("sign"),
+         Times::GetSignString({QStringLiteral("time") + time, QStringLiteral("p%1").arg(page),
+                               QStringLiteral("sort1"), QStringLiteral("type1"),
+                               QStringLiteral("token") + kToken, QStringLiteral("cid") + cid})}};
+    HttpClient::Fields fields;
+    for (auto it = body.cbegin(); it != body.cend(); ++it)
+        fields.append({it.key(), Times::fieldText(it.value())});
+    return HttpClient::formEncode(fields);
 }
-BENCHMARK(BM_SignGoodsListRequest);
 
-BENCHMARK_MAIN();
+double medianOf(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+} // namespace
+
+// Each request is timed alone and the verdict is on the median, so that another process taking the
+// processor for a moment does not fail the budget.
+static void BM_SignAndEncodeGoodsListRequest(benchmark::State& state)
+{
+    Log::setSink([](const QString&) {});
+    std::vector<double> requestsUs;
+    requestsUs.reserve(kRequests);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(goodsListRequest(3, QStringLiteral("12")));
+        requestsUs.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    Log::setSink({});
+    const double median = medianOf(requestsUs);
+    state.counters["median_us"] = median;
+    if (median > kBudgetUs)
+        state.SkipWithError("the median request is over the 20 us budget");
+}
+BENCHMARK(BM_SignAndEncodeGoodsListRequest)->Unit(benchmark::kMicrosecond)->Iterations(kRequests);
