@@ -45,7 +45,7 @@ double medianOf(std::vector<double> values)
 // processor for a moment does not fail the budget.
 static void BM_SignAndEncodeGoodsListRequest(benchmark::State& state)
 {
-    Log::setSink([](const QString&) {});
+    Log::setEnabled(false);
     std::vector<double> requestsUs;
     requestsUs.reserve(kRequests);
     for (auto _ : state) {
@@ -54,7 +54,7 @@ static void BM_SignAndEncodeGoodsListRequest(benchmark::State& state)
         requestsUs.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    Log::setSink({});
+    Log::setEnabled(true);
     const double median = medianOf(requestsUs);
     state.counters["median_us"] = median;
     if (median > kBudgetUs)

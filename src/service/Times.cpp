@@ -39,7 +39,8 @@ QString GetNowTimes()
 {
     const double seconds = static_cast<double>(Clock::current().nowMs()) / 1000.0;
     const QString text = QString::number(std::llround(seconds));
-    Log::write(QStringLiteral("time is %1").arg(text));
+    if (Log::enabled())
+        Log::write(QStringLiteral("time is %1").arg(text));
     return text;
 }
 
@@ -81,7 +82,8 @@ QString GetSignString(const QStringList& pieces, const QString& salt)
     // Plain UTF-16 comparison of whole pieces, so "p10" sorts before "p2" and "Type4" before "time".
     std::sort(sorted.begin(), sorted.end(),
               [](const QString& a, const QString& b) { return a.compare(b) < 0; });
-    Log::write(QStringLiteral("old Array = %1,new array = %2").arg(loggable(pieces), loggable(sorted)));
+    if (Log::enabled())
+        Log::write(QStringLiteral("old Array = %1,new array = %2").arg(loggable(pieces), loggable(sorted)));
     return md5(salt + sorted.join(QString()) + salt);
 }
 

@@ -1,5 +1,6 @@
 #include "service/Times.h"
 
+#include "platform/foundation/Log.h"
 #include "service/JsonValue.h"
 #include "support/AppTest.h"
 
@@ -52,6 +53,17 @@ TEST_F(TimesTest, SignatureSortsWholePiecesAndWrapsThemInTheSalt)
         EXPECT_EQ(Times::GetSignString(c.pieces, text(c.salt)), text(c.sign));
         EXPECT_TRUE(logContains(QStringLiteral("new array = (%1)").arg(text(c.sorted))));
     }
+}
+
+TEST_F(TimesTest, SigningWhileLoggingIsOffLogsNothingAndSignsAlike)
+{
+    Log::setEnabled(false);
+    const QVariantMap body = Times::signedFields({{QStringLiteral("type"), 5}});
+    const QString sign = Times::GetSignString({QStringLiteral("p2"), QStringLiteral("p10")});
+    Log::setEnabled(true);
+    EXPECT_EQ(body.value(QStringLiteral("sign")).toString(), text(kTimeAndType5));
+    EXPECT_EQ(sign, Times::GetSignString({QStringLiteral("p2"), QStringLiteral("p10")}));
+    EXPECT_EQ(logLines().size(), 1);
 }
 
 TEST_F(TimesTest, Md5IsLowerCaseHexOfUtf8)

@@ -13,6 +13,12 @@ Log::Sink& sink()
     return current;
 }
 
+bool& isOn()
+{
+    static bool on = true;
+    return on;
+}
+
 QSet<QString>& secrets()
 {
     static QSet<QString> values;
@@ -56,8 +62,20 @@ void Log::registerSecret(const QString& value)
         secrets().insert(value);
 }
 
+bool Log::enabled()
+{
+    return isOn();
+}
+
+void Log::setEnabled(bool on)
+{
+    isOn() = on;
+}
+
 void Log::write(const QString& line)
 {
+    if (!enabled())
+        return;
     const QString masked = mask(line);
     if (sink()) {
         sink()(masked);

@@ -10,6 +10,10 @@ class Log
 public:
     using Sink = std::function<void(const QString&)>;
 
+    // Lines whose text costs something to build are built only when this is true.
+    static bool enabled();
+    // On by default; off, write() drops every line.
+    static void setEnabled(bool on);
     static void write(const QString& line);
     static QString mask(const QString& line);
     // A value that must never be written (the login token, the signing salt, SDK secrets).

@@ -35,3 +35,13 @@ TEST_F(LogTest, MasksRegisteredSecretsAnywhereAndKeepsOtherText)
     EXPECT_TRUE(logLines().first().contains(QStringLiteral("time1700000000")));
     EXPECT_EQ(Log::mask(QStringLiteral("time is 1700000000")), QStringLiteral("time is 1700000000"));
 }
+
+TEST_F(LogTest, WritesNothingWhileOffAndResumesWhenOnAgain)
+{
+    Log::setEnabled(false);
+    EXPECT_FALSE(Log::enabled());
+    Log::write(QStringLiteral("while off"));
+    Log::setEnabled(true);
+    Log::write(QStringLiteral("on again"));
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("on again")});
+}
