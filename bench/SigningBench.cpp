@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,6 +59,7 @@ static void BM_SignAndEncodeGoodsListRequest(benchmark::State& state)
     const double median = medianOf(requestsUs);
     state.counters["median_us"] = median;
     if (median > kBudgetUs)
-        state.SkipWithError("the median request is over the 20 us budget");
+        state.SkipWithError(
+            ("the median request is over the budget of " + std::to_string(kBudgetUs) + " us").c_str());
 }
 BENCHMARK(BM_SignAndEncodeGoodsListRequest)->Unit(benchmark::kMicrosecond)->Iterations(kRequests);
