@@ -1,8 +1,11 @@
-// Starts rebate-client offscreen against rebate-sandbox several times, as a returning launch, and
-// reports the median time from the process start to the first frame and to the tab shell.
+// Starts a bare Qt Widgets window and rebate-client (offscreen, a returning launch against
+// rebate-sandbox) in turn, several times each, and compares the medians of their first frames and of
+// their peak memory: the app's is measured when its tab shell shows, before any web screen opens.
+#include "ChildLaunch.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -14,13 +17,18 @@
 
 namespace {
 constexpr int kRuns = 7;
-constexpr qint64 kFirstFrameBudgetMs = 400;
+constexpr double kFirstFrameRatioBudget = 2.0;
+constexpr double kMemoryRatioBudget = 1.5;
 constexpr qint64 kShellBudgetMs = 1000;
+constexpr auto kLaunchTimeout = std::chrono::seconds(20);
+const QStringList kStartedAsTheApp{QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                   QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")};
 
 struct Launch
 {
     qint64 firstFrameMs = -1;
     qint64 shellMs = -1;
+    long peakKiB = -1;
 };
 
 std::optional<QString> startSandbox(QProcess& sandbox, const QString& dataDir)
@@ -47,44 +55,107 @@ void markReturningLaunch(const QString& dataDir)
                    .toJson());
 }
 
-Launch launchOnce(const QString& baseUrl, const QString& dataDir)
+// Reads the program's lines until the one that ends the launch (or its output ends), noting when
+// the first frame and the tab shell were reported.
+Launch launchOnce(const QString& program, const QStringList& arguments, const QString& endLine)
 {
-    QProcess client;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    client.setProcessEnvironment(environment);
-    client.setProcessChannelMode(QProcess::MergedChannels);
+    ChildLaunch child(program, arguments, kStartedAsTheApp);
     Launch launch;
-    QElapsedTimer clock;
-    clock.start();
-    client.start(QStringLiteral(REBATE_CLIENT_PATH),
-                 {QStringLiteral("--base-url"), baseUrl, QStringLiteral("--data-dir"), dataDir});
-    while (launch.shellMs < 0 && clock.elapsed() < 20000 && client.state() != QProcess::NotRunning) {
-        client.waitForReadyRead(50);
-        while (client.canReadLine()) {
-            const QString line = QString::fromUtf8(client.readLine());
-            if (launch.firstFrameMs < 0 && line.contains(QStringLiteral("first frame after")))
-                launch.firstFrameMs = clock.elapsed();
-            if (line.contains(QStringLiteral("tab shell shown")))
-                launch.shellMs = clock.elapsed();
-        }
+    const auto deadline = std::chrono::steady_clock::now() + kLaunchTimeout;
+    while (child.started()) {
+        const std::optional<QString> line = child.nextLine(deadline);
+        if (!line)
+            break;
+        if (launch.firstFrameMs < 0 && line->contains(QStringLiteral("first frame after")))
+            launch.firstFrameMs = child.elapsedMs();
+        if (launch.shellMs < 0 && line->contains(QStringLiteral("tab shell shown")))
+            launch.shellMs = child.elapsedMs();
+        if (!endLine.isEmpty() && line->contains(endLine))
+            break;
     }
-    client.kill();
-    client.waitForFinished(5000);
+    launch.peakKiB = child.finish();
     return launch;
 }
 
-qint64 median(QList<qint64> values)
+Launch bareWindow()
+{
+    // It quits after its first paint; its whole life is the launch.
+    return launchOnce(QStringLiteral(REBATE_BARE_WINDOW_PATH), {}, QString());
+}
+
+Launch app(const QString& baseUrl, const QString& dataDir)
+{
+    return launchOnce(QStringLiteral(REBATE_CLIENT_PATH),
+                      {QStringLiteral("--base-url"), baseUrl, QStringLiteral("--data-dir"), dataDir},
+                      QStringLiteral("tab shell shown"));
+}
+
+template <typename Value> Value median(QList<Value> values)
 {
     std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values.at(values.size() / 2);
+    return values.isEmpty() ? Value(-1) : values.at(values.size() / 2);
+}
+
+struct Figures
+{
+    QList<qint64> firstFrames;
+    QList<qint64> shells;
+    QList<long> peaksKiB;
+
+    void add(const Launch& launch)
+    {
+        firstFrames << launch.firstFrameMs;
+        shells << launch.shellMs;
+        peaksKiB << launch.peakKiB;
+    }
+    bool complete(bool withShell) const
+    {
+        const auto missing = [](auto value) { return value < 0; };
+        return std::none_of(firstFrames.cbegin(), firstFrames.cend(), missing) &&
+               std::none_of(peaksKiB.cbegin(), peaksKiB.cend(), missing) &&
+               (!withShell || std::none_of(shells.cbegin(), shells.cend(), missing));
+    }
+};
+
+void printRun(int run, const Launch& bare, const Launch& client)
+{
+    std::printf("run %d: bare window first frame %lld ms, peak %.1f MiB; app first frame %lld ms, tab shell "
+                "%lld ms, peak %.1f MiB\n",
+                run, static_cast<long long>(bare.firstFrameMs), double(bare.peakKiB) / 1024.0,
+                static_cast<long long>(client.firstFrameMs), static_cast<long long>(client.shellMs),
+                double(client.peakKiB) / 1024.0);
+}
+
+bool verdict(const Figures& bare, const Figures& client)
+{
+    const double bareFrame = double(median(bare.firstFrames));
+    const double appFrame = double(median(client.firstFrames));
+    const double bareMiB = double(median(bare.peaksKiB)) / 1024.0;
+    const double appMiB = double(median(client.peaksKiB)) / 1024.0;
+    const qint64 shell = median(client.shells);
+    const double frameRatio = appFrame / bareFrame;
+    const double memoryRatio = appMiB / bareMiB;
+    std::printf("median of %d launches each:\n"
+                "  first frame: app %.0f ms, bare window %.0f ms, ratio %.2f (budget %.1f)\n"
+                "  peak memory before the first web screen: app %.1f MiB, bare window %.1f MiB, ratio %.2f "
+                "(budget %.1f)\n"
+                "  tab shell: %lld ms (budget %lld)\n",
+                kRuns, appFrame, bareFrame, frameRatio, kFirstFrameRatioBudget, appMiB, bareMiB, memoryRatio,
+                kMemoryRatioBudget, static_cast<long long>(shell), static_cast<long long>(kShellBudgetMs));
+    if (!bare.complete(false) || !client.complete(true)) {
+        std::printf("FAILED: a launch did not report all its figures\n");
+        return false;
+    }
+    const bool within =
+        frameRatio <= kFirstFrameRatioBudget && memoryRatio <= kMemoryRatioBudget && shell <= kShellBudgetMs;
+    std::printf("%s\n", within ? "within budget" : "FAILED: over budget");
+    return within;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QCoreApplication application(argc, argv);
     QTemporaryDir sandboxData;
     QTemporaryDir clientData;
     QProcess sandbox;
@@ -94,26 +165,20 @@ int main(int argc, char** argv)
         return 1;
     }
     markReturningLaunch(clientData.path());
-    launchOnce(*baseUrl, clientData.path()); // warms the caches of the system, as a phone would be
+    // Warms the system's caches for both, as a phone's would be.
+    bareWindow();
+    app(*baseUrl, clientData.path());
 
-    QList<qint64> firstFrames;
-    QList<qint64> shells;
-    for (int run = 0; run < kRuns; ++run) {
-        const Launch launch = launchOnce(*baseUrl, clientData.path());
-        std::printf("run %d: first frame %lld ms, tab shell %lld ms\n", run + 1,
-                    static_cast<long long>(launch.firstFrameMs), static_cast<long long>(launch.shellMs));
-        firstFrames << launch.firstFrameMs;
-        shells << launch.shellMs;
+    Figures bare;
+    Figures client;
+    for (int run = 1; run <= kRuns; ++run) {
+        const Launch bareLaunch = bareWindow();
+        const Launch appLaunch = app(*baseUrl, clientData.path());
+        printRun(run, bareLaunch, appLaunch);
+        bare.add(bareLaunch);
+        client.add(appLaunch);
     }
-    const qint64 firstFrame = median(firstFrames);
-    const qint64 shell = median(shells);
-    std::printf("median of %d returning launches: first frame %lld ms (budget %lld), tab shell %lld ms "
-                "(budget %lld)\n",
-                kRuns, static_cast<long long>(firstFrame), static_cast<long long>(kFirstFrameBudgetMs),
-                static_cast<long long>(shell), static_cast<long long>(kShellBudgetMs));
     sandbox.kill();
     sandbox.waitForFinished(5000);
-    const bool withinBudget =
-        firstFrame >= 0 && shell >= 0 && firstFrame <= kFirstFrameBudgetMs && shell <= kShellBudgetMs;
-    return withinBudget ? 0 : 1;
+    return verdict(bare, client) ? 0 : 1;
 }

@@ -1,0 +1,22 @@
+#include "FirstPaintExit.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <cstdio>
+
+FirstPaintExit::FirstPaintExit(QObject* parent) : QObject(parent)
+{
+    elapsed_.start();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        std::fprintf(stderr, "first frame after %lld ms\n", static_cast<long long>(elapsed_.elapsed()));
+        // The loop ends once this paint is done.
+        QCoreApplication::quit();
+    }
+    return false;
+}
