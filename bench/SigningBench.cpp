@@ -2,11 +2,11 @@
 #include "platform/net/HttpClient.h"
 #include "service/Times.h"
 
+#include <QString>
 #include <QVariantMap>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <string>
 #include <vector>
 
 namespace {
@@ -14,21 +14,15 @@ constexpr double kBudgetUs = 20;
 constexpr int kRequests = 20000;
 const QString kToken = QStringLiteral("3f9a8c1d2e4b5a6c7d8e9f0a1b2c3d4e");
 
-// The body of one page of the home grid's goods, signed and form-encoded as the home screen sends it.
+// The body of one page of the home grid's goods: the fields the home screen sends, signed with the
+// time of now and form-encoded as the service client posts them.
 QByteArray goodsListRequest(int page, const QString& cid)
 {
-    const QString time = Times::GetNowTimes();
-    const QVariantMap body{
-        {QStringLiteral("sort"), 1},
-        {QStringLiteral("type"), 1},
-        {QStringLiteral("p"), page},
-        {QStringLiteral("token"), kToken},
-        {QStringLiteral("cid"), cid},
-        {QStringLiteral("time"), time},
-        {QStringLiteral("sign"),
-         Times::GetSignString({QStringLiteral("time") + time, QStringLiteral("p%1").arg(page),
-                               QStringLiteral("sort1"), QStringLiteral("type1"),
-                               QStringLiteral("token") + kToken, QStringLiteral("cid") + cid})}};
+    const QVariantMap body = Times::signedFields({{QStringLiteral("sort"), 1},
+                                                  {QStringLiteral("type"), 1},
+                                                  {QStringLiteral("p"), page},
+                                                  {QStringLiteral("token"), kToken},
+                                                  {QStringLiteral("cid"), cid}});
     HttpClient::Fields fields;
     for (auto it = body.cbegin(); it != body.cend(); ++it)
         fields.append({it.key(), Times::fieldText(it.value())});
@@ -59,7 +53,9 @@ static void BM_SignAndEncodeGoodsListRequest(benchmark::State& state)
     const double median = medianOf(requestsUs);
     state.counters["median_us"] = median;
     if (median > kBudgetUs)
-        state.SkipWithError(
-            ("the median request is over the budget of " + std::to_string(kBudgetUs) + " us").c_str());
+        state.SkipWithError(QStringLiteral("the median request is over the %1 us budget")
+                                .arg(kBudgetUs)
+                                .toStdString()
+                                .c_str());
 }
 BENCHMARK(BM_SignAndEncodeGoodsListRequest)->Unit(benchmark::kMicrosecond)->Iterations(kRequests);
