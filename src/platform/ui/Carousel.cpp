@@ -13,6 +13,19 @@
 namespace {
 constexpr int kDotsHeight = 20;
 
+Qt::AspectRatioMode aspectRatioMode(ImageView::ContentMode mode)
+{
+    switch (mode) {
+    case ImageView::ContentMode::ScaleToFill:
+        return Qt::IgnoreAspectRatio;
+    case ImageView::ContentMode::ScaleAspectFit:
+        return Qt::KeepAspectRatio;
+    case ImageView::ContentMode::ScaleAspectFill:
+        return Qt::KeepAspectRatioByExpanding;
+    }
+    return Qt::IgnoreAspectRatio;
+}
+
 // A picture that reports a tap: a press and a release inside it. Once the banner drags, its scroll
 // view hands the pressed picture a release far outside, so a swipe never counts as a tap.
 class CarouselPage : public ImageView
@@ -218,13 +231,8 @@ QPixmap Carousel::fittedToPage(const QPixmap& picture) const
 {
     if (picture.isNull() || size().isEmpty())
         return picture;
-    const Qt::AspectRatioMode aspect =
-        contentMode_ == ImageView::ContentMode::ScaleToFill
-            ? Qt::IgnoreAspectRatio
-            : (contentMode_ == ImageView::ContentMode::ScaleAspectFit ? Qt::KeepAspectRatio
-                                                                      : Qt::KeepAspectRatioByExpanding);
     const qreal ratio = devicePixelRatioF();
-    QPixmap fitted = picture.scaled(size() * ratio, aspect, Qt::SmoothTransformation);
+    QPixmap fitted = picture.scaled(size() * ratio, aspectRatioMode(contentMode_), Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     return fitted;
 }
