@@ -13,6 +13,19 @@
 namespace {
 constexpr int kDotsHeight = 20;
 
+Qt::AspectRatioMode aspectRatioMode(ImageView::ContentMode mode)
+{
+    switch (mode) {
+    case ImageView::ContentMode::ScaleToFill:
+        return Qt::IgnoreAspectRatio;
+    case ImageView::ContentMode::ScaleAspectFit:
+        return Qt::KeepAspectRatio;
+    case ImageView::ContentMode::ScaleAspectFill:
+        return Qt::KeepAspectRatioByExpanding;
+    }
+    return Qt::IgnoreAspectRatio;
+}
+
 // A picture that reports a tap: a press and a release inside it. Once the banner drags, its scroll
 // view hands the pressed picture a release far outside, so a swipe never counts as a tap.
 class CarouselPage : public ImageView
@@ -80,6 +93,7 @@ void Carousel::setImageContentMode(ImageView::ContentMode mode)
     contentMode_ = mode;
     for (ImageView* page : std::as_const(pages_))
         page->setContentMode(mode);
+    loadPictures();
 }
 
 void Carousel::setAutoScroll(bool autoScroll)
@@ -139,6 +153,8 @@ void Carousel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutPages(currentPage());
+    if (size() != fittedSize_)
+        loadPictures();
 }
 
 bool Carousel::loops() const
@@ -182,10 +198,10 @@ void Carousel::rebuildPages(int index)
         if (page == pageOfIndex(shown))
             view->setObjectName(QStringLiteral("carouselImage%1").arg(shown));
         view->setContentMode(contentMode_);
-        view->setImageWithUrl(QUrl(addresses_.at(shown)), placeholder_);
         view->show();
         pages_.append(view);
     }
+    loadPictures();
     pageControl_->setNumberOfPages(numberOfImages());
     layoutPages(pageOfIndex(std::clamp(index, 0, std::max(0, numberOfImages() - 1))));
     restartTimer();
@@ -199,6 +215,26 @@ void Carousel::layoutPages(int page)
     scrollView_->setContentSize(QSize(width() * static_cast<int>(pages_.size()), height()));
     showPage(page, false);
     layoutPageControl();
+}
+
+void Carousel::loadPictures()
+{
+    fittedSize_ = size();
+    const QPixmap placeholder = fittedToPage(placeholder_);
+    const auto fitted = [this](const QPixmap& picture) { return fittedToPage(picture); };
+    for (qsizetype page = 0; page < pages_.size(); ++page)
+        pages_.at(page)->setImageWithUrl(QUrl(addresses_.at(indexOfPage(static_cast<int>(page)))),
+                                         placeholder, 0, fitted);
+}
+
+QPixmap Carousel::fittedToPage(const QPixmap& picture) const
+{
+    if (picture.isNull() || size().isEmpty())
+        return picture;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap fitted = picture.scaled(size() * ratio, aspectRatioMode(contentMode_), Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
 }
 
 void Carousel::showPage(int page, bool animated)

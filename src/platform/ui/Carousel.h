@@ -74,6 +74,10 @@ private:
     void rebuildPages(int index);
     // Lays the pages out for the banner's size and rests on that page.
     void layoutPages(int page);
+    // Each page loads its picture, and shows the placeholder, at the size the page draws it, so
+    // that the frames of a turn draw them without scaling.
+    void loadPictures();
+    QPixmap fittedToPage(const QPixmap& picture) const;
     void showPage(int page, bool animated);
     void wrapAround();
     void layoutPageControl();
@@ -87,6 +91,8 @@ private:
     QList<ImageView*> pages_;
     QStringList addresses_;
     QPixmap placeholder_;
+    // The size the pages' pictures were fitted to.
+    QSize fittedSize_;
     ImageView::ContentMode contentMode_ = ImageView::ContentMode::ScaleToFill;
     bool autoScroll_ = true;
     bool infiniteLoop_ = true;

@@ -12,32 +12,35 @@ PageControl::PageControl(QWidget* parent) : QWidget(parent)
 void PageControl::setNumberOfPages(int count)
 {
     numberOfPages_ = std::max(0, count);
-    setCurrentPage(currentPage_);
-    update();
+    currentPage_ = std::clamp(currentPage_, 0, std::max(0, numberOfPages_ - 1));
+    redraw();
 }
 
 void PageControl::setCurrentPage(int page)
 {
-    currentPage_ = std::clamp(page, 0, std::max(0, numberOfPages_ - 1));
-    update();
+    const int current = std::clamp(page, 0, std::max(0, numberOfPages_ - 1));
+    if (current == currentPage_)
+        return;
+    currentPage_ = current;
+    redraw();
 }
 
 void PageControl::setPageIndicatorTintColor(const QColor& color)
 {
     pageIndicatorTintColor_ = color;
-    update();
+    redraw();
 }
 
 void PageControl::setCurrentPageIndicatorTintColor(const QColor& color)
 {
     currentPageIndicatorTintColor_ = color;
-    update();
+    redraw();
 }
 
 void PageControl::setHidesForSinglePage(bool hides)
 {
     hidesForSinglePage_ = hides;
-    update();
+    redraw();
 }
 
 bool PageControl::showsDots() const
@@ -58,11 +61,35 @@ QPointF PageControl::dotCentre(int page) const
     return {left + page * (kDotDiameter + kDotSpacing) + kDotDiameter / 2.0, height() / 2.0};
 }
 
+// The dots sit over pictures that move: they are drawn anew only when they change.
 void PageControl::paintEvent(QPaintEvent*)
 {
     if (!showsDots())
         return;
-    QPainter painter(this);
+    if (drawnDots_.isNull())
+        drawnDots_ = drawDots();
+    QPainter(this).drawPixmap(0, 0, drawnDots_);
+}
+
+void PageControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    drawnDots_ = QPixmap();
+}
+
+void PageControl::redraw()
+{
+    drawnDots_ = QPixmap();
+    update();
+}
+
+QPixmap PageControl::drawDots() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap dots(size() * ratio);
+    dots.setDevicePixelRatio(ratio);
+    dots.fill(Qt::transparent);
+    QPainter painter(&dots);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     constexpr qreal radius = kDotDiameter / 2.0;
@@ -70,6 +97,7 @@ void PageControl::paintEvent(QPaintEvent*)
         painter.setBrush(page == currentPage_ ? currentPageIndicatorTintColor_ : pageIndicatorTintColor_);
         painter.drawEllipse(dotCentre(page), radius, radius);
     }
+    return dots;
 }
 
 // The press is taken so that the release comes here.

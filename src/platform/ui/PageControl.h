@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 // A row of page dots, centred in its frame. A tap beside the current dot moves it one page that way
@@ -40,10 +41,16 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void redraw();
+    QPixmap drawDots() const;
+
+    // The dots as last drawn; null when they must be drawn again.
+    QPixmap drawnDots_;
     int numberOfPages_ = 0;
     int currentPage_ = 0;
     QColor pageIndicatorTintColor_ = QColor(255, 255, 255, 89);

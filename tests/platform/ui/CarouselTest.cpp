@@ -219,3 +219,32 @@ TEST_F(CarouselTest, CentresItsDotsNearTheBottomAndFollowsItsSize)
     EXPECT_EQ(carousel_->imageViewAt(2)->geometry(), QRect(3 * 320, 0, 320, 160));
     EXPECT_NEAR(dots->geometry().center().x(), 160, 1);
 }
+
+// A turn redraws the pages at every frame: each picture and the placeholder are held at the size
+// their page draws them, so that no frame scales them again.
+TEST_F(CarouselTest, HoldsPicturesAtTheSizeTheirPageDrawsThemAndFollowsANewSize)
+{
+    struct Case
+    {
+        ImageView::ContentMode mode;
+        QSize drawn;
+    };
+    for (const Case& c : {Case{ImageView::ContentMode::ScaleToFill, QSize(kWidth, kHeight)},
+                          Case{ImageView::ContentMode::ScaleAspectFit, QSize(kHeight, kHeight)},
+                          Case{ImageView::ContentMode::ScaleAspectFill, QSize(kWidth, kWidth)}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        carousel_->setImageContentMode(c.mode);
+        showThree();
+        EXPECT_EQ(carousel_->imageViewAt(1)->image().deviceIndependentSize().toSize(), c.drawn)
+            << "the placeholder";
+        ASSERT_TRUE(
+            waitFor([&] { return colourOf(carousel_->imageViewAt(1)->image()) == QColor(Qt::green); }));
+        EXPECT_EQ(carousel_->imageViewAt(1)->image().deviceIndependentSize().toSize(), c.drawn);
+    }
+
+    carousel_->setImageContentMode(ImageView::ContentMode::ScaleToFill);
+    carousel_->resize(320, 160);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(carousel_->imageViewAt(index)->image().deviceIndependentSize().toSize(), QSize(320, 160));
+    EXPECT_EQ(colourOf(carousel_->imageViewAt(2)->image()), QColor(Qt::blue));
+}

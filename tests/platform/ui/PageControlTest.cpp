@@ -77,6 +77,11 @@ TEST_F(PageControlTest, DrawsTheCurrentDotInItsColourCentredInTheFrame)
     EXPECT_EQ(colourAt(0), QColor(Qt::gray));
     EXPECT_EQ(colourAt(2), QColor(Qt::gray));
 
+    dots_->setCurrentPageIndicatorTintColor(Qt::blue);
+    dots_->resize(320, 30);
+    EXPECT_EQ(colourAt(1), QColor(Qt::blue)) << "a new colour and size draw the dots again";
+    EXPECT_EQ(colourAt(0), QColor(Qt::gray));
+
     dots_->setNumberOfPages(1);
     dots_->setHidesForSinglePage(true);
     EXPECT_EQ(colourAt(0), QColor(Qt::white));
