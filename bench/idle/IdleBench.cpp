@@ -1,14 +1,12 @@
 // Starts rebate-client offscreen against rebate-sandbox as a returning launch, lets the home screen
 // settle, and measures the processor time the app takes at rest (its banner turning) over a window.
+#include "startup/ReturningLaunch.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -20,30 +18,6 @@ constexpr double kBudgetPercentOfOneCore = 0.5;
 // The home screen's pictures load and its first banner turns end within this.
 constexpr int kSettleMs = 8000;
 constexpr int kWindowMs = 30000;
-
-std::optional<QString> startSandbox(QProcess& sandbox, const QString& dataDir)
-{
-    sandbox.start(QStringLiteral(REBATE_SANDBOX_PATH),
-                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), dataDir});
-    if (!sandbox.waitForReadyRead(10000))
-        return std::nullopt;
-    const QString line = QString::fromUtf8(sandbox.readLine()).trimmed();
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^listening on (http://127\\.0\\.0\\.1:\\d+/)$")).match(line);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(1) + QStringLiteral("?");
-}
-
-void markReturningLaunch(const QString& dataDir)
-{
-    QDir(dataDir).mkpath(QStringLiteral("Documents"));
-    QFile file(QDir(dataDir).filePath(QStringLiteral("Documents/version.data")));
-    file.open(QIODevice::WriteOnly);
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("CFBundleShortVersionString"),
-                                          QStringLiteral(REBATE_APP_VERSION)}})
-                   .toJson());
-}
 
 // User plus system time of the whole process, all its threads, in clock ticks.
 std::optional<qint64> processorTicks(qint64 pid)
@@ -116,12 +90,12 @@ int main(int argc, char** argv)
     QTemporaryDir sandboxData;
     QTemporaryDir clientData;
     QProcess sandbox;
-    const std::optional<QString> baseUrl = startSandbox(sandbox, sandboxData.path());
+    const std::optional<QString> baseUrl = ReturningLaunch::startSandbox(sandbox, sandboxData.path());
     if (!baseUrl) {
         std::fprintf(stderr, "rebate-sandbox did not start\n");
         return 1;
     }
-    markReturningLaunch(clientData.path());
+    ReturningLaunch::markReturningLaunch(clientData.path());
     const std::optional<double> percent = percentAtRest(*baseUrl, clientData.path());
     sandbox.kill();
     sandbox.waitForFinished(5000);

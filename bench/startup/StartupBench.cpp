@@ -2,14 +2,10 @@
 // rebate-sandbox) in turn, several times each, and compares the medians of their first frames and of
 // their peak memory: the app's is measured when its tab shell shows, before any web screen opens.
 #include "ChildLaunch.h"
+#include "ReturningLaunch.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -30,30 +26,6 @@ struct Launch
     qint64 shellMs = -1;
     long peakKiB = -1;
 };
-
-std::optional<QString> startSandbox(QProcess& sandbox, const QString& dataDir)
-{
-    sandbox.start(QStringLiteral(REBATE_SANDBOX_PATH),
-                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), dataDir});
-    if (!sandbox.waitForReadyRead(10000))
-        return std::nullopt;
-    const QString line = QString::fromUtf8(sandbox.readLine()).trimmed();
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^listening on (http://127\\.0\\.0\\.1:\\d+/)$")).match(line);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(1) + QStringLiteral("?");
-}
-
-void markReturningLaunch(const QString& dataDir)
-{
-    QDir(dataDir).mkpath(QStringLiteral("Documents"));
-    QFile file(QDir(dataDir).filePath(QStringLiteral("Documents/version.data")));
-    file.open(QIODevice::WriteOnly);
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("CFBundleShortVersionString"),
-                                          QStringLiteral(REBATE_APP_VERSION)}})
-                   .toJson());
-}
 
 // Reads the program's lines until the one that ends the launch (or its output ends), noting when
 // the first frame and the tab shell were reported.
@@ -159,12 +131,12 @@ int main(int argc, char** argv)
     QTemporaryDir sandboxData;
     QTemporaryDir clientData;
     QProcess sandbox;
-    const std::optional<QString> baseUrl = startSandbox(sandbox, sandboxData.path());
+    const std::optional<QString> baseUrl = ReturningLaunch::startSandbox(sandbox, sandboxData.path());
     if (!baseUrl) {
         std::fprintf(stderr, "rebate-sandbox did not start\n");
         return 1;
     }
-    markReturningLaunch(clientData.path());
+    ReturningLaunch::markReturningLaunch(clientData.path());
     // Warms the system's caches for both, as a phone's would be.
     bareWindow();
     app(*baseUrl, clientData.path());
