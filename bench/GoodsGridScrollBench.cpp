@@ -20,7 +20,10 @@
 namespace {
 // Points the grid moves a frame: a brisk fling at 60 frames a second.
 constexpr int kStep = 30;
+constexpr int kGoods = 500;
 constexpr double kBudgetMs = 4;
+// 150 MB.
+constexpr double kMemoryBudgetMiB = 143;
 constexpr qint64 kLoadTimeoutMs = 20000;
 
 // Widgets need an application; the benchmarks share one, on the offscreen platform unless told
@@ -99,46 +102,69 @@ double percentile(std::vector<double> values, double fraction)
 }
 
 // Scrolls the home screen through all its goods, top to bottom and back, frame by frame, with each
-// good's own picture downloaded on the first pass and read back from the caches later.
-void BM_ScrollHome(benchmark::State& state)
+// good's own picture downloaded on the first pass and read back from the caches later. Empty when the
+// goods never arrived.
+std::vector<double> scrollHome(benchmark::State& state, int goods)
 {
     ensureApplication();
-    const int goods = int(state.range(0));
     const LoopbackShop shop(goods);
     HomeScreen home(shop);
+    std::vector<double> frames;
     if (!home.load(goods)) {
         state.SkipWithError("the goods never arrived");
-        return;
+        return frames;
     }
-    std::vector<double> frames;
     for (auto _ : state) {
         for (int y = kStep; y <= home.end(); y += kStep)
             frames.push_back(home.frameMs(y));
         for (int y = home.end() - kStep; y >= 0; y -= kStep)
             frames.push_back(home.frameMs(y));
     }
+    state.counters["peak_MiB"] = peakMemoryMiB();
+    return frames;
+}
+
+// The failure carries the figures, as a failed run shows no counters.
+void failWith(benchmark::State& state, const QString& message)
+{
+    state.SkipWithError(message.toUtf8().constData());
+}
+
+void BM_ScrollHome(benchmark::State& state)
+{
+    const std::vector<double> frames = scrollHome(state, kGoods);
+    if (frames.empty())
+        return;
     const double p99 = percentile(frames, 0.99);
+    const double median = percentile(frames, 0.5);
     const auto slow = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kBudgetMs; });
     const double slowPercent = 100.0 * double(slow) / double(frames.size());
     state.counters["frames"] = double(frames.size());
-    state.counters["median_ms"] = percentile(frames, 0.5);
+    state.counters["median_ms"] = median;
     state.counters["p99_ms"] = p99;
     state.counters["over_4ms_pct"] = slowPercent;
-    state.counters["peak_MiB"] = peakMemoryMiB();
-    // The figures go into the error too, as a failed run shows no counters.
     if (p99 > kBudgetMs)
-        state.SkipWithError(QStringLiteral("p99 frame %1 ms over the %2 ms budget; %3% of %4 frames over it; "
-                                           "median %5 ms; peak memory %6 MiB")
-                                .arg(p99, 0, 'f', 2)
-                                .arg(kBudgetMs)
-                                .arg(slowPercent, 0, 'f', 1)
-                                .arg(frames.size())
-                                .arg(percentile(frames, 0.5), 0, 'f', 2)
-                                .arg(peakMemoryMiB(), 0, 'f', 1)
-                                .toUtf8()
-                                .constData());
+        failWith(state, QStringLiteral(
+                            "p99 frame %1 ms over the %2 ms budget; %3% of %4 frames over it; median %5 ms")
+                            .arg(p99, 0, 'f', 2)
+                            .arg(kBudgetMs)
+                            .arg(slowPercent, 0, 'f', 1)
+                            .arg(frames.size())
+                            .arg(median, 0, 'f', 2));
+}
+
+// Peak memory after scrolling through that many goods. Run 20 and 1,000 each in a process of its own
+// (--benchmark_filter=BM_HomePeakMemory/20/, then /1000/) and compare: the goal is at most 1.2x.
+void BM_HomePeakMemory(benchmark::State& state)
+{
+    if (scrollHome(state, int(state.range(0))).empty())
+        return;
+    if (peakMemoryMiB() > kMemoryBudgetMiB)
+        failWith(state, QStringLiteral("peak memory %1 MiB over the %2 MiB budget")
+                            .arg(peakMemoryMiB(), 0, 'f', 1)
+                            .arg(kMemoryBudgetMiB));
 }
 } // namespace
 
-// 500 goods is the measure; 20 and 1,000, each run on its own, compare peak memory.
-BENCHMARK(BM_ScrollHome)->Arg(500)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollHome)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HomePeakMemory)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);

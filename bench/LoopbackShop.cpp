@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -65,10 +66,6 @@ QByteArray completeRequest(QByteArray& pending)
 
 LoopbackShop::LoopbackShop(int goods) : goods_(goods)
 {
-    for (int i = 0; i < goods_; ++i)
-        pictures_.insert(QStringLiteral("/goods/%1.jpg").arg(i), jpeg(i));
-    for (int i = 0; i < kBanners; ++i)
-        pictures_.insert(QStringLiteral("/banner/%1.jpg").arg(i), jpeg(goods_ + i));
     serve();
 }
 
@@ -113,8 +110,11 @@ QString LoopbackShop::pictureUrl(const QString& name) const
 QByteArray LoopbackShop::replyTo(const QByteArray& target) const
 {
     const QUrl url(QString::fromLatin1(target));
-    if (pictures_.contains(url.path()))
-        return response("image/jpeg", pictures_.value(url.path()));
+    // Drawn when asked for and not kept, so that the shop adds nothing to the memory the app is measured by.
+    static const QRegularExpression picture(QStringLiteral("^/(goods|banner)/(\\d+)\\.jpg$"));
+    if (const QRegularExpressionMatch match = picture.match(url.path()); match.hasMatch())
+        return response("image/jpeg", jpeg(match.captured(2).toInt() +
+                                           (match.captured(1) == QLatin1String("banner") ? goods_ : 0)));
     const QString ctrl = QUrlQuery(url).queryItemValue(QStringLiteral("ctrl"));
     if (ctrl == QLatin1String("getgoods"))
         return response("application/json", goodsPage());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QThread>
 #include <memory>
@@ -29,7 +28,6 @@ private:
 
     int goods_;
     quint16 port_ = 0;
-    QHash<QString, QByteArray> pictures_;
     QThread thread_;
     QTcpServer* server_ = nullptr;
 };

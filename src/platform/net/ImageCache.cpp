@@ -16,8 +16,9 @@
 #include <QSet>
 
 namespace {
-// Holds a few screens of goods tiles at their shown size; more only costs memory.
-constexpr qsizetype kDefaultMemoryLimitBytes = 24 * 1024 * 1024;
+// Holds several screens of goods tiles at their shown size; the rest come back from the disk off the
+// main thread, and holding more costs memory that grows with the list.
+constexpr qsizetype kDefaultMemoryLimitBytes = 8 * 1024 * 1024;
 // Decoding is short work; two threads keep up with a fast scroll and leave the cores to the rest.
 constexpr int kDecodingThreads = 2;
 
