@@ -180,7 +180,11 @@ void ImageCache::decoded(const Key& key, Source source, const QImage& image, qin
         return;
     loads_[key].decoding = false;
     if (image.isNull() && source == Source::Disk) {
-        download(key.url, timeoutMs);
+        // A cell scrolled away meanwhile needs no download.
+        if (loads_.value(key).waiters.isEmpty())
+            loads_.remove(key);
+        else
+            download(key.url, timeoutMs);
         return;
     }
     const QPixmap pixmap = QPixmap::fromImage(image);

@@ -202,3 +202,15 @@ TEST_F(ImageCacheTest, ACallerGoneWhileThePictureIsDecodedHearsNothing)
     processEvents();
     EXPECT_FALSE(called);
 }
+
+TEST_F(ImageCacheTest, APictureCancelledWhileTheDiskIsReadIsNotDownloaded)
+{
+    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::png(Qt::red, QSize(4, 3)));
+    QObject cell;
+    cache().loadImage(address(QStringLiteral("pic")), &cell, [](const QPixmap&, ImageCache::Source) {});
+    // A fast scroll takes the cell away before its picture is looked for on the disk.
+    cache().cancelLoads(&cell);
+    ASSERT_TRUE(waitFor([&] { return cache().downloadsInFlight() == 0; }));
+    processEvents();
+    EXPECT_EQ(server_.requestCount(), 0);
+}
