@@ -41,13 +41,19 @@ ImageCache::ImageCache() : memory_(kDefaultMemoryLimitBytes)
 {
     decoders_.setMaxThreadCount(kDecodingThreads);
     // Decoders use the application's image plugins: they stop before the application goes.
-    qAddPostRoutine([] { shared().stopDecoding(); });
+    qAddPostRoutine(&ImageCache::stopDecoding);
+}
+
+// An application that outlives the cache (a static one) must not call into it.
+ImageCache::~ImageCache()
+{
+    qRemovePostRoutine(&ImageCache::stopDecoding);
 }
 
 void ImageCache::stopDecoding()
 {
-    decoders_.clear();
-    decoders_.waitForDone();
+    shared().decoders_.clear();
+    shared().decoders_.waitForDone();
 }
 
 ImageCache& ImageCache::shared()

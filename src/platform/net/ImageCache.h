@@ -82,6 +82,7 @@ private:
     };
 
     ImageCache();
+    ~ImageCache() override;
     QString diskPath(const QUrl& url) const;
     void remember(const Key& key, const QPixmap& image);
     void readFromDisk(const Key& key, qint64 timeoutMs);
@@ -91,7 +92,7 @@ private:
     void decoded(const Key& key, Source source, const QImage& image, qint64 timeoutMs);
     void answer(const Key& key, const QPixmap& image, Source source);
     void runDecodeHook();
-    void stopDecoding();
+    static void stopDecoding();
     void dropUnwanted();
 
     QCache<Key, QPixmap> memory_;

@@ -88,6 +88,7 @@ void ImageView::setImageWithUrl(const QUrl& url, const QPixmap& placeholder, qin
     transform_ = std::move(transform);
     remoteShown_ = false;
     setImage(placeholder);
+    remoteImageKey_ = image_.cacheKey();
     requestImage();
 }
 
@@ -102,15 +103,18 @@ void ImageView::requestImage()
             const bool fade = !remoteShown_ && source != ImageCache::Source::Memory && fadeInMs_ > 0;
             remoteShown_ = true;
             setImage(transform_ ? transform_(image) : image);
+            remoteImageKey_ = image_.cacheKey();
             if (fade)
                 fadeIn(fadeInMs_);
         });
 }
 
-// A view laid out after it was given its address asks again at its new size.
+// A view laid out after it was given its address asks again at its new size, unless it was given
+// another picture since.
 void ImageView::refitRemoteImage()
 {
-    if (ImageCache::isRemote(imageUrl_) && shownFit() != requestedFit_)
+    if (ImageCache::isRemote(imageUrl_) && image_.cacheKey() == remoteImageKey_ &&
+        shownFit() != requestedFit_)
         requestImage();
 }
 

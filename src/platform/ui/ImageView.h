@@ -73,6 +73,8 @@ private:
     std::function<QPixmap(const QPixmap&)> transform_;
     // Whether the remote picture shows; one asked again at a new size replaces it without a fade.
     bool remoteShown_ = false;
+    // The picture the remote load last put up (its placeholder or its picture).
+    qint64 remoteImageKey_ = 0;
     // Stands for the current remote load with the image cache, so that a new one can cancel it.
     QObject imageLoad_;
     ClockAnimation* fade_ = nullptr;

@@ -231,3 +231,18 @@ TEST_F(RemoteImageViewTest, AViewResizedAfterItsAddressGetsThePictureAtItsNewSiz
     }));
     EXPECT_EQ(server_.requestCount(), 1);
 }
+
+TEST_F(RemoteImageViewTest, APictureSetByHandIsNotReplacedWhenTheViewIsResized)
+{
+    ImageView view;
+    view.resize(4, 4);
+    view.show();
+    show(view, QStringLiteral("red"));
+    ASSERT_TRUE(waitFor([&] { return colourOf(view.image()) == QColor(Qt::red); }));
+    view.setImage(filled(Qt::green));
+    view.resize(8, 8);
+    processEvents();
+    ASSERT_TRUE(waitFor([] { return settled(); }));
+    processEvents();
+    EXPECT_EQ(colourOf(view.image()), QColor(Qt::green));
+}
