@@ -1,26 +1,30 @@
-#include "catalogue/XYHRebatesCell.h"
-#include "catalogue/XYRebatesModel.h"
+#include "LoopbackShop.h"
+#include "catalogue/HomeViewController.h"
+#include "platform/foundation/AppDirectories.h"
+#include "platform/foundation/Configuration.h"
 #include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewDataSource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
 
 #include <QApplication>
-#include <QList>
-#include <QWidget>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
-constexpr int kGoods = 500;
-constexpr int kWidth = 375;
-// The home grid between the navigation bar and the tab bar.
-constexpr int kHeight = 667 - 64 - 49;
 // Points the grid moves a frame: a brisk fling at 60 frames a second.
 constexpr int kStep = 30;
-constexpr double kBudgetMs = 8;
+constexpr int kGoods = 500;
+constexpr double kBudgetMs = 4;
+// 150 MB.
+constexpr double kMemoryBudgetMiB = 143;
+constexpr qint64 kLoadTimeoutMs = 20000;
 
 // Widgets need an application; the benchmarks share one, on the offscreen platform unless told
 // otherwise.
@@ -34,81 +38,60 @@ void ensureApplication()
     static QApplication application(argc, argv);
 }
 
-// Goods of every kind the tile shows: the three marketplaces, with and without a coupon, one in ten
-// not started yet (the round overlay). Pictures stay on the placeholder, as before they load.
-QList<XYRebatesModel> goods()
+bool waitUntil(const std::function<bool()>& done)
 {
-    QList<XYRebatesModel> rows;
-    for (int i = 0; i < kGoods; ++i) {
-        XYRebatesModel model;
-        model.id = QString::number(48210 + i);
-        model.shop_id = QString::number(1 + i % 3);
-        model.goods_title = QStringLiteral("夏季新款纯棉短袖T恤男士宽松圆领半袖打底衫 %1 号").arg(i);
-        model.goods_price = QString::number(19.9 + i * 0.7, 'f', 2);
-        model.fcommission = QString::number(1.2 + i % 9, 'f', 2);
-        model.yhq_price = i % 4 == 0 ? QStringLiteral("0.00") : QStringLiteral("%1.00").arg(5 + i % 20);
-        model.is_mylike = i % 5 == 0 ? 1 : 0;
-        model.start_time = i % 10 == 0 ? QStringLiteral("4102444800") : QStringLiteral("1500000000");
-        model.djs_time = QStringLiteral("明日10:00开抢");
-        rows.append(model);
-    }
-    return rows;
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < kLoadTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
 }
 
-CollectionViewFlowLayout homeGrid()
+double peakMemoryMiB()
 {
-    CollectionViewFlowLayout layout;
-    layout.itemSize = QSizeF((kWidth - 15) / 2.0, (kWidth - 20) / 2.0 + 60);
-    layout.sectionInset = QMarginsF(5, 0, 5, 5);
-    layout.minimumLineSpacing = 5;
-    layout.minimumInteritemSpacing = 0;
-    return layout;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
 }
 
-class GoodsGrid : public CollectionViewDataSource
+// The home screen in its window, with its header, against the loopback shop: a fresh install's caches.
+class HomeScreen
 {
 public:
-    GoodsGrid()
-        : rows_(goods()), grid_(new CollectionView(QRect(0, 0, kWidth, kHeight), homeGrid(), &window_))
+    explicit HomeScreen(const LoopbackShop& shop)
     {
-        window_.resize(kWidth, kHeight);
-        grid_->setBackgroundColor(Qt::white);
-        grid_->registerClass<XYHRebatesCell>(XYHRebatesCell::kReuseIdentifier);
-        grid_->setDataSource(this);
-        window_.show();
+        AppDirectories::setDataDirectory(data_.path());
+        Configuration::shared().set(QStringLiteral("baseUrl"), shop.baseUrl());
+        auto home = std::make_unique<HomeViewController>();
+        home_ = home.get();
+        window_.setRootViewController(std::make_unique<NavigationController>(std::move(home)));
+        window_.makeKeyAndVisible();
         // Nothing is drawn before the platform has exposed the window.
-        while (!window_.windowHandle()->isExposed())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        grid_->reloadData();
-        window_.repaint();
+        waitUntil([this] { return window_.windowHandle() && window_.windowHandle()->isExposed(); });
     }
 
-    int collectionViewNumberOfItemsInSection(CollectionView*, int) override { return int(rows_.size()); }
-
-    CollectionViewCell* collectionViewCellForItemAtIndexPath(CollectionView* collectionView,
-                                                             int item) override
+    bool load(int goods)
     {
-        auto* cell = static_cast<XYHRebatesCell*>(
-            collectionView->dequeueReusableCellWithReuseIdentifier(XYHRebatesCell::kReuseIdentifier, item));
-        cell->setModel(rows_.at(item));
-        return cell;
+        return waitUntil([this, goods] { return home_->dataArray().size() == goods; });
     }
 
-    int end() const { return grid_->maximumContentOffset().y(); }
+    int end() const { return home_->collectionView()->maximumContentOffset().y(); }
 
-    // One frame: the grid moves (cells leave, others are filled) and the window is drawn.
+    // One frame: what arrived meanwhile is handled (pictures, the banner's turn), the grid moves (cells
+    // leave, others are filled) and the window is drawn.
     double frameMs(int y)
     {
         const auto start = std::chrono::steady_clock::now();
-        grid_->setContentOffset(QPoint(0, y));
+        QCoreApplication::processEvents();
+        home_->collectionView()->setContentOffset(QPoint(0, y));
         window_.repaint();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
 private:
-    QList<XYRebatesModel> rows_;
-    QWidget window_;
-    CollectionView* grid_;
+    QTemporaryDir data_;
+    Window window_;
+    HomeViewController* home_ = nullptr;
 };
 
 double percentile(std::vector<double> values, double fraction)
@@ -118,25 +101,70 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-// Scrolls a grid of 500 goods tiles from top to bottom and back, frame by frame.
-void BM_ScrollGoodsGrid(benchmark::State& state)
+// Scrolls the home screen through all its goods, top to bottom and back, frame by frame, with each
+// good's own picture downloaded on the first pass and read back from the caches later. Empty when the
+// goods never arrived.
+std::vector<double> scrollHome(benchmark::State& state, int goods)
 {
     ensureApplication();
-    GoodsGrid grid;
+    const LoopbackShop shop(goods);
+    HomeScreen home(shop);
     std::vector<double> frames;
-    for (auto _ : state) {
-        for (int y = kStep; y <= grid.end(); y += kStep)
-            frames.push_back(grid.frameMs(y));
-        for (int y = grid.end() - kStep; y >= 0; y -= kStep)
-            frames.push_back(grid.frameMs(y));
+    if (!home.load(goods)) {
+        state.SkipWithError("the goods never arrived");
+        return frames;
     }
-    const double median = percentile(frames, 0.5);
+    for (auto _ : state) {
+        for (int y = kStep; y <= home.end(); y += kStep)
+            frames.push_back(home.frameMs(y));
+        for (int y = home.end() - kStep; y >= 0; y -= kStep)
+            frames.push_back(home.frameMs(y));
+    }
+    state.counters["peak_MiB"] = peakMemoryMiB();
+    return frames;
+}
+
+// The failure carries the figures, as a failed run shows no counters.
+void failWith(benchmark::State& state, const QString& message)
+{
+    state.SkipWithError(message.toUtf8().constData());
+}
+
+void BM_ScrollHome(benchmark::State& state)
+{
+    const std::vector<double> frames = scrollHome(state, kGoods);
+    if (frames.empty())
+        return;
     const double p99 = percentile(frames, 0.99);
+    const double median = percentile(frames, 0.5);
+    const auto slow = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kBudgetMs; });
+    const double slowPercent = 100.0 * double(slow) / double(frames.size());
     state.counters["frames"] = double(frames.size());
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = p99;
-    state.SetLabel(p99 < kBudgetMs ? "p99 within 8 ms" : "p99 OVER 8 ms");
+    state.counters["over_4ms_pct"] = slowPercent;
+    if (p99 > kBudgetMs)
+        failWith(state, QStringLiteral(
+                            "p99 frame %1 ms over the %2 ms budget; %3% of %4 frames over it; median %5 ms")
+                            .arg(p99, 0, 'f', 2)
+                            .arg(kBudgetMs)
+                            .arg(slowPercent, 0, 'f', 1)
+                            .arg(frames.size())
+                            .arg(median, 0, 'f', 2));
+}
+
+// Peak memory after scrolling through that many goods. Run 20 and 1,000 each in a process of its own
+// (--benchmark_filter=BM_HomePeakMemory/20/, then /1000/) and compare: the goal is at most 1.2x.
+void BM_HomePeakMemory(benchmark::State& state)
+{
+    if (scrollHome(state, int(state.range(0))).empty())
+        return;
+    if (peakMemoryMiB() > kMemoryBudgetMiB)
+        failWith(state, QStringLiteral("peak memory %1 MiB over the %2 MiB budget")
+                            .arg(peakMemoryMiB(), 0, 'f', 1)
+                            .arg(kMemoryBudgetMiB));
 }
 } // namespace
 
-BENCHMARK(BM_ScrollGoodsGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollHome)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HomePeakMemory)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);

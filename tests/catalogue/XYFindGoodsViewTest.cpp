@@ -217,7 +217,10 @@ TEST_F(XYFindGoodsViewTest, PicturesKeepTheirAspectRatio)
     QList<ImageView*> pictures = large.findChildren<ImageView*>() + small.findChildren<ImageView*>();
     ASSERT_EQ(pictures.size(), 3);
     for (ImageView* picture : pictures)
-        ASSERT_TRUE(waitFor([&] { return picture->image().size() == QSize(40, 20); }));
+        ASSERT_TRUE(waitFor([&] {
+            const QImage shown = picture->image().toImage();
+            return shown.pixelColor(shown.width() / 2, shown.height() / 2) == QColor(Qt::red);
+        }));
     advance(UIImageView::kFadeInMs);
     for (ImageView* picture : pictures) {
         const QRect drawn = inkedRect(*picture);

@@ -76,8 +76,10 @@ TEST_F(XYHRebatesCellScreenshotTest, TwoRowsOfTilesAsTheHomeGridShowsThem)
     setRoot(std::move(screen));
     // The pictures come over the network, then fade in on the clock.
     ASSERT_TRUE(waitFor([&] {
-        return std::all_of(cells.cbegin(), cells.cend(),
-                           [](XYHRebatesCell* cell) { return cell->imgView()->image().width() == 200; });
+        return std::all_of(cells.cbegin(), cells.cend(), [](XYHRebatesCell* cell) {
+            const ImageView* picture = cell->imgView();
+            return picture->image().deviceIndependentSize() == QSizeF(picture->size());
+        });
     }));
     advance(1000);
     processEvents();

@@ -133,7 +133,8 @@ TEST_F(KitShowcaseTest, AColouredBarFactoryViewsAndARemotePictureDrawTogether)
     UINavigationBar::cnSetBackgroundColor(bar, kAccent, QString());
     window().setStatusBarStyle(StatusBarStyle::LightContent);
 
-    ASSERT_TRUE(waitFor([&] { return shown->picture->image().width() == 300; }));
+    // Decoded at the size of its frame.
+    ASSERT_TRUE(waitFor([&] { return shown->picture->image().deviceIndependentSize() == QSizeF(345, 230); }));
     advance(UIImageView::kFadeInMs);
     const QImage shot = UIImage::screenShot();
     shot.save(QStringLiteral("/tmp/kit-119.png"));

@@ -73,7 +73,8 @@ TEST_F(UIImageViewBXExtensionTest, APictureFromTheDiskCacheFadesInAsADownloadDoe
 
     ImageView fromDisk;
     UIImageView::setUrlImg(&fromDisk, address(QStringLiteral("pic")));
-    EXPECT_EQ(middleOf(fromDisk.image()), QColor(Qt::red));
+    EXPECT_EQ(fromDisk.image().cacheKey(), placeholder_.cacheKey()) << "read off the main thread, later";
+    ASSERT_TRUE(waitFor([&] { return middleOf(fromDisk.image()) == QColor(Qt::red); }));
     EXPECT_EQ(server_.requestCount(), 1) << "read back, not downloaded again";
     EXPECT_EQ(fromDisk.alpha(), 0.0);
     EXPECT_TRUE(fromDisk.isFadingIn());

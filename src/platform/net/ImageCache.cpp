@@ -4,24 +4,57 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/ImageDecoder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QSet>
 
 namespace {
-constexpr qsizetype kDefaultMemoryLimitBytes = 64 * 1024 * 1024;
+// Holds several screens of goods tiles at their shown size; the rest come back from the disk off the
+// main thread, and holding more costs memory that grows with the list.
+constexpr qsizetype kDefaultMemoryLimitBytes = 8 * 1024 * 1024;
+// Decoding is short work; two threads keep up with a fast scroll and leave the cores to the rest.
+constexpr int kDecodingThreads = 2;
 
 qsizetype costOf(const QPixmap& image)
 {
     return std::max<qsizetype>(1, static_cast<qsizetype>(image.width()) * image.height() * 4);
 }
+
+// Runs on a decoding thread: the folder is made on the first write.
+void store(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size())
+        file.commit();
+}
 } // namespace
 
-ImageCache::ImageCache() : memory_(kDefaultMemoryLimitBytes) {}
+ImageCache::ImageCache() : memory_(kDefaultMemoryLimitBytes)
+{
+    decoders_.setMaxThreadCount(kDecodingThreads);
+    // Decoders use the application's image plugins: they stop before the application goes.
+    qAddPostRoutine(&ImageCache::stopDecoding);
+}
+
+// An application that outlives the cache (a static one) must not call into it.
+ImageCache::~ImageCache()
+{
+    qRemovePostRoutine(&ImageCache::stopDecoding);
+}
+
+void ImageCache::stopDecoding()
+{
+    shared().decoders_.clear();
+    shared().decoders_.waitForDone();
+}
 
 ImageCache& ImageCache::shared()
 {
@@ -32,14 +65,13 @@ ImageCache& ImageCache::shared()
 QString ImageCache::diskPath(const QUrl& url) const
 {
     const QString folder = QDir(AppDirectories::cachesDirectory()).filePath(QStringLiteral("images"));
-    QDir().mkpath(folder);
     const QByteArray name = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Md5).toHex();
     return QDir(folder).filePath(QString::fromLatin1(name));
 }
 
-void ImageCache::remember(const QUrl& url, const QPixmap& image)
+void ImageCache::remember(const Key& key, const QPixmap& image)
 {
-    memory_.insert(url, new QPixmap(image), costOf(image));
+    memory_.insert(key, new QPixmap(image), costOf(image));
 }
 
 QPixmap ImageCache::cachedImage(const QUrl& url, Source* source)
@@ -48,13 +80,14 @@ QPixmap ImageCache::cachedImage(const QUrl& url, Source* source)
         if (source)
             *source = s;
     };
-    if (const QPixmap* image = memory_.object(url)) {
+    const Key key{url, ImageFit{}};
+    if (const QPixmap* image = memory_.object(key)) {
         report(Source::Memory);
         return *image;
     }
     QPixmap image;
     if (url.isValid() && image.load(diskPath(url))) {
-        remember(url, image);
+        remember(key, image);
         report(Source::Disk);
         return image;
     }
@@ -62,53 +95,134 @@ QPixmap ImageCache::cachedImage(const QUrl& url, Source* source)
     return {};
 }
 
-void ImageCache::loadImage(const QUrl& url, const QObject* context, Completion completion, qint64 timeoutMs)
+void ImageCache::loadImage(const QUrl& url, const ImageFit& fit, const QObject* context,
+                           Completion completion, qint64 timeoutMs)
 {
-    Source source = Source::None;
-    const QPixmap image = isRemote(url) ? cachedImage(url, &source) : QPixmap();
-    if (!image.isNull() || !isRemote(url)) {
+    if (!isRemote(url)) {
         if (completion)
-            completion(image, source);
+            completion({}, Source::None);
         return;
     }
-    downloads_[url].waiters.append({context, std::move(completion)});
-    if (!downloads_[url].reply)
-        start(url, timeoutMs);
+    const Key key{url, fit};
+    if (const QPixmap* image = memory_.object(key)) {
+        if (completion)
+            completion(*image, Source::Memory);
+        return;
+    }
+    const bool started = loads_.contains(key);
+    loads_[key].waiters.append({context, std::move(completion)});
+    if (!started)
+        readFromDisk(key, timeoutMs);
 }
 
-void ImageCache::start(const QUrl& url, qint64 timeoutMs)
+// The disk is tried first, off the main thread; what it lacks is downloaded.
+void ImageCache::readFromDisk(const Key& key, qint64 timeoutMs)
 {
+    decode(
+        key, Source::Disk,
+        [path = diskPath(key.url), fit = key.fit] { return ImageDecoder::decodeFile(path, fit); }, timeoutMs);
+}
+
+void ImageCache::download(const QUrl& url, qint64 timeoutMs)
+{
+    if (downloads_.value(url))
+        return;
     QNetworkReply* reply = HttpClient::sharedManager().get(QNetworkRequest(url));
-    downloads_[url].reply = reply;
+    downloads_.insert(url, reply);
     MainQueue::after(timeoutMs, reply, [reply] { reply->abort(); });
     connect(reply, &QNetworkReply::finished, this, [this, url, reply] {
         reply->deleteLater();
         // A dropped download is no longer listed; nobody hears of it.
-        if (downloads_.value(url).reply != reply)
+        if (downloads_.value(url) != reply)
             return;
+        downloads_.remove(url);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
         if (!ok)
             Log::write(
                 QStringLiteral("image download failed: %1 (%2)").arg(url.toString(), reply->errorString()));
-        finish(url, ok ? reply->readAll() : QByteArray());
+        downloaded(url, ok ? reply->readAll() : QByteArray());
     });
 }
 
-void ImageCache::finish(const QUrl& url, const QByteArray& data)
+void ImageCache::downloaded(const QUrl& url, const QByteArray& data)
 {
-    const Download download = downloads_.take(url);
-    QPixmap image;
-    if (!data.isEmpty() && image.loadFromData(data)) {
-        remember(url, image);
-        QSaveFile file(diskPath(url));
-        if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size())
-            file.commit();
+    const QList<Key> keys = loads_.keys();
+    for (const Key& key : keys) {
+        if (key.url != url || loads_.value(key).decoding)
+            continue;
+        if (data.isEmpty()) {
+            answer(key, {}, Source::None);
+            continue;
+        }
+        // Only a picture that decodes is kept on the disk.
+        decode(
+            key, Source::Network,
+            [data, path = diskPath(url), fit = key.fit] {
+                const QImage image = ImageDecoder::decode(data, fit);
+                if (!image.isNull() && !QFileInfo::exists(path))
+                    store(path, data);
+                return image;
+            },
+            0);
     }
-    for (const Waiter& waiter : download.waiters) {
+}
+
+void ImageCache::decode(const Key& key, Source source, std::function<QImage()> work, qint64 timeoutMs)
+{
+    loads_[key].decoding = true;
+    decoders_.start([this, key, source, timeoutMs, work = std::move(work)] {
+        runDecodeHook();
+        const QImage image = work();
+        QMetaObject::invokeMethod(
+            this, [this, key, source, image, timeoutMs] { decoded(key, source, image, timeoutMs); },
+            Qt::QueuedConnection);
+    });
+}
+
+void ImageCache::decoded(const Key& key, Source source, const QImage& image, qint64 timeoutMs)
+{
+    if (!loads_.contains(key))
+        return;
+    loads_[key].decoding = false;
+    if (image.isNull() && source == Source::Disk) {
+        // A cell scrolled away meanwhile needs no download.
+        if (loads_.value(key).waiters.isEmpty())
+            loads_.remove(key);
+        else
+            download(key.url, timeoutMs);
+        return;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    if (!pixmap.isNull())
+        remember(key, pixmap);
+    answer(key, pixmap, pixmap.isNull() ? Source::None : source);
+}
+
+void ImageCache::answer(const Key& key, const QPixmap& image, Source source)
+{
+    const Load load = loads_.take(key);
+    for (const Waiter& waiter : load.waiters) {
         if (waiter.context && waiter.completion)
-            waiter.completion(image, image.isNull() ? Source::None : Source::Network);
+            waiter.completion(image, source);
     }
+}
+
+void ImageCache::setDecodeHook(std::function<void()> hook)
+{
+    const QMutexLocker lock(&hookMutex_);
+    decodeHook_ = std::move(hook);
+}
+
+void ImageCache::runDecodeHook()
+{
+    std::function<void()> hook;
+    {
+        const QMutexLocker lock(&hookMutex_);
+        hook = decodeHook_;
+    }
+    if (hook)
+        hook();
 }
 
 bool ImageCache::isRemote(const QUrl& url)
@@ -121,25 +235,31 @@ bool ImageCache::isRemote(const QUrl& url)
 void ImageCache::cancelLoads(const QObject* context)
 {
     bool unwanted = false;
-    for (Download& download : downloads_) {
+    for (Load& load : loads_) {
         const auto removed =
-            download.waiters.removeIf([context](const Waiter& waiter) { return waiter.context == context; });
-        unwanted = unwanted || (removed > 0 && download.waiters.isEmpty());
+            load.waiters.removeIf([context](const Waiter& waiter) { return waiter.context == context; });
+        unwanted = unwanted || (removed > 0 && load.waiters.isEmpty());
     }
     if (unwanted)
         MainQueue::async(this, [this] { dropUnwanted(); });
 }
 
+// A decode under way is let finish: its picture goes to memory for when it is asked again.
 void ImageCache::dropUnwanted()
 {
+    loads_.removeIf(
+        [](const auto& entry) { return entry.value().waiters.isEmpty() && !entry.value().decoding; });
+    QSet<QUrl> wanted;
+    for (auto it = loads_.keyBegin(); it != loads_.keyEnd(); ++it)
+        wanted.insert(it->url);
     QList<QPointer<QNetworkReply>> dropped;
     for (auto it = downloads_.begin(); it != downloads_.end();) {
-        if (it->waiters.isEmpty()) {
-            dropped.append(it->reply);
-            it = downloads_.erase(it);
-        } else {
+        if (wanted.contains(it.key())) {
             ++it;
+            continue;
         }
+        dropped.append(it.value());
+        it = downloads_.erase(it);
     }
     for (const QPointer<QNetworkReply>& reply : dropped) {
         if (reply)
@@ -149,9 +269,9 @@ void ImageCache::dropUnwanted()
 
 void ImageCache::cancelAll()
 {
-    const QList<QUrl> urls = downloads_.keys();
-    for (const QUrl& url : urls) {
-        if (QNetworkReply* reply = downloads_.value(url).reply)
+    const QList<QPointer<QNetworkReply>> replies = downloads_.values();
+    for (const QPointer<QNetworkReply>& reply : replies) {
+        if (reply)
             reply->abort();
     }
 }

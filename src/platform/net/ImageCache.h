@@ -1,18 +1,24 @@
 #pragma once
 
+#include "platform/net/ImageFit.h"
+
 #include <QCache>
 #include <QHash>
+#include <QImage>
+#include <QMutex>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 #include <functional>
 
 class QNetworkReply;
 
-// Remote pictures, kept in a size-bounded memory cache and in the app's caches folder, with at most
-// one download per address at a time. Callers learn where a picture came from, so that one already
-// in memory can show at once.
+// Remote pictures, kept in the app's caches folder as downloaded and in a size-bounded memory cache at
+// the size they are shown, with at most one download per address at a time. Reading and decoding
+// happen on a pool of threads, never on the main thread; only a picture already in memory is
+// answered at once. Callers learn where a picture came from, so that one from memory can show at once.
 class ImageCache : public QObject
 {
 public:
@@ -23,17 +29,24 @@ public:
 
     static ImageCache& shared();
 
-    // From memory or disk only, at once; a null pixmap when neither has it.
+    // The picture at its own size from memory or disk, at once; a null pixmap when neither has it. It
+    // reads on the calling thread: for a single picture that must show before anything else.
     QPixmap cachedImage(const QUrl& url, Source* source = nullptr);
-    // From memory or disk at once, else downloads it; the completion runs only while the context
-    // lives, with a null pixmap when the picture could not be had.
-    void loadImage(const QUrl& url, const QObject* context, Completion completion,
+    // The picture at that fit: from memory at once, else read from the disk or downloaded and decoded
+    // off the main thread. The completion runs on the main thread only while the context lives, with a
+    // null pixmap when the picture could not be had.
+    void loadImage(const QUrl& url, const ImageFit& fit, const QObject* context, Completion completion,
                    qint64 timeoutMs = kDefaultTimeoutMs);
+    void loadImage(const QUrl& url, const QObject* context, Completion completion,
+                   qint64 timeoutMs = kDefaultTimeoutMs)
+    {
+        loadImage(url, ImageFit{}, context, std::move(completion), timeoutMs);
+    }
     // Stores a downloaded copy for later, without a caller waiting.
     void prefetch(const QUrl& url) { loadImage(url, this, {}); }
-    // Forgets what the context waits for: its completions will not run. A download nobody waits for
-    // any more is dropped on the next turn of the event loop, unless someone asks for the address again
-    // before then (a list reloading the cells it shows).
+    // Forgets what the context waits for: its completions will not run. A load nobody waits for any
+    // more is dropped on the next turn of the event loop, unless someone asks for it again before
+    // then (a list reloading the cells it shows).
     void cancelLoads(const QObject* context);
 
     // Only http and https addresses are downloaded; others answer at once with no picture.
@@ -42,28 +55,51 @@ public:
     void cancelAll();
     void clearMemory() { memory_.clear(); }
     void clearDisk();
+    // Counts the bytes of the pictures as held, at their shown size.
     void setMemoryLimitBytes(qsizetype bytes) { memory_.setMaxCost(bytes); }
-    int downloadsInFlight() const { return static_cast<int>(downloads_.size()); }
+    // Loads not yet answered: downloading, reading or decoding.
+    int downloadsInFlight() const { return static_cast<int>(loads_.size()); }
+    // Runs on the decoding thread before each decode, so that tests can see where decoding happens.
+    void setDecodeHook(std::function<void()> hook);
 
 private:
+    struct Key
+    {
+        QUrl url;
+        ImageFit fit;
+        friend bool operator==(const Key&, const Key&) = default;
+        friend size_t qHash(const Key& key, size_t seed = 0) { return qHashMulti(seed, key.url, key.fit); }
+    };
     struct Waiter
     {
         QPointer<const QObject> context;
         Completion completion;
     };
-    struct Download
+    struct Load
     {
-        QPointer<QNetworkReply> reply;
         QList<Waiter> waiters;
+        bool decoding = false;
     };
 
     ImageCache();
+    ~ImageCache() override;
     QString diskPath(const QUrl& url) const;
-    void remember(const QUrl& url, const QPixmap& image);
-    void start(const QUrl& url, qint64 timeoutMs);
-    void finish(const QUrl& url, const QByteArray& data);
+    void remember(const Key& key, const QPixmap& image);
+    void readFromDisk(const Key& key, qint64 timeoutMs);
+    void download(const QUrl& url, qint64 timeoutMs);
+    void downloaded(const QUrl& url, const QByteArray& data);
+    void decode(const Key& key, Source source, std::function<QImage()> work, qint64 timeoutMs);
+    void decoded(const Key& key, Source source, const QImage& image, qint64 timeoutMs);
+    void answer(const Key& key, const QPixmap& image, Source source);
+    void runDecodeHook();
+    static void stopDecoding();
     void dropUnwanted();
 
-    QCache<QUrl, QPixmap> memory_;
-    QHash<QUrl, Download> downloads_;
+    QCache<Key, QPixmap> memory_;
+    QHash<Key, Load> loads_;
+    QHash<QUrl, QPointer<QNetworkReply>> downloads_;
+    QMutex hookMutex_;
+    std::function<void()> decodeHook_;
+    // Last, so that it is gone, its decodes finished, before what they report to.
+    QThreadPool decoders_;
 };

@@ -4,7 +4,29 @@
 #include "platform/ui/ClockAnimation.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <algorithm>
+
+namespace {
+Qt::AspectRatioMode aspectOf(ImageView::ContentMode mode)
+{
+    switch (mode) {
+    case ImageView::ContentMode::ScaleAspectFit:
+        return Qt::KeepAspectRatio;
+    case ImageView::ContentMode::ScaleAspectFill:
+        return Qt::KeepAspectRatioByExpanding;
+    case ImageView::ContentMode::ScaleToFill:
+        break;
+    }
+    return Qt::IgnoreAspectRatio;
+}
+
+// Rounding the frame to device pixels may leave a picture decoded for it one pixel off.
+bool fitsWithin1Pixel(QSize image, QSize frame)
+{
+    return std::abs(image.width() - frame.width()) <= 1 && std::abs(image.height() - frame.height()) <= 1;
+}
+} // namespace
 
 ImageView::ImageView(QWidget* parent) : ImageView(QPixmap(), parent) {}
 
@@ -27,6 +49,7 @@ void ImageView::setImage(const QPixmap& image)
 void ImageView::setContentMode(ContentMode mode)
 {
     contentMode_ = mode;
+    refitRemoteImage();
     update();
 }
 
@@ -55,23 +78,52 @@ void ImageView::setScale(qreal scale)
 void ImageView::setImageWithUrl(const QUrl& url, const QPixmap& placeholder, qint64 fadeInMs,
                                 std::function<QPixmap(const QPixmap&)> transform)
 {
-    ImageCache::shared().cancelLoads(&imageLoad_);
     // A fade cut short would leave the new picture half transparent.
     if (isFadingIn()) {
         fade_->stop();
         setAlpha(1.0);
     }
     imageUrl_ = url;
+    fadeInMs_ = fadeInMs;
+    transform_ = std::move(transform);
+    remoteShown_ = false;
     setImage(placeholder);
+    remoteImageKey_ = image_.cacheKey();
+    requestImage();
+}
+
+void ImageView::requestImage()
+{
+    ImageCache::shared().cancelLoads(&imageLoad_);
+    requestedFit_ = shownFit();
     ImageCache::shared().loadImage(
-        url, &imageLoad_,
-        [this, fadeInMs, transform = std::move(transform)](const QPixmap& image, ImageCache::Source source) {
+        imageUrl_, requestedFit_, &imageLoad_, [this](const QPixmap& image, ImageCache::Source source) {
             if (image.isNull())
                 return;
-            setImage(transform ? transform(image) : image);
-            if (source != ImageCache::Source::Memory && fadeInMs > 0)
-                fadeIn(fadeInMs);
+            const bool fade = !remoteShown_ && source != ImageCache::Source::Memory && fadeInMs_ > 0;
+            remoteShown_ = true;
+            setImage(transform_ ? transform_(image) : image);
+            remoteImageKey_ = image_.cacheKey();
+            if (fade)
+                fadeIn(fadeInMs_);
         });
+}
+
+// A view laid out after it was given its address asks again at its new size, unless it was given
+// another picture since.
+void ImageView::refitRemoteImage()
+{
+    if (ImageCache::isRemote(imageUrl_) && image_.cacheKey() == remoteImageKey_ &&
+        shownFit() != requestedFit_)
+        requestImage();
+}
+
+ImageFit ImageView::shownFit() const
+{
+    if (size().isEmpty())
+        return {};
+    const qreal ratio = devicePixelRatioF();
+    return {(QSizeF(size()) * ratio).toSize(), aspectOf(contentMode_), ratio};
 }
 
 bool ImageView::isFadingIn() const
@@ -96,17 +148,43 @@ QRectF ImageView::imageRect(QSizeF imageSize, QSizeF frame, ContentMode mode)
     return {QPointF((frame.width() - fitted.width()) / 2, (frame.height() - fitted.height()) / 2), fitted};
 }
 
+void ImageView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    refitRemoteImage();
+}
+
+QPixmap ImageView::drawnImage(QSizeF size) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (size * ratio).toSize();
+    if (pixels.isEmpty() || fitsWithin1Pixel(image_.size(), pixels))
+        return image_;
+    // Placeholders and local pictures are scaled once per size and shared by every view that shows them.
+    const QString key =
+        QStringLiteral("ImageView/%1/%2x%3").arg(image_.cacheKey()).arg(pixels.width()).arg(pixels.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, scaled);
+    }
+    return scaled;
+}
+
 void ImageView::paintEvent(QPaintEvent*)
 {
     if (image_.isNull() || alpha_ <= 0.0)
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setOpacity(alpha_);
-    const QPointF centre = QRectF(rect()).center();
-    painter.translate(centre);
-    painter.scale(scale_, scale_);
-    painter.translate(-centre);
-    painter.drawPixmap(imageRect(image_.deviceIndependentSize(), size(), contentMode_), image_,
-                       QRectF(image_.rect()));
+    if (scale_ != 1.0) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPointF centre = QRectF(rect()).center();
+        painter.translate(centre);
+        painter.scale(scale_, scale_);
+        painter.translate(-centre);
+    }
+    const QRectF target = imageRect(image_.deviceIndependentSize(), size(), contentMode_);
+    painter.drawPixmap(target.topLeft(), drawnImage(target.size()));
 }

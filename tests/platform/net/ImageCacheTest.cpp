@@ -3,6 +3,10 @@
 #include "support/AppTest.h"
 #include "support/ScriptedServer.h"
 
+#include <QCoreApplication>
+#include <QMutex>
+#include <QThread>
+
 class ImageCacheTest : public AppTest
 {
 protected:
@@ -11,6 +15,11 @@ protected:
         AppTest::SetUp();
         cache().clearMemory();
         cache().clearDisk();
+    }
+    void TearDown() override
+    {
+        cache().setDecodeHook({});
+        AppTest::TearDown();
     }
 
     static ImageCache& cache() { return ImageCache::shared(); }
@@ -37,6 +46,8 @@ TEST_F(ImageCacheTest, DownloadsOnceThenAnswersFromMemoryThenFromDisk)
     cache().loadImage(address(QStringLiteral("pic")), &context, record);
     cache().clearMemory();
     cache().loadImage(address(QStringLiteral("pic")), &context, record);
+    EXPECT_EQ(sources.size(), 3) << "the disk is read off the main thread, later";
+    ASSERT_TRUE(waitFor([&] { return sources.size() == 4; }));
     EXPECT_EQ(sources, (QList<ImageCache::Source>{ImageCache::Source::Network, ImageCache::Source::Network,
                                                   ImageCache::Source::Memory, ImageCache::Source::Disk}));
     EXPECT_EQ(server_.requestCount(), 1);
@@ -131,4 +142,75 @@ TEST_F(ImageCacheTest, AskingAgainInTheSameTurnKeepsTheDownload)
     ASSERT_TRUE(waitFor([&] { return !sources.isEmpty(); }));
     EXPECT_EQ(sources, QList<ImageCache::Source>{ImageCache::Source::Network});
     EXPECT_EQ(server_.requestCount(), 1);
+}
+
+TEST_F(ImageCacheTest, PicturesAreDecodedOffTheMainThreadAtTheSizeTheyAreShown)
+{
+    QMutex mutex;
+    QList<QThread*> decoders;
+    cache().setDecodeHook([&] {
+        const QMutexLocker lock(&mutex);
+        decoders << QThread::currentThread();
+    });
+    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::png(Qt::red, QSize(40, 20)));
+    const ImageFit fit{QSize(20, 10), Qt::IgnoreAspectRatio, 2.0};
+    QObject context;
+    QPixmap shown;
+    QList<ImageCache::Source> sources;
+    const auto record = [&](const QPixmap& image, ImageCache::Source source) {
+        shown = image;
+        sources << source;
+    };
+    cache().loadImage(address(QStringLiteral("pic")), fit, &context, record);
+    ASSERT_TRUE(waitFor([&] { return !sources.isEmpty(); }));
+    EXPECT_EQ(shown.size(), QSize(20, 10));
+    EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+    EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(10, 5));
+
+    // Held at that size: the same size comes from memory at once, another is decoded from the disk.
+    cache().loadImage(address(QStringLiteral("pic")), fit, &context, record);
+    EXPECT_EQ(sources.size(), 2);
+    cache().loadImage(address(QStringLiteral("pic")), ImageFit{QSize(8, 4)}, &context, record);
+    ASSERT_TRUE(waitFor([&] { return sources.size() == 3; }));
+    EXPECT_EQ(shown.size(), QSize(8, 4));
+    EXPECT_EQ(sources, (QList<ImageCache::Source>{ImageCache::Source::Network, ImageCache::Source::Memory,
+                                                  ImageCache::Source::Disk}));
+    EXPECT_EQ(server_.requestCount(), 1);
+
+    const QMutexLocker lock(&mutex);
+    ASSERT_FALSE(decoders.isEmpty());
+    for (QThread* thread : decoders)
+        EXPECT_NE(thread, QCoreApplication::instance()->thread());
+}
+
+TEST_F(ImageCacheTest, ACallerGoneWhileThePictureIsDecodedHearsNothing)
+{
+    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::png(Qt::blue, QSize(4, 3)));
+    QObject keeper;
+    bool loaded = false;
+    cache().loadImage(address(QStringLiteral("pic")), &keeper,
+                      [&](const QPixmap&, ImageCache::Source) { loaded = true; });
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
+    cache().clearMemory();
+
+    auto context = std::make_unique<QObject>();
+    bool called = false;
+    cache().loadImage(address(QStringLiteral("pic")), context.get(),
+                      [&](const QPixmap&, ImageCache::Source) { called = true; });
+    context.reset();
+    ASSERT_TRUE(waitFor([&] { return cache().downloadsInFlight() == 0; }));
+    processEvents();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(ImageCacheTest, APictureCancelledWhileTheDiskIsReadIsNotDownloaded)
+{
+    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::png(Qt::red, QSize(4, 3)));
+    QObject cell;
+    cache().loadImage(address(QStringLiteral("pic")), &cell, [](const QPixmap&, ImageCache::Source) {});
+    // A fast scroll takes the cell away before its picture is looked for on the disk.
+    cache().cancelLoads(&cell);
+    ASSERT_TRUE(waitFor([&] { return cache().downloadsInFlight() == 0; }));
+    processEvents();
+    EXPECT_EQ(server_.requestCount(), 0);
 }

@@ -96,16 +96,20 @@ TEST_F(RemoteImageViewTest, ADownloadedPictureReplacesThePlaceholderAndFadesIn)
 // Only the memory cache is quick enough to show a picture as if it had always been there.
 TEST_F(RemoteImageViewTest, APictureFromMemoryShowsAtOnceOneFromDiskFadesIn)
 {
-    bool loaded = false;
-    cache().loadImage(address(QStringLiteral("red")), &server_,
-                      [&](const QPixmap&, ImageCache::Source) { loaded = true; });
-    ASSERT_TRUE(waitFor([&] { return loaded; }));
+    // Memory holds the picture at the size of the views that showed it.
+    ImageView first;
+    show(first, QStringLiteral("red"));
+    ASSERT_TRUE(waitFor([&] { return colourOf(first.image()) == QColor(Qt::red); }));
     for (bool fromDisk : {false, true}) {
         SCOPED_TRACE(fromDisk ? "disk" : "memory");
         if (fromDisk)
             cache().clearMemory();
         ImageView view;
         show(view, QStringLiteral("red"));
+        if (fromDisk) {
+            EXPECT_EQ(colourOf(view.image()), QColor(Qt::gray)) << "read off the main thread, later";
+            ASSERT_TRUE(waitFor([&] { return colourOf(view.image()) == QColor(Qt::red); }));
+        }
         EXPECT_EQ(colourOf(view.image()), QColor(Qt::red));
         EXPECT_EQ(view.alpha(), fromDisk ? 0.0 : 1.0);
         EXPECT_EQ(view.isFadingIn(), fromDisk);
@@ -184,4 +188,61 @@ TEST_F(RemoteImageViewTest, TheTransformShapesTheLoadedPictureOnly)
     EXPECT_EQ(colourOf(view.image()), QColor(Qt::gray));
     ASSERT_TRUE(waitFor([&] { return colourOf(view.image()) == QColor(Qt::green); }));
     EXPECT_FALSE(view.isFadingIn()) << "no fade asked for";
+}
+
+TEST_F(RemoteImageViewTest, APictureArrivesAtTheViewsSizeTimesItsPixelRatio)
+{
+    using Mode = ImageView::ContentMode;
+    server_.setReply(QStringLiteral("wide"), ScriptedServer::Reply::png(Qt::red, QSize(80, 40)));
+    struct Case
+    {
+        Mode mode;
+        QSizeF shown;
+    };
+    for (const Case& c : {Case{Mode::ScaleToFill, {20, 10}}, Case{Mode::ScaleAspectFit, {20, 10}},
+                          Case{Mode::ScaleAspectFill, {40, 20}}}) {
+        SCOPED_TRACE(int(c.mode));
+        ImageView view;
+        view.resize(20, 20);
+        view.setContentMode(c.mode);
+        if (c.mode == Mode::ScaleToFill)
+            view.resize(20, 10);
+        show(view, QStringLiteral("wide"));
+        ASSERT_TRUE(waitFor([&] { return colourOf(view.image()) == QColor(Qt::red); }));
+        EXPECT_EQ(view.image().deviceIndependentSize(), c.shown);
+        EXPECT_EQ(QSizeF(view.image().size()), c.shown * view.devicePixelRatioF());
+        EXPECT_EQ(ImageView::imageRect(view.image().deviceIndependentSize(), view.size(), c.mode).size(),
+                  c.shown)
+            << "drawn as it is, without scaling";
+    }
+}
+
+TEST_F(RemoteImageViewTest, AViewResizedAfterItsAddressGetsThePictureAtItsNewSize)
+{
+    server_.setReply(QStringLiteral("big"), ScriptedServer::Reply::png(Qt::red, QSize(64, 64)));
+    ImageView view;
+    view.resize(4, 4);
+    view.show();
+    show(view, QStringLiteral("big"));
+    view.resize(16, 8);
+    ASSERT_TRUE(waitFor([&] {
+        return colourOf(view.image()) == QColor(Qt::red) &&
+               view.image().deviceIndependentSize() == QSizeF(16, 8);
+    }));
+    EXPECT_EQ(server_.requestCount(), 1);
+}
+
+TEST_F(RemoteImageViewTest, APictureSetByHandIsNotReplacedWhenTheViewIsResized)
+{
+    ImageView view;
+    view.resize(4, 4);
+    view.show();
+    show(view, QStringLiteral("red"));
+    ASSERT_TRUE(waitFor([&] { return colourOf(view.image()) == QColor(Qt::red); }));
+    view.setImage(filled(Qt::green));
+    view.resize(8, 8);
+    processEvents();
+    ASSERT_TRUE(waitFor([] { return settled(); }));
+    processEvents();
+    EXPECT_EQ(colourOf(view.image()), QColor(Qt::green));
 }

@@ -1,0 +1,45 @@
+#include "platform/net/ImageDecoder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace ImageDecoder {
+
+namespace {
+QImage read(QIODevice* device, const ImageFit& fit)
+{
+    QImageReader reader(device);
+    const QSize source = reader.size();
+    const bool scaled = !fit.isEmpty() && source.isValid();
+    // Formats that tell their size up front are scaled while they decode (JPEG at a fraction of the cost).
+    if (scaled)
+        reader.setScaledSize(source.scaled(fit.pixels, fit.mode));
+    QImage image = reader.read();
+    if (image.isNull() || fit.isEmpty())
+        return image;
+    if (!scaled)
+        image = image.scaled(image.size().scaled(fit.pixels, fit.mode), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    image.setDevicePixelRatio(fit.devicePixelRatio);
+    return image;
+}
+} // namespace
+
+QImage decode(const QByteArray& bytes, const ImageFit& fit)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return read(&buffer, fit);
+}
+
+QImage decodeFile(const QString& path, const ImageFit& fit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return read(&file, fit);
+}
+
+} // namespace ImageDecoder
