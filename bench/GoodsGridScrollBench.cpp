@@ -6,8 +6,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
@@ -25,18 +26,6 @@ constexpr double kBudgetMs = 4;
 // 150 MB.
 constexpr double kMemoryBudgetMiB = 143;
 constexpr qint64 kLoadTimeoutMs = 20000;
-
-// Widgets need an application; the benchmarks share one, on the offscreen platform unless told
-// otherwise.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "rebate-bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-}
 
 bool waitUntil(const std::function<bool()>& done)
 {
@@ -106,7 +95,6 @@ double percentile(std::vector<double> values, double fraction)
 // goods never arrived.
 std::vector<double> scrollHome(benchmark::State& state, int goods)
 {
-    ensureApplication();
     const LoopbackShop shop(goods);
     HomeScreen home(shop);
     std::vector<double> frames;

@@ -244,7 +244,7 @@ TEST_F(CarouselTest, HoldsPicturesAtTheSizeTheirPageDrawsThemAndFollowsANewSize)
 
     carousel_->setImageContentMode(ImageView::ContentMode::ScaleToFill);
     carousel_->resize(320, 160);
+    ASSERT_TRUE(waitFor([&] { return colourOf(carousel_->imageViewAt(2)->image()) == QColor(Qt::blue); }));
     for (int index = 0; index < 3; ++index)
         EXPECT_EQ(carousel_->imageViewAt(index)->image().deviceIndependentSize().toSize(), QSize(320, 160));
-    EXPECT_EQ(colourOf(carousel_->imageViewAt(2)->image()), QColor(Qt::blue));
 }
