@@ -13,19 +13,6 @@
 namespace {
 constexpr int kDotsHeight = 20;
 
-Qt::AspectRatioMode aspectRatioMode(ImageView::ContentMode mode)
-{
-    switch (mode) {
-    case ImageView::ContentMode::ScaleToFill:
-        return Qt::IgnoreAspectRatio;
-    case ImageView::ContentMode::ScaleAspectFit:
-        return Qt::KeepAspectRatio;
-    case ImageView::ContentMode::ScaleAspectFill:
-        return Qt::KeepAspectRatioByExpanding;
-    }
-    return Qt::IgnoreAspectRatio;
-}
-
 // A picture that reports a tap: a press and a release inside it. Once the banner drags, its scroll
 // view hands the pressed picture a release far outside, so a swipe never counts as a tap.
 class CarouselPage : public ImageView
@@ -221,10 +208,9 @@ void Carousel::loadPictures()
 {
     fittedSize_ = size();
     const QPixmap placeholder = fittedToPage(placeholder_);
-    const auto fitted = [this](const QPixmap& picture) { return fittedToPage(picture); };
     for (qsizetype page = 0; page < pages_.size(); ++page)
         pages_.at(page)->setImageWithUrl(QUrl(addresses_.at(indexOfPage(static_cast<int>(page)))),
-                                         placeholder, 0, fitted);
+                                         placeholder);
 }
 
 QPixmap Carousel::fittedToPage(const QPixmap& picture) const
@@ -232,7 +218,8 @@ QPixmap Carousel::fittedToPage(const QPixmap& picture) const
     if (picture.isNull() || size().isEmpty())
         return picture;
     const qreal ratio = devicePixelRatioF();
-    QPixmap fitted = picture.scaled(size() * ratio, aspectRatioMode(contentMode_), Qt::SmoothTransformation);
+    QPixmap fitted =
+        picture.scaled(size() * ratio, ImageView::aspectRatioMode(contentMode_), Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     return fitted;
 }

@@ -74,8 +74,8 @@ private:
     void rebuildPages(int index);
     // Lays the pages out for the banner's size and rests on that page.
     void layoutPages(int page);
-    // Each page loads its picture, and shows the placeholder, at the size the page draws it, so
-    // that the frames of a turn draw them without scaling.
+    // Each page loads its picture (which its image view decodes at the page's size) over the
+    // placeholder fitted to the page, so that the frames of a turn draw both without scaling.
     void loadPictures();
     QPixmap fittedToPage(const QPixmap& picture) const;
     void showPage(int page, bool animated);

@@ -8,19 +8,6 @@
 #include <algorithm>
 
 namespace {
-Qt::AspectRatioMode aspectOf(ImageView::ContentMode mode)
-{
-    switch (mode) {
-    case ImageView::ContentMode::ScaleAspectFit:
-        return Qt::KeepAspectRatio;
-    case ImageView::ContentMode::ScaleAspectFill:
-        return Qt::KeepAspectRatioByExpanding;
-    case ImageView::ContentMode::ScaleToFill:
-        break;
-    }
-    return Qt::IgnoreAspectRatio;
-}
-
 // Rounding the frame to device pixels may leave a picture decoded for it one pixel off.
 bool fitsWithin1Pixel(QSize image, QSize frame)
 {
@@ -123,7 +110,7 @@ ImageFit ImageView::shownFit() const
     if (size().isEmpty())
         return {};
     const qreal ratio = devicePixelRatioF();
-    return {(QSizeF(size()) * ratio).toSize(), aspectOf(contentMode_), ratio};
+    return {(QSizeF(size()) * ratio).toSize(), aspectRatioMode(contentMode_), ratio};
 }
 
 bool ImageView::isFadingIn() const
@@ -139,12 +126,24 @@ void ImageView::fadeIn(qint64 durationMs)
     fade_->start(durationMs, ClockAnimation::Curve::Linear, [this](qreal progress) { setAlpha(progress); });
 }
 
+Qt::AspectRatioMode ImageView::aspectRatioMode(ContentMode mode)
+{
+    switch (mode) {
+    case ContentMode::ScaleAspectFit:
+        return Qt::KeepAspectRatio;
+    case ContentMode::ScaleAspectFill:
+        return Qt::KeepAspectRatioByExpanding;
+    case ContentMode::ScaleToFill:
+        break;
+    }
+    return Qt::IgnoreAspectRatio;
+}
+
 QRectF ImageView::imageRect(QSizeF imageSize, QSizeF frame, ContentMode mode)
 {
     if (mode == ContentMode::ScaleToFill || imageSize.isEmpty())
         return {QPointF(), frame};
-    const QSizeF fitted = imageSize.scaled(
-        frame, mode == ContentMode::ScaleAspectFit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    const QSizeF fitted = imageSize.scaled(frame, aspectRatioMode(mode));
     return {QPointF((frame.width() - fitted.width()) / 2, (frame.height() - fitted.height()) / 2), fitted};
 }
 

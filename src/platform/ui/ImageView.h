@@ -47,6 +47,8 @@ public:
     QUrl imageUrl() const { return imageUrl_; }
     bool isFadingIn() const;
 
+    // How the content mode keeps a picture's proportions when it is scaled to the frame.
+    static Qt::AspectRatioMode aspectRatioMode(ContentMode mode);
     // Where the picture is drawn inside a frame of that size (before the scale).
     static QRectF imageRect(QSizeF imageSize, QSizeF frame, ContentMode mode);
 
