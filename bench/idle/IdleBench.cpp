@@ -90,12 +90,10 @@ int main(int argc, char** argv)
     QTemporaryDir sandboxData;
     QTemporaryDir clientData;
     QProcess sandbox;
-    const std::optional<QString> baseUrl = ReturningLaunch::startSandbox(sandbox, sandboxData.path());
-    if (!baseUrl) {
-        std::fprintf(stderr, "rebate-sandbox did not start\n");
+    const std::optional<QString> baseUrl =
+        ReturningLaunch::prepare(sandbox, sandboxData.path(), clientData.path());
+    if (!baseUrl)
         return 1;
-    }
-    ReturningLaunch::markReturningLaunch(clientData.path());
     const std::optional<double> percent = percentAtRest(*baseUrl, clientData.path());
     sandbox.kill();
     sandbox.waitForFinished(5000);

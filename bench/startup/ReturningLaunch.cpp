@@ -6,9 +6,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace ReturningLaunch {
 
+namespace {
 std::optional<QString> startSandbox(QProcess& sandbox, const QString& dataDir)
 {
     sandbox.start(QStringLiteral(REBATE_SANDBOX_PATH),
@@ -31,6 +33,19 @@ void markReturningLaunch(const QString& dataDir)
     file.write(QJsonDocument(QJsonObject{{QStringLiteral("CFBundleShortVersionString"),
                                           QStringLiteral(REBATE_APP_VERSION)}})
                    .toJson());
+}
+
+} // namespace
+
+std::optional<QString> prepare(QProcess& sandbox, const QString& sandboxDir, const QString& clientDir)
+{
+    const std::optional<QString> baseUrl = startSandbox(sandbox, sandboxDir);
+    if (!baseUrl) {
+        std::fprintf(stderr, "rebate-sandbox did not start\n");
+        return std::nullopt;
+    }
+    markReturningLaunch(clientDir);
+    return baseUrl;
 }
 
 } // namespace ReturningLaunch

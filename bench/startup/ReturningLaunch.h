@@ -9,10 +9,9 @@ class QProcess;
 // that makes the launch a returning one (no first-launch guide).
 namespace ReturningLaunch {
 
-// Starts rebate-sandbox on a free port with its data in the folder; the base address, or nothing
-// when it did not say where it listens.
-std::optional<QString> startSandbox(QProcess& sandbox, const QString& dataDir);
-// Archives this version in the app's data folder, as a launch that showed the guide would have.
-void markReturningLaunch(const QString& dataDir);
+// Starts rebate-sandbox on a free port with its data in the first folder and archives this
+// version in the app's data folder, as a launch that showed the guide would have. The sandbox's
+// base address, or nothing (said on the error output) when it did not start.
+std::optional<QString> prepare(QProcess& sandbox, const QString& sandboxDir, const QString& clientDir);
 
 } // namespace ReturningLaunch

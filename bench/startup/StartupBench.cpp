@@ -131,12 +131,10 @@ int main(int argc, char** argv)
     QTemporaryDir sandboxData;
     QTemporaryDir clientData;
     QProcess sandbox;
-    const std::optional<QString> baseUrl = ReturningLaunch::startSandbox(sandbox, sandboxData.path());
-    if (!baseUrl) {
-        std::fprintf(stderr, "rebate-sandbox did not start\n");
+    const std::optional<QString> baseUrl =
+        ReturningLaunch::prepare(sandbox, sandboxData.path(), clientData.path());
+    if (!baseUrl)
         return 1;
-    }
-    ReturningLaunch::markReturningLaunch(clientData.path());
     // Warms the system's caches for both, as a phone's would be.
     bareWindow();
     app(*baseUrl, clientData.path());
