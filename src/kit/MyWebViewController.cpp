@@ -89,7 +89,7 @@ void MyWebViewController::createWebView()
     connect(webView_, &WebView::loadStarted, this, &MyWebViewController::webViewDidStartLoad);
     connect(webView_, &WebView::loadFinished, this, &MyWebViewController::webViewDidFinishLoad);
     connect(webView_, &WebView::loadFailed, this, &MyWebViewController::didFailLoadWithError);
-    webView_->setNavigationHandler([](const QUrl& url, auto, bool) { return TrustedWebPages::mayOpen(url); });
+    webView_->setNavigationHandler([](const QUrl& url) { return TrustedWebPages::mayOpen(url); });
     webView_->show();
     bridge_ = JavaScriptBridge::addRoute(
         webView_, TrustedWebPages::origins(),

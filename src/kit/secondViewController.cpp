@@ -58,7 +58,7 @@ void secondViewController::createWebView()
     const QSize screen = Window::screenSize();
     webView_ = new WebView(view());
     webView_->setGeometry(0, 0, screen.width(), screen.height() - NavigationBar::kHeight);
-    webView_->setNavigationHandler([](const QUrl& url, auto, bool) {
+    webView_->setNavigationHandler([](const QUrl& url) {
         Log::write(QStringLiteral("web page request: %1").arg(url.toString()));
         return TrustedWebPages::mayOpen(url);
     });

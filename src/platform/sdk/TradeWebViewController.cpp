@@ -34,8 +34,7 @@ void TradeWebViewController::viewDidLoad()
         web->evaluateJavaScript(QStringLiteral("document.title"),
                                 guarded(this, [this](const QVariant& title) { setTitle(title.toString()); }));
     });
-    web->setNavigationHandler(
-        [this](const QUrl& url, QWebEnginePage::NavigationType, bool) { return allowsNavigation(url); });
+    web->setNavigationHandler([this](const QUrl& url) { return allowsNavigation(url); });
 
     auto* backButton = new BarButton(QStringLiteral("返回"), navigationItem()->holder());
     backButton->setObjectName(backButtonName());

@@ -4,23 +4,18 @@
 #include "platform/ui/WebAddress.h"
 #include "platform/ui/WebView.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QWebChannel>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <memory>
 
 namespace {
 const QString kChannelObject = QStringLiteral("bridge");
-const QString kScriptName = QStringLiteral("rebate-bridge");
 
-// Keeps the channel's own script private to the bridge (the page sees only window.RebateBridge), waits
-// for the channel's transport, and matches answers to callbacks by ids unique to the page, so that a
-// late answer meant for an earlier page never reaches the current one.
+// The body of the function the page runs with the channel's client (the page sees only
+// window.RebateBridge): it waits for the channel's transport and matches answers to callbacks by ids unique
+// to the page, so that a late answer meant for an earlier page never reaches the current one.
 const char* const kBootstrap = R"JS(
     if (window.%1)
         return;
@@ -71,15 +66,6 @@ QString describe(const QVariant& message)
     return message.toString();
 }
 
-QString channelLibrary()
-{
-    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        Log::write(QStringLiteral("web bridge: qwebchannel.js is missing"));
-        return {};
-    }
-    return QString::fromUtf8(file.readAll());
-}
 } // namespace
 
 JavaScriptBridge* JavaScriptBridge::addRoute(WebView* webView, QList<QUrl> trustedOrigins,
@@ -89,32 +75,22 @@ JavaScriptBridge* JavaScriptBridge::addRoute(WebView* webView, QList<QUrl> trust
 }
 
 JavaScriptBridge::JavaScriptBridge(WebView* webView, QList<QUrl> trustedOrigins, Handler defaultHandler)
-    : QObject(webView), page_(webView->page()), trustedOrigins_(std::move(trustedOrigins)),
-      defaultHandler_(std::move(defaultHandler)), channel_(new QWebChannel(this))
+    : QObject(webView), webView_(webView), trustedOrigins_(std::move(trustedOrigins)),
+      defaultHandler_(std::move(defaultHandler))
 {
     setObjectName(QStringLiteral("javaScriptBridge"));
-    channel_->registerObject(kChannelObject, this);
-    page_->setWebChannel(channel_, QWebEngineScript::MainWorld);
-
-    QWebEngineScript script;
-    script.setName(kScriptName);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(false);
-    script.setSourceCode(pageScript());
-    page_->scripts().insert(script);
+    webView->publish(this, kChannelObject, pageScript());
 }
 
 QString JavaScriptBridge::pageScript()
 {
-    const QString bootstrap = QString::fromUtf8(kBootstrap).arg(pageObjectName(), kChannelObject);
-    return QStringLiteral("(function () {\n") + channelLibrary() + bootstrap + QStringLiteral("})();\n");
+    return QString::fromUtf8(kBootstrap).arg(pageObjectName(), kChannelObject);
 }
 
 // The page's own word on where it comes from proves nothing; the address the engine shows does.
 void JavaScriptBridge::post(const QString& callbackId, const QVariant& message)
 {
-    const QUrl sender = page_ ? page_->url() : QUrl();
+    const QUrl sender = webView_ ? webView_->url() : QUrl();
     if (!WebAddress::isOnOrigin(sender, trustedOrigins_)) {
         Log::write(QStringLiteral("web page message ignored, the page is not trusted: %1")
                        .arg(sender.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString()));

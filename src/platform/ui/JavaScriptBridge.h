@@ -7,8 +7,6 @@
 #include <QVariant>
 #include <functional>
 
-class QWebChannel;
-class WebPage;
 class WebView;
 
 // Messages from a web page to the app, each answered at most once. Installed on a web view, the
@@ -48,8 +46,7 @@ private:
     JavaScriptBridge(WebView* webView, QList<QUrl> trustedOrigins, Handler defaultHandler);
     static QString pageScript();
 
-    QPointer<WebPage> page_;
+    QPointer<WebView> webView_;
     QList<QUrl> trustedOrigins_;
     Handler defaultHandler_;
-    QWebChannel* channel_;
 };

@@ -1,16 +1,15 @@
 #include "platform/ui/WebCookies.h"
 
 #include "platform/net/CookieJar.h"
+#include "platform/ui/WebEngineBackend.h"
 
 #include <QNetworkCookie>
 #include <QPointer>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
 
 namespace {
 // The jar keeps a cookie set without a domain under its host, with no leading dot: such a cookie
 // belongs to that host alone, as the engine keeps one it was given without a domain.
-void give(QWebEngineCookieStore* store, QNetworkCookie cookie)
+void give(WebEngineBackend& engine, QNetworkCookie cookie)
 {
     QString host = cookie.domain();
     if (host.startsWith(u'.'))
@@ -21,20 +20,19 @@ void give(QWebEngineCookieStore* store, QNetworkCookie cookie)
     origin.setScheme(cookie.isSecure() ? QStringLiteral("https") : QStringLiteral("http"));
     origin.setHost(host);
     origin.setPath(cookie.path().isEmpty() ? QStringLiteral("/") : cookie.path());
-    store->setCookie(cookie, origin);
+    engine.setCookie(cookie, origin);
 }
 } // namespace
 
-void WebCookies::shareWithWebEngine()
+void WebCookies::shareWithWebEngine(WebEngineBackend& engine)
 {
     static QPointer<CookieJar> sharedJar;
     CookieJar& jar = CookieJar::shared();
     if (sharedJar == &jar)
         return;
     sharedJar = &jar;
-    QWebEngineCookieStore* store = QWebEngineProfile::defaultProfile()->cookieStore();
     for (const QNetworkCookie& cookie : jar.allCookies())
-        give(store, cookie);
-    QObject::connect(&jar, &CookieJar::cookieSet, store,
-                     [store](const QNetworkCookie& cookie) { give(store, cookie); });
+        give(engine, cookie);
+    QObject::connect(&jar, &CookieJar::cookieSet, &jar,
+                     [&engine](const QNetworkCookie& cookie) { give(engine, cookie); });
 }

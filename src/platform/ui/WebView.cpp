@@ -4,17 +4,20 @@
 #include "platform/foundation/MainQueue.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/WebCookies.h"
+#include "platform/ui/WebEngineBackend.h"
+#include "platform/ui/WebEngineModule.h"
 #include "platform/ui/Window.h"
-
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineView>
 
 namespace {
 WebView::AlertConfirmedHook& alertConfirmedHook()
 {
     static WebView::AlertConfirmedHook hook;
     return hook;
+}
+
+QString engineMissing()
+{
+    return QStringLiteral("The web engine is not available.");
 }
 } // namespace
 
@@ -23,10 +26,12 @@ WebView::WebView(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("webView"));
 }
 
-// The page, created before the engine view, is deleted before it and unbinds itself from it.
+// The page goes before the engine view, which is one of this widget's children, and unbinds itself
+// from it.
 WebView::~WebView()
 {
     *alive_ = false;
+    page_.reset();
 }
 
 void WebView::setAlertConfirmedHook(AlertConfirmedHook hook)
@@ -34,25 +39,29 @@ void WebView::setAlertConfirmedHook(AlertConfirmedHook hook)
     alertConfirmedHook() = std::move(hook);
 }
 
-WebPage* WebView::page()
+WebPageBackend* WebView::page()
 {
-    if (!page_) {
-        WebCookies::shareWithWebEngine();
-        page_ = new WebPage(this);
-        connect(page_, &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);
-        connect(page_, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);
-        page_->setAlertHandler([this](const QString& message) { showAlert(message); });
-        if (isVisible())
-            createEngineView();
-    }
-    return page_;
+    if (page_)
+        return page_.get();
+    WebEngineBackend* engine = WebEngineModule::backend();
+    if (!engine)
+        return nullptr;
+    WebCookies::shareWithWebEngine(*engine);
+    page_ = engine->createPage(this);
+    if (isVisible())
+        createEngineView();
+    return page_.get();
 }
 
 void WebView::load(const QUrl& url, int timeoutMs)
 {
     const quint64 generation = ++loadGeneration_;
     loading_ = true;
-    page()->load(url);
+    if (!page()) {
+        finishLoad(false, engineMissing());
+        return;
+    }
+    page_->load(url);
     if (timeoutMs <= 0)
         return;
     MainQueue::after(timeoutMs, this, [this, generation, url, timeoutMs] {
@@ -60,7 +69,7 @@ void WebView::load(const QUrl& url, int timeoutMs)
             return;
         Log::write(QStringLiteral("web page timed out after %1 ms: %2").arg(timeoutMs).arg(url.toString()));
         finishLoad(false, QStringLiteral("The request timed out."));
-        page_->triggerAction(QWebEnginePage::Stop);
+        page_->stop();
     });
 }
 
@@ -68,35 +77,33 @@ void WebView::loadHtml(const QString& html, const QUrl& baseUrl)
 {
     ++loadGeneration_;
     loading_ = true;
-    page()->setHtml(html, baseUrl);
+    if (page())
+        page_->setHtml(html, baseUrl);
+    else
+        finishLoad(false, engineMissing());
 }
 
 void WebView::reload()
 {
     if (page_)
-        page_->triggerAction(QWebEnginePage::Reload);
+        page_->reload();
 }
 
 void WebView::stopLoading()
 {
     if (page_)
-        page_->triggerAction(QWebEnginePage::Stop);
+        page_->stop();
 }
 
 bool WebView::canGoBack() const
 {
-    return page_ && page_->history()->canGoBack();
+    return page_ && page_->canGoBack();
 }
 
 void WebView::goBack()
 {
     if (canGoBack())
-        page_->triggerAction(QWebEnginePage::Back);
-}
-
-void WebView::setNavigationHandler(WebPage::NavigationHandler handler)
-{
-    page()->setNavigationHandler(std::move(handler));
+        page_->goBack();
 }
 
 QUrl WebView::url() const
@@ -111,18 +118,27 @@ QString WebView::title() const
 
 void WebView::evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> callback)
 {
-    if (callback)
-        page()->runJavaScript(script, [alive = alive_, callback](const QVariant& result) {
-            if (*alive)
-                callback(result);
-        });
-    else
-        page()->runJavaScript(script);
+    if (!page())
+        return;
+    if (!callback) {
+        page_->runJavaScript(script, {});
+        return;
+    }
+    page_->runJavaScript(script, [alive = alive_, callback](const QVariant& result) {
+        if (*alive)
+            callback(result);
+    });
 }
 
 QPointF WebView::scrollPosition() const
 {
     return page_ ? page_->scrollPosition() : QPointF();
+}
+
+void WebView::publish(QObject* object, const QString& name, const QString& body)
+{
+    if (page())
+        page_->publish(object, name, body);
 }
 
 void WebView::setTopInset(int inset)
@@ -132,7 +148,7 @@ void WebView::setTopInset(int inset)
 }
 
 // The page waits for nobody: its alert() returns at once and the user answers the native alert later.
-void WebView::showAlert(const QString& message)
+void WebView::pageAlert(const QString& message)
 {
     auto alert = std::make_unique<Alert>(alertTitle(), message);
     alert->addButton(alertButtonTitle(), [message] {
@@ -144,23 +160,38 @@ void WebView::showAlert(const QString& message)
 
 // The page's own loads (links, redirects, scripts) start here too; a stop or failure after this view
 // has given up on a load (its time-out) is not reported twice.
-void WebView::onLoadingChanged(const QWebEngineLoadingInfo& info)
+void WebView::pageLoadingChanged(LoadStatus status, const QString& error)
 {
-    switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
+    switch (status) {
+    case LoadStatus::Started:
         loading_ = true;
         Q_EMIT loadStarted();
         break;
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
+    case LoadStatus::Succeeded:
         finishLoad(true, {});
         break;
-    case QWebEngineLoadingInfo::LoadStoppedStatus:
+    case LoadStatus::Stopped:
         finishLoad(false, QStringLiteral("The load was stopped."));
         break;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-        finishLoad(false, info.errorString());
+    case LoadStatus::Failed:
+        finishLoad(false, error);
         break;
     }
+}
+
+void WebView::pageTitleChanged(const QString& title)
+{
+    Q_EMIT titleChanged(title);
+}
+
+bool WebView::pageMayNavigate(const QUrl& url)
+{
+    return !navigationHandler_ || navigationHandler_(url);
+}
+
+void WebView::pageLog(const QString& line)
+{
+    Log::write(line);
 }
 
 void WebView::finishLoad(bool ok, const QString& error)
@@ -176,8 +207,7 @@ void WebView::finishLoad(bool ok, const QString& error)
 
 void WebView::createEngineView()
 {
-    view_ = new QWebEngineView(this);
-    view_->setPage(page_);
+    view_ = page_->createView(this);
     placeEngineView();
     view_->show();
 }

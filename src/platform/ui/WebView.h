@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/WebPage.h"
+#include "platform/ui/WebPageDelegate.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -10,22 +10,23 @@
 #include <functional>
 #include <memory>
 
-class QWebEngineLoadingInfo;
-class QWebEngineView;
+class WebPageBackend;
 
-// A web view. The page is created on the first load and the (slow to create) engine view only when
-// the web view is shown, so a web view that is never shown loads its pages without one: the hidden
-// mode. Loads report through signals; a load given a time-out that has not finished by then is
-// stopped and reported as failed.
+// A web view. The page is created on the first load (loading the web engine module with the first page
+// of the process) and the (slow to create) engine view only when the web view is shown, so a web view
+// that is never shown loads its pages without one: the hidden mode. Loads report through signals; a load
+// given a time-out that has not finished by then is stopped and reported as failed.
 //
 // Every page's alert() shows as a native alert titled "提示信息" with the button "确定"; the page's
 // script goes on at once, and the process-wide alert hook hears which alerts the user confirms.
-class WebView : public QWidget
+class WebView : public QWidget, private WebPageDelegate
 {
     Q_OBJECT
 
 public:
     using AlertConfirmedHook = std::function<void(const QString& message)>;
+    // Answers whether the page may go to the address.
+    using NavigationHandler = std::function<bool(const QUrl& url)>;
 
     explicit WebView(QWidget* parent = nullptr);
     ~WebView() override;
@@ -43,7 +44,7 @@ public:
     bool canGoBack() const;
     void goBack();
     // Asked before every navigation of the page (links, redirects, scripts, frames): allow or refuse.
-    void setNavigationHandler(WebPage::NavigationHandler handler);
+    void setNavigationHandler(NavigationHandler handler) { navigationHandler_ = std::move(handler); }
 
     bool isLoading() const { return loading_; }
     QUrl url() const;
@@ -58,7 +59,9 @@ public:
     void setTopInset(int inset);
     int topInset() const { return topInset_; }
 
-    WebPage* page();
+    // Gives the page's scripts the object under the name, and runs the body in every document of the
+    // main frame before the document's own scripts, as a function in which `QWebChannel` is defined.
+    void publish(QObject* object, const QString& name, const QString& body);
     bool hasEngineView() const { return !view_.isNull(); }
 
 Q_SIGNALS:
@@ -72,14 +75,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The page, made with the first call; nullptr when the web engine module cannot be loaded.
+    WebPageBackend* page();
     void createEngineView();
     void placeEngineView();
-    void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void finishLoad(bool ok, const QString& error);
-    void showAlert(const QString& message);
 
-    QPointer<WebPage> page_;
-    QPointer<QWebEngineView> view_;
+    void pageLoadingChanged(LoadStatus status, const QString& error) override;
+    void pageTitleChanged(const QString& title) override;
+    void pageAlert(const QString& message) override;
+    bool pageMayNavigate(const QUrl& url) override;
+    void pageLog(const QString& line) override;
+
+    std::unique_ptr<WebPageBackend> page_;
+    QPointer<QWidget> view_;
+    NavigationHandler navigationHandler_;
     // False once this view starts to go: its page, deleted after it, answers the scripts still
     // running with nothing, and those answers must not reach the callers.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

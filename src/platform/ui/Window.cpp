@@ -4,8 +4,9 @@
 #include "platform/ui/ViewController.h"
 
 #include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QPainter>
-#include <QQuickWidget>
 
 namespace {
 QPointer<Window>& key()
@@ -23,13 +24,18 @@ Window::Window(QSize screenSize) : statusBar_(new StatusBar(this))
     createNativeWindow();
 }
 
-// Web views draw through a Quick widget. Where that draws on the GPU, the native window needs the GPU's
-// surface, and Qt destroys a window made without it and makes a new one when the first web view comes.
-// A Quick widget of our own, there only while the native window is made, picks that surface (or the
-// plain one where there is no GPU) without starting the web engine.
+// Web views draw through a Quick widget, on OpenGL where the app could make its shared OpenGL context.
+// Qt destroys a native window made without the OpenGL surface and makes a new one when the first web
+// view comes. An OpenGL widget, there only while the native window is made, picks that surface without
+// loading the web engine or Qt Quick; without OpenGL the web views draw in software on the plain one.
 void Window::createNativeWindow()
 {
-    const QQuickWidget surfaceProbe(this);
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    if (!shared || !shared->isValid()) {
+        create();
+        return;
+    }
+    const QOpenGLWidget surfaceProbe(this);
     create();
 }
 

@@ -6,11 +6,12 @@
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 
+#include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QUrl>
-#include <QWebEngineSettings>
 
 class WebViewTest : public AppTest
 {
@@ -67,14 +68,6 @@ TEST_F(WebViewTest, ALoadThatOutlastsItsTimeOutIsStoppedAndReportedOnce)
     EXPECT_TRUE(logContains(QStringLiteral("timed out after 60000 ms")));
     processEvents();
     EXPECT_EQ(failures.size(), 1);
-}
-
-TEST_F(WebViewTest, LocalContentReachesNeitherFilesNorRemoteAddresses)
-{
-    WebView web;
-    const QWebEngineSettings* settings = web.page()->settings();
-    EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
-    EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
 }
 
 // Pages served by a scripted server to a web view in a shown window.
@@ -134,7 +127,7 @@ TEST_F(WebViewPageTest, AlertsShowNativelyWithoutHoldingUpThePage)
 TEST_F(WebViewPageTest, TheOwnerAllowsOrRefusesEveryAddressAndHistoryFollowsWhatLoaded)
 {
     QStringList asked;
-    web.setNavigationHandler([&](const QUrl& url, auto, bool) {
+    web.setNavigationHandler([&](const QUrl& url) {
         asked << url.query();
         return url.query() != QStringLiteral("refused");
     });
@@ -156,4 +149,33 @@ TEST_F(WebViewPageTest, TheOwnerAllowsOrRefusesEveryAddressAndHistoryFollowsWhat
     ASSERT_TRUE(web.canGoBack());
     web.goBack();
     ASSERT_TRUE(waitForTitle(QStringLiteral("第一页")));
+}
+
+// An inline page with a local base address runs as local content: it can read neither a file beside it
+// nor a remote address.
+TEST_F(WebViewPageTest, LocalContentReachesNeitherFilesNorRemoteAddresses)
+{
+    QTemporaryDir folder;
+    QFile secret(folder.filePath(QStringLiteral("secret.txt")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    const QUrl remote = serve(QStringLiteral("remote"), {}, QStringLiteral("remote"));
+    const QString script = QStringLiteral(R"JS(
+        function attempt(url) {
+            return new Promise(function (done) {
+                var request = new XMLHttpRequest();
+                request.onload = function () { done(request.responseText ? "read" : "refused"); };
+                request.onerror = function () { done("refused"); };
+                try { request.open("GET", url); request.send(); } catch (e) { done("refused"); }
+            });
+        }
+        Promise.all([attempt("%1"), attempt("%2")]).then(function (results) {
+            document.title = results.join(",");
+        });
+    )JS");
+    web.loadHtml(QStringLiteral("<html><body><script>%1</script></body></html>")
+                     .arg(script.arg(QUrl::fromLocalFile(secret.fileName()).toString(), remote.toString())),
+                 QUrl::fromLocalFile(folder.filePath(QStringLiteral("page.html"))));
+    EXPECT_TRUE(waitForTitle(QStringLiteral("refused,refused"))) << qPrintable(web.title());
 }
