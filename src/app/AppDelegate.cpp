@@ -20,6 +20,7 @@
 #include "platform/sdk/TradeSdk.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/KeyboardManager.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
@@ -124,24 +125,19 @@ void AppDelegate::initLaunchMethod()
     }
 }
 
+// The stored picture is read and decoded off the main thread at the screen's size; the launch
+// picture holds its place until then, and a late one never holds back the first screen.
 void AppDelegate::showOverlay()
 {
     auto* launch = new CoreLaunchLite(window_);
+    launch->animWithWindow(window_, QPixmap());
     const QString address = defaults().stringForKey(ServerSettings::kLaunchImg);
-    QPixmap picture;
-    if (kr_isNotEmpty(address))
-        picture = ImageCache::shared().cachedImage(QUrl(address));
-    launch->animWithWindow(window_, picture);
-    if (picture.isNull() && kr_isNotEmpty(address)) {
-        // Never wait on the network before the first screen: a late picture replaces the resource one.
-        ImageCache::shared().loadImage(
-            QUrl(address), launch,
-            [launch](const QPixmap& image, ImageCache::Source) {
-                if (!image.isNull())
-                    launch->showImage(image);
-            },
-            kLaunchPictureTimeoutMs);
-    }
+    if (!kr_isNotEmpty(address) || !launch->imageV())
+        return;
+    ImageCache::shared().loadImage(
+        QUrl(address), launch->imageV()->shownFit(), launch,
+        [launch](const QPixmap& image, ImageCache::Source) { launch->showImage(image); },
+        kLaunchPictureTimeoutMs);
 }
 
 void AppDelegate::showGuide()

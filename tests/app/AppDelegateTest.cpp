@@ -9,12 +9,14 @@
 #include "catalogue/CatalogueScenes.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/ImageCache.h"
 #include "platform/sdk/PushSdk.h"
 #include "platform/sdk/ShareSdk.h"
 #include "platform/sdk/TradeSdk.h"
 #include "platform/sdk/WeChatApi.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
 #include "service/LoginToken.h"
@@ -317,6 +319,31 @@ TEST_F(AppDelegateTest, ReturningLaunchStartsTheChainUnderTheOverlay)
     ASSERT_TRUE(waitFor([&] { return shellIsRoot(); }));
     EXPECT_EQ(sent(kIcon), 1);
     EXPECT_TRUE(findVisible(QStringLiteral("launchOverlay"))) << "the picture holds over the new shell";
+}
+
+// The stored picture, large on the server, is decoded at the screen's size and never before the first
+// screen: the launch picture stands in until it is ready.
+TEST_F(AppDelegateTest, ReturningLaunchShowsTheStoredPictureAtTheScreensSize)
+{
+    server_.setReply(QStringLiteral("launch.png"), ScriptedServer::Reply::png(Qt::red, QSize(750, 1334)));
+    const QUrl address(server_.baseUrl() + QStringLiteral("launch.png"));
+    QObject context;
+    bool cached = false;
+    ImageCache::shared().loadImage(address, &context,
+                                   [&](const QPixmap&, ImageCache::Source) { cached = true; });
+    ASSERT_TRUE(waitFor([&] { return cached; }));
+    defaults().setObject(address.toString(), ServerSettings::kLaunchImg);
+    VersionArchive::write(ServerSettings::runningVersion());
+
+    delegate_->didFinishLaunchingWithOptions({});
+    auto* overlay = window().findChild<ImageView*>(QStringLiteral("launchOverlay"));
+    ASSERT_TRUE(overlay);
+    const auto showsStoredPicture = [&] {
+        return overlay->image().toImage().pixelColor(0, 0) == QColor(Qt::red);
+    };
+    EXPECT_FALSE(showsStoredPicture()) << "the launch picture holds the place";
+    ASSERT_TRUE(waitFor(showsStoredPicture));
+    EXPECT_EQ(overlay->image().size(), window().size() * window().devicePixelRatioF());
 }
 
 TEST_F(AppDelegateTest, SdksAreSetUpWithTheKeysAndTheStoredPid)

@@ -74,27 +74,6 @@ void ImageCache::remember(const Key& key, const QPixmap& image)
     memory_.insert(key, new QPixmap(image), costOf(image));
 }
 
-QPixmap ImageCache::cachedImage(const QUrl& url, Source* source)
-{
-    const auto report = [source](Source s) {
-        if (source)
-            *source = s;
-    };
-    const Key key{url, ImageFit{}};
-    if (const QPixmap* image = memory_.object(key)) {
-        report(Source::Memory);
-        return *image;
-    }
-    QPixmap image;
-    if (url.isValid() && image.load(diskPath(url))) {
-        remember(key, image);
-        report(Source::Disk);
-        return image;
-    }
-    report(Source::None);
-    return {};
-}
-
 void ImageCache::loadImage(const QUrl& url, const ImageFit& fit, const QObject* context,
                            Completion completion, qint64 timeoutMs)
 {

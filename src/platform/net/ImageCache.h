@@ -29,9 +29,6 @@ public:
 
     static ImageCache& shared();
 
-    // The picture at its own size from memory or disk, at once; a null pixmap when neither has it. It
-    // reads on the calling thread: for a single picture that must show before anything else.
-    QPixmap cachedImage(const QUrl& url, Source* source = nullptr);
     // The picture at that fit: from memory at once, else read from the disk or downloaded and decoded
     // off the main thread. The completion runs on the main thread only while the context lives, with a
     // null pixmap when the picture could not be had.

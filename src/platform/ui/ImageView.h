@@ -51,14 +51,14 @@ public:
     static Qt::AspectRatioMode aspectRatioMode(ContentMode mode);
     // Where the picture is drawn inside a frame of that size (before the scale).
     static QRectF imageRect(QSizeF imageSize, QSizeF frame, ContentMode mode);
+    // The size a picture is shown at: the frame in device pixels, filled by the content mode.
+    ImageFit shownFit() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The size the remote picture is asked for: the frame in device pixels, filled by the content mode.
-    ImageFit shownFit() const;
     void requestImage();
     void refitRemoteImage();
     // The picture as drawn into that rect: itself when it fits, else a copy scaled once, not every paint.

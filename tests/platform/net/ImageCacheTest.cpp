@@ -82,7 +82,13 @@ TEST_F(ImageCacheTest, ACallerThatIsGoneHearsNothing)
     context.reset();
     ASSERT_TRUE(waitFor([&] { return cache().downloadsInFlight() == 0; }));
     EXPECT_FALSE(called);
-    EXPECT_FALSE(cache().cachedImage(address(QStringLiteral("pic"))).isNull());
+
+    QObject later;
+    QPixmap kept;
+    cache().loadImage(address(QStringLiteral("pic")), &later,
+                      [&](const QPixmap& image, ImageCache::Source) { kept = image; });
+    ASSERT_TRUE(waitFor([&] { return !kept.isNull(); }));
+    EXPECT_EQ(server_.requestCount(), 1) << "the picture was kept for the next caller";
 }
 
 TEST_F(ImageCacheTest, OnlyWebAddressesAreDownloaded)
