@@ -2,7 +2,7 @@
 """Draws the app's own pictures as SVG (and the goods placeholder as JPEG) into resources/images.
 
 Run it after changing a drawing: python3 resources/tools/draw_images.py
-The JPEG needs ImageMagick's convert.
+The JPEG needs ImageMagick's convert; the launch images need rsvg-convert (librsvg2-bin).
 """
 import os
 import subprocess
@@ -309,7 +309,17 @@ def launch_image(name, width, height):
             + text(cx, cy + size * 0.5 + 58, round(width * 0.1), "省钱返利", weight="bold")
             + text(cx, cy + size * 0.5 + 90, round(width * 0.042), "领券购物 · 下单返利", opacity=0.85)
             + text(cx, height - 36, 12, "购物省钱好帮手", opacity=0.6))
-    write(f"{name}.svg", svg(width, height, body, defs))
+    write_outlined(f"{name}.svg", svg(width, height, body, defs))
+
+
+def write_outlined(name, content):
+    """Writes the drawing with its texts turned into outlines: the first frame then draws the launch
+    image without loading a font."""
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, name)
+        with open(source, "w", encoding="utf-8") as f:
+            f.write(content)
+        subprocess.run(["rsvg-convert", "-f", "svg", "-o", os.path.join(OUT, name), source], check=True)
 
 
 def draw_launch_images():

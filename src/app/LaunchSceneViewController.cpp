@@ -8,6 +8,11 @@
 
 LaunchSceneViewController::LaunchSceneViewController() = default;
 
+void LaunchSceneViewController::preparePicture(QSize screenSize)
+{
+    ImageLibrary::prepare(CoreLaunchLite::launchImageName(screenSize.height()));
+}
+
 void LaunchSceneViewController::loadView()
 {
     const QSize size = Window::screenSize();

@@ -11,6 +11,9 @@ class LaunchSceneViewController : public ViewController
 public:
     LaunchSceneViewController();
 
+    // Starts drawing the launch picture for a screen of that size while the rest of the app starts.
+    static void preparePicture(QSize screenSize);
+
 protected:
     void loadView() override;
 };

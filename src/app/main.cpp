@@ -42,6 +42,7 @@ int main(int argc, char** argv)
         std::printf("%s", qPrintable(options->helpText));
         return 0;
     }
+    LaunchSceneViewController::preparePicture(options->device);
     AppEnvironment::apply(*options);
 
     registerCatalogueScenes();

@@ -1,16 +1,15 @@
 #include "platform/ui/Font.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 #include <cmath>
 
 QString Font::familyName()
 {
     static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
+        // Asks after these families alone: listing them all populates every family the system has.
         for (const QString& preferred :
              {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC")}) {
-            if (families.contains(preferred))
+            if (QFontDatabase::hasFamily(preferred))
                 return preferred;
         }
         return QFont().family();

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <future>
 
 namespace {
 QHash<QString, QPixmap>& cache()
@@ -14,27 +16,33 @@ QHash<QString, QPixmap>& cache()
     return pictures;
 }
 
-QPixmap renderSvg(const QString& path)
+QHash<QString, std::shared_future<QImage>>& drawing()
+{
+    static QHash<QString, std::shared_future<QImage>> pictures;
+    return pictures;
+}
+
+QImage renderSvg(const QString& path)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
-    QPixmap pixmap(renderer.defaultSize());
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     renderer.render(&painter);
-    return pixmap;
+    return image;
 }
 
-QPixmap loadScaled(const QString& path, qreal scale)
+QImage loadScaled(const QString& path, qreal scale)
 {
-    QPixmap pixmap(path);
-    if (!pixmap.isNull())
-        pixmap.setDevicePixelRatio(scale);
-    return pixmap;
+    QImage image(path);
+    if (!image.isNull())
+        image.setDevicePixelRatio(scale);
+    return image;
 }
 
-QPixmap loadFromResources(const QString& name)
+QImage loadFromResources(const QString& name)
 {
     for (const QString& prefix : {QStringLiteral(":/images/"), QStringLiteral(":/")}) {
         const QString base = prefix + name;
@@ -64,7 +72,10 @@ QPixmap ImageLibrary::named(const QString& name)
     const auto found = cache().constFind(name);
     if (found != cache().constEnd())
         return found.value();
-    const QPixmap pixmap = loadFromResources(name);
+    const auto prepared = drawing().constFind(name);
+    const QPixmap pixmap =
+        QPixmap::fromImage(prepared != drawing().constEnd() ? prepared->get() : loadFromResources(name));
+    drawing().remove(name);
     if (pixmap.isNull())
         Log::write(QStringLiteral("image not found: %1").arg(name));
     // Missing names are remembered too, so that a screen drawn often logs its gap once.
@@ -72,7 +83,17 @@ QPixmap ImageLibrary::named(const QString& name)
     return pixmap;
 }
 
+void ImageLibrary::prepare(const QString& name)
+{
+    if (name.isEmpty() || cache().contains(name) || drawing().contains(name))
+        return;
+    auto task = std::make_shared<std::packaged_task<QImage()>>([name] { return loadFromResources(name); });
+    drawing().insert(name, task->get_future().share());
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+}
+
 void ImageLibrary::registerImage(const QString& name, const QPixmap& pixmap)
 {
+    drawing().remove(name);
     cache().insert(name, pixmap);
 }

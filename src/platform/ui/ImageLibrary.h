@@ -11,6 +11,9 @@ class ImageLibrary
 public:
     // A null pixmap when no picture has that name.
     static QPixmap named(const QString& name);
+    // Starts drawing the picture off the main thread, for a screen about to show it: named() then
+    // takes it (waiting for it when it is not ready yet) instead of drawing it on the main thread.
+    static void prepare(const QString& name);
     // Pictures drawn in code (and tests' stand-ins) take precedence over the resources.
     static void registerImage(const QString& name, const QPixmap& pixmap);
 };
