@@ -14,9 +14,14 @@ bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
         QCoreApplication::instance()->removeEventFilter(this);
-        std::fprintf(stderr, "first frame after %lld ms\n", static_cast<long long>(elapsed_.elapsed()));
-        // The loop ends once this paint is done.
-        QCoreApplication::quit();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                std::fprintf(stderr, "first frame after %lld ms\n",
+                             static_cast<long long>(elapsed_.elapsed()));
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
     }
     return false;
 }

@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
-// Says on standard error when the first widget is painted, as the app's own trace does, and ends
-// the event loop.
+// Says on standard error when the first frame is drawn (the first paint and its flush are over), as
+// the app's own trace does, and ends the event loop.
 class FirstPaintExit : public QObject
 {
 public:

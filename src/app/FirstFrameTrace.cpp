@@ -15,7 +15,9 @@ bool FirstFrameTrace::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
         QCoreApplication::instance()->removeEventFilter(this);
-        Log::write(QStringLiteral("first frame after %1 ms").arg(elapsed_.elapsed()));
+        QMetaObject::invokeMethod(
+            this, [this] { Log::write(QStringLiteral("first frame after %1 ms").arg(elapsed_.elapsed())); },
+            Qt::QueuedConnection);
     }
     return false;
 }
