@@ -1,5 +1,6 @@
 #include "ChildLaunch.h"
 
+#include <QFile>
 #include <QProcessEnvironment>
 #include <cerrno>
 #include <csignal>
@@ -65,6 +66,18 @@ qint64 ChildLaunch::elapsedMs() const
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
         .count();
+}
+
+long ChildLaunch::peakSoFar() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid_));
+    if (pid_ <= 0 || !status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
 }
 
 bool ChildLaunch::readMore(std::chrono::steady_clock::time_point deadline)

@@ -20,6 +20,8 @@ public:
     // The next line it writes, or nothing once it has closed its output or the deadline has passed.
     std::optional<QString> nextLine(std::chrono::steady_clock::time_point deadline);
     qint64 elapsedMs() const;
+    // Its peak resident memory so far in KiB, while it runs (-1 once it has gone).
+    long peakSoFar() const;
     // Kills it if it still runs, reaps it and returns its peak resident memory in KiB (-1 unknown).
     long finish();
 

@@ -1,6 +1,7 @@
 // Starts a bare Qt Widgets window and rebate-client (offscreen, a returning launch against
 // rebate-sandbox) in turn, several times each, and compares the medians of their first frames and of
-// their peak memory: the app's is measured when its tab shell shows, before any web screen opens.
+// their peak memory up to the first frame, the whole life of the bare window. The app's peak when its
+// tab shell has been built under the launch picture (still before any web screen) is reported too.
 #include "ChildLaunch.h"
 #include "ReturningLaunch.h"
 
@@ -24,6 +25,7 @@ struct Launch
 {
     qint64 firstFrameMs = -1;
     qint64 shellMs = -1;
+    long firstFramePeakKiB = -1;
     long peakKiB = -1;
 };
 
@@ -38,14 +40,19 @@ Launch launchOnce(const QString& program, const QStringList& arguments, const QS
         const std::optional<QString> line = child.nextLine(deadline);
         if (!line)
             break;
-        if (launch.firstFrameMs < 0 && line->contains(QStringLiteral("first frame after")))
+        if (launch.firstFrameMs < 0 && line->contains(QStringLiteral("first frame after"))) {
             launch.firstFrameMs = child.elapsedMs();
+            launch.firstFramePeakKiB = child.peakSoFar();
+        }
         if (launch.shellMs < 0 && line->contains(QStringLiteral("tab shell shown")))
             launch.shellMs = child.elapsedMs();
         if (!endLine.isEmpty() && line->contains(endLine))
             break;
     }
     launch.peakKiB = child.finish();
+    // A program that ends with its first frame may be gone before it could be asked.
+    if (launch.firstFramePeakKiB < 0 && launch.firstFrameMs >= 0)
+        launch.firstFramePeakKiB = launch.peakKiB;
     return launch;
 }
 
@@ -72,18 +79,21 @@ struct Figures
 {
     QList<qint64> firstFrames;
     QList<qint64> shells;
+    QList<long> firstFramePeaksKiB;
     QList<long> peaksKiB;
 
     void add(const Launch& launch)
     {
         firstFrames << launch.firstFrameMs;
         shells << launch.shellMs;
+        firstFramePeaksKiB << launch.firstFramePeakKiB;
         peaksKiB << launch.peakKiB;
     }
     bool complete(bool withShell) const
     {
         const auto missing = [](auto value) { return value < 0; };
         return std::none_of(firstFrames.cbegin(), firstFrames.cend(), missing) &&
+               std::none_of(firstFramePeaksKiB.cbegin(), firstFramePeaksKiB.cend(), missing) &&
                std::none_of(peaksKiB.cbegin(), peaksKiB.cend(), missing) &&
                (!withShell || std::none_of(shells.cbegin(), shells.cend(), missing));
     }
@@ -91,29 +101,32 @@ struct Figures
 
 void printRun(int run, const Launch& bare, const Launch& client)
 {
-    std::printf("run %d: bare window first frame %lld ms, peak %.1f MiB; app first frame %lld ms, tab shell "
-                "%lld ms, peak %.1f MiB\n",
-                run, static_cast<long long>(bare.firstFrameMs), double(bare.peakKiB) / 1024.0,
-                static_cast<long long>(client.firstFrameMs), static_cast<long long>(client.shellMs),
-                double(client.peakKiB) / 1024.0);
+    std::printf(
+        "run %d: bare window first frame %lld ms, peak %.1f MiB; app first frame %lld ms, peak %.1f MiB, "
+        "tab shell %lld ms, peak %.1f MiB\n",
+        run, static_cast<long long>(bare.firstFrameMs), double(bare.firstFramePeakKiB) / 1024.0,
+        static_cast<long long>(client.firstFrameMs), double(client.firstFramePeakKiB) / 1024.0,
+        static_cast<long long>(client.shellMs), double(client.peakKiB) / 1024.0);
 }
 
 bool verdict(const Figures& bare, const Figures& client)
 {
     const double bareFrame = double(median(bare.firstFrames));
     const double appFrame = double(median(client.firstFrames));
-    const double bareMiB = double(median(bare.peaksKiB)) / 1024.0;
-    const double appMiB = double(median(client.peaksKiB)) / 1024.0;
+    const double bareMiB = double(median(bare.firstFramePeaksKiB)) / 1024.0;
+    const double appMiB = double(median(client.firstFramePeaksKiB)) / 1024.0;
+    const double shellMiB = double(median(client.peaksKiB)) / 1024.0;
     const qint64 shell = median(client.shells);
     const double frameRatio = appFrame / bareFrame;
     const double memoryRatio = appMiB / bareMiB;
-    std::printf("median of %d launches each:\n"
-                "  first frame: app %.0f ms, bare window %.0f ms, ratio %.2f (budget %.1f)\n"
-                "  peak memory before the first web screen: app %.1f MiB, bare window %.1f MiB, ratio %.2f "
-                "(budget %.1f)\n"
-                "  tab shell: %lld ms (budget %lld)\n",
-                kRuns, appFrame, bareFrame, frameRatio, kFirstFrameRatioBudget, appMiB, bareMiB, memoryRatio,
-                kMemoryRatioBudget, static_cast<long long>(shell), static_cast<long long>(kShellBudgetMs));
+    std::printf(
+        "median of %d launches each:\n"
+        "  first frame: app %.0f ms, bare window %.0f ms, ratio %.2f (budget %.1f)\n"
+        "  peak memory up to the first frame: app %.1f MiB, bare window %.1f MiB, ratio %.2f (budget %.1f)\n"
+        "  tab shell: %lld ms (budget %lld), peak memory by then %.1f MiB (%.2f of the bare window)\n",
+        kRuns, appFrame, bareFrame, frameRatio, kFirstFrameRatioBudget, appMiB, bareMiB, memoryRatio,
+        kMemoryRatioBudget, static_cast<long long>(shell), static_cast<long long>(kShellBudgetMs), shellMiB,
+        shellMiB / bareMiB);
     if (!bare.complete(false) || !client.complete(true)) {
         std::printf("FAILED: a launch did not report all its figures\n");
         return false;

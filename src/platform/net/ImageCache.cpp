@@ -152,14 +152,17 @@ void ImageCache::decode(const Key& key, Source source, std::function<QImage()> w
     loads_[key].decoding = true;
     decoders_.start([this, key, source, timeoutMs, work = std::move(work)] {
         runDecodeHook();
-        const QImage image = work();
+        QImage image = work();
         QMetaObject::invokeMethod(
-            this, [this, key, source, image, timeoutMs] { decoded(key, source, image, timeoutMs); },
+            this,
+            [this, key, source, image = std::move(image), timeoutMs]() mutable {
+                decoded(key, source, std::move(image), timeoutMs);
+            },
             Qt::QueuedConnection);
     });
 }
 
-void ImageCache::decoded(const Key& key, Source source, const QImage& image, qint64 timeoutMs)
+void ImageCache::decoded(const Key& key, Source source, QImage image, qint64 timeoutMs)
 {
     if (!loads_.contains(key))
         return;
@@ -172,7 +175,8 @@ void ImageCache::decoded(const Key& key, Source source, const QImage& image, qin
             download(key.url, timeoutMs);
         return;
     }
-    const QPixmap pixmap = QPixmap::fromImage(image);
+    // The only reference to the picture: the pixmap takes its pixels over instead of copying them.
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
     if (!pixmap.isNull())
         remember(key, pixmap);
     answer(key, pixmap, pixmap.isNull() ? Source::None : source);

@@ -86,7 +86,7 @@ private:
     void download(const QUrl& url, qint64 timeoutMs);
     void downloaded(const QUrl& url, const QByteArray& data);
     void decode(const Key& key, Source source, std::function<QImage()> work, qint64 timeoutMs);
-    void decoded(const Key& key, Source source, const QImage& image, qint64 timeoutMs);
+    void decoded(const Key& key, Source source, QImage image, qint64 timeoutMs);
     void answer(const Key& key, const QPixmap& image, Source source);
     void runDecodeHook();
     static void stopDecoding();

@@ -7,6 +7,13 @@
 namespace ImageDecoder {
 
 namespace {
+// In the format a pixmap keeps on screen, so that the main thread takes the pixels as they are.
+QImage shownFormat(QImage image)
+{
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
 QImage read(QIODevice* device, const ImageFit& fit)
 {
     QImageReader reader(device);
@@ -16,13 +23,15 @@ QImage read(QIODevice* device, const ImageFit& fit)
     if (scaled)
         reader.setScaledSize(source.scaled(fit.pixels, fit.mode));
     QImage image = reader.read();
-    if (image.isNull() || fit.isEmpty())
+    if (image.isNull())
         return image;
-    if (!scaled)
-        image = image.scaled(image.size().scaled(fit.pixels, fit.mode), Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation);
-    image.setDevicePixelRatio(fit.devicePixelRatio);
-    return image;
+    if (!fit.isEmpty()) {
+        if (!scaled)
+            image = image.scaled(image.size().scaled(fit.pixels, fit.mode), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        image.setDevicePixelRatio(fit.devicePixelRatio);
+    }
+    return shownFormat(std::move(image));
 }
 } // namespace
 
