@@ -1,3 +1,4 @@
+#include "platform/foundation/Configuration.h"
 #include "platform/foundation/UserDefaults.h"
 #include "service/JsonValue.h"
 #include "service/LoginToken.h"
@@ -5,8 +6,6 @@
 #include "service/XYNetworkAPI.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
-
-#include "platform/foundation/Configuration.h"
 
 #include <QFileInfo>
 

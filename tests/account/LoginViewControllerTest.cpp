@@ -7,6 +7,7 @@
 #include "platform/foundation/Configuration.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "service/JsonValue.h"
 #include "service/LoginToken.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
@@ -60,7 +61,7 @@ TEST_F(LoginViewControllerTest, ALoginFromAWebPageTellsTheWebSessionReturnsAndCa
     EXPECT_TRUE(login->isFromWeb());
     EXPECT_EQ(login->title(), QStringLiteral("登录"));
 
-    login->loginSucceeded(QStringLiteral("web-tok"));
+    login->passwordLoginCompletion(JsonValue::fromJson(R"({"success":1,"data":{"token":"web-tok"}})"));
     EXPECT_EQ(LoginToken::read(), QStringLiteral("web-tok"));
     EXPECT_EQ(callBacks, 1);
     processEvents();
@@ -77,7 +78,7 @@ TEST_F(LoginViewControllerTest, AnyOtherLoginGivesTheWindowANewTabShell)
     nav->pushViewController(std::move(screen), false);
     processEvents();
 
-    login->loginSucceeded(QStringLiteral("tok"));
+    login->passwordLoginCompletion(JsonValue::fromJson(R"({"success":1,"data":{"token":"tok"}})"));
     EXPECT_EQ(LoginToken::read(), QStringLiteral("tok"));
     EXPECT_EQ(rootSwitches, 1);
     EXPECT_EQ(nav->topViewController(), login);
@@ -92,7 +93,7 @@ TEST_F(LoginViewControllerTest, ALoginSendsTheOrderRecordsStillPending)
     nav->pushViewController(std::move(screen), false);
     processEvents();
 
-    login->loginSucceeded(QStringLiteral("tok"));
+    login->passwordLoginCompletion(JsonValue::fromJson(R"({"success":1,"data":{"token":"tok"}})"));
     ASSERT_TRUE(waitFor([] { return PendingOrderRecords::all().isEmpty(); }));
     const ScriptedServer::Request& record = server.requests().last();
     EXPECT_EQ(record.requestString, OrderRecorder::requestString());
