@@ -7,14 +7,19 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 #include "service/JsonValue.h"
+#include "service/KRKit.h"
 #include "service/LoginToken.h"
 #include "service/ReplySuccess.h"
+#include "service/XYNetworkAPI.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QNetworkCookie>
 
 namespace {
+const QString kLoginFailed = QStringLiteral("登录失败，请重试");
+
 QList<std::function<void()>>& logoutCleaners()
 {
     static QList<std::function<void()>> cleaners;
@@ -22,17 +27,23 @@ QList<std::function<void()>>& logoutCleaners()
 }
 } // namespace
 
-LoginSession::Verdict LoginSession::readLoginReply(const JsonValue& reply)
+QString LoginSession::tokenOf(const JsonValue& reply)
 {
-    if (!isNumberOne(reply[QStringLiteral("success")]))
-        return {Verdict::Kind::Refused, {}};
-    const JsonValue data = reply[QStringLiteral("data")];
-    if (data.isMissing())
+    const QString token = reply[QStringLiteral("data")][QStringLiteral("token")].text();
+    if (!isNumberOne(reply[QStringLiteral("success")]) || !kr_isNotEmpty(token))
         return {};
-    // An empty object stores nothing, yet the login still ends as one.
-    if (data.count() == 0)
-        return {Verdict::Kind::LoggedIn, {}};
-    return {Verdict::Kind::LoggedIn, data[QStringLiteral("token")].text()};
+    return token;
+}
+
+void LoginSession::refuse(const JsonValue& reply)
+{
+    // A success without a token says nothing, so it gets a message of ours.
+    if (kr_isNotEmpty(reply[QStringLiteral("msg")].text()))
+        XYNetworkAPI::queryFinishTip(reply);
+    else
+        XYNetworkAPI::queryFinishTip(
+            JsonValue(QJsonValue(QJsonObject{{QStringLiteral("msg"), kLoginFailed}})));
+    XYNetworkAPI::cancelAllRequest();
 }
 
 void LoginSession::addLogoutCleaner(std::function<void()> cleaner)

@@ -13,16 +13,12 @@ class ViewController;
 class LoginSession
 {
 public:
-    // What a reply of the password or the social login means for the session.
-    struct Verdict
-    {
-        enum class Kind { Nothing, Refused, LoggedIn };
-        Kind kind = Kind::Nothing;
-        // The token to store; a null text stores none.
-        QString token;
-    };
-
-    static Verdict readLoginReply(const JsonValue& reply);
+    // The token of a login reply (password or social): only a success whose data carries a
+    // non-blank token is a login. A null text for any other reply.
+    static QString tokenOf(const JsonValue& reply);
+    // Shows why a reply was no login: the service's message, or ours when it has none; the progress
+    // HUD goes.
+    static void refuse(const JsonValue& reply);
 
     // Runs when the token is removed at logout: whatever is kept about the user who leaves.
     static void addLogoutCleaner(std::function<void()> cleaner);

@@ -269,37 +269,14 @@ void LoginViewController::clickToLoginWithQQMethod() {}
 
 void LoginViewController::passwordLoginCompletion(const JsonValue& reply)
 {
-    const LoginSession::Verdict verdict = LoginSession::readLoginReply(reply);
-    switch (verdict.kind) {
-    case LoginSession::Verdict::Kind::Nothing:
-        return;
-    case LoginSession::Verdict::Kind::Refused:
-        XYNetworkAPI::queryFinishTip(reply);
-        XYNetworkAPI::cancelAllRequest();
-        return;
-    case LoginSession::Verdict::Kind::LoggedIn:
-        storeToken(verdict.token);
-        Hud::progress().dismiss();
+    if (acceptLogin(reply))
         leaveLoginScreen();
-        return;
-    }
 }
 
 void LoginViewController::socialLoginCompletion(const JsonValue& reply)
 {
-    const LoginSession::Verdict verdict = LoginSession::readLoginReply(reply);
-    switch (verdict.kind) {
-    case LoginSession::Verdict::Kind::Nothing:
+    if (!acceptLogin(reply))
         return;
-    case LoginSession::Verdict::Kind::Refused:
-        XYNetworkAPI::queryFinishTip(reply);
-        XYNetworkAPI::cancelAllRequest();
-        return;
-    case LoginSession::Verdict::Kind::LoggedIn:
-        break;
-    }
-    storeToken(verdict.token);
-    Hud::progress().dismiss();
     // Logged in already; the binding screen puts up the new tab shell once a phone is bound.
     if (!kr_isNotEmpty(reply[QStringLiteral("data")][QStringLiteral("phone")].text())) {
         auto binding = std::make_unique<BlindTidViewController>();
@@ -310,13 +287,18 @@ void LoginViewController::socialLoginCompletion(const JsonValue& reply)
     leaveLoginScreen();
 }
 
-void LoginViewController::storeToken(const QString& token)
+bool LoginViewController::acceptLogin(const JsonValue& reply)
 {
-    if (token.isNull())
-        return;
+    const QString token = LoginSession::tokenOf(reply);
+    if (token.isNull()) {
+        LoginSession::refuse(reply);
+        return false;
+    }
     LoginToken::store(token);
     // The service has just answered: orders it has not recorded yet go out again.
     OrderRecorder::resendPending();
+    Hud::progress().dismiss();
+    return true;
 }
 
 void LoginViewController::leaveLoginScreen()

@@ -66,7 +66,9 @@ private:
     void clickToLoginWithWeChatMethod();
     void clickToLoginWithQQMethod();
     void pushScreen(std::unique_ptr<ViewController> screen);
-    void storeToken(const QString& token);
+    // Stores the token of a login reply and takes the progress HUD down; false, with the refusal
+    // shown, for a reply that is no login.
+    bool acceptLogin(const JsonValue& reply);
     void leaveLoginScreen();
 
     bool isFromWeb_ = false;

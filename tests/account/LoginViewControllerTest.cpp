@@ -5,6 +5,7 @@
 #include "kit/RootSwitcher.h"
 #include "kit/WebLoginRoute.h"
 #include "platform/foundation/Configuration.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
@@ -44,10 +45,35 @@ protected:
         return false;
     }
 
+    LoginViewController* pushLogin(bool fromWeb, bool withCallBack)
+    {
+        auto screen = std::make_unique<LoginViewController>();
+        screen->setIsFromWeb(fromWeb);
+        if (withCallBack)
+            screen->setCallBackBlock([this] { ++callBacks; });
+        LoginViewController* login = screen.get();
+        nav->pushViewController(std::move(screen), false);
+        processEvents();
+        return login;
+    }
+
+    // Back to the web page with no login, no HUD and nothing counted.
+    void reset()
+    {
+        nav->popToRootViewController(false);
+        processEvents();
+        LoginToken::remove();
+        Hud::progress().dismiss();
+        Hud::message().dismiss();
+        rootSwitches = 0;
+        callBacks = 0;
+    }
+
     ScriptedServer server;
     NavigationController* nav = nullptr;
     ViewController* webPage = nullptr;
     int rootSwitches = 0;
+    int callBacks = 0;
 };
 
 TEST_F(LoginViewControllerTest, ALoginFromAWebPageTellsTheWebSessionReturnsAndCallsBack)
@@ -98,4 +124,54 @@ TEST_F(LoginViewControllerTest, ALoginSendsTheOrderRecordsStillPending)
     const ScriptedServer::Request& record = server.requests().last();
     EXPECT_EQ(record.requestString, OrderRecorder::requestString());
     EXPECT_EQ(record.field(QStringLiteral("oid")), QStringLiteral("111"));
+}
+
+namespace {
+const char* const kNoToken = nullptr;
+} // namespace
+
+// The login completion of the password reply: what is stored, what the HUDs show and where the user
+// ends up, for the login screen pushed by a web page (with or without its block) or from the app.
+TEST_F(LoginViewControllerTest, PasswordLoginCompletionStoresOnlyARealTokenAndLeavesOnlyThen)
+{
+    struct Case
+    {
+        const char* reply;
+        bool fromWeb;
+        bool withCallBack;
+        const char* storedToken;
+        // The message HUD's error text; nullptr when it shows nothing.
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"success":1,"data":{"token":"tok-a"}})", false, false, "tok-a", nullptr},
+        {R"({"success":1,"data":{"token":"tok-b"}})", true, true, "tok-b", nullptr},
+        {R"({"success":1,"data":{"token":"tok-c"}})", true, false, "tok-c", nullptr},
+        {R"({"success":1})", false, false, kNoToken, "登录失败，请重试"},
+        {R"({"success":1,"data":{}})", false, false, kNoToken, "登录失败，请重试"},
+        {R"({"success":1,"data":{}})", true, true, kNoToken, "登录失败，请重试"},
+        {R"({"success":1,"data":{"token":"  "}})", false, false, kNoToken, "登录失败，请重试"},
+        {R"({"success":1,"data":null,"msg":"账号已冻结"})", true, true, kNoToken, "账号已冻结"},
+        {R"({"success":0,"msg":"密码错误"})", false, false, kNoToken, "密码错误"},
+        {R"({"success":"1","data":{"token":"tok-d"},"msg":"登录失败"})", false, false, kNoToken, "登录失败"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.reply) + (c.fromWeb ? " from web" : "") +
+                     (c.withCallBack ? " with block" : ""));
+        LoginViewController* login = pushLogin(c.fromWeb, c.withCallBack);
+        Hud::progress().show();
+
+        login->passwordLoginCompletion(JsonValue::fromJson(c.reply));
+        processEvents();
+
+        const bool loggedIn = c.storedToken != kNoToken;
+        EXPECT_EQ(LoginToken::read(), loggedIn ? QString::fromUtf8(c.storedToken) : QString(""));
+        EXPECT_FALSE(Hud::progress().isVisible());
+        EXPECT_EQ(Hud::message().text(), c.message ? QString::fromUtf8(c.message) : QString());
+        EXPECT_EQ(rootSwitches, loggedIn && !c.fromWeb ? 1 : 0);
+        const bool popped = loggedIn && c.fromWeb;
+        EXPECT_EQ(nav->topViewController() == webPage, popped);
+        EXPECT_EQ(callBacks, popped && c.withCallBack ? 1 : 0);
+        reset();
+    }
 }
