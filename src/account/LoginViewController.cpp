@@ -269,14 +269,21 @@ void LoginViewController::clickToLoginWithQQMethod() {}
 
 void LoginViewController::passwordLoginCompletion(const JsonValue& reply)
 {
-    if (acceptLogin(reply))
-        leaveLoginScreen();
+    const QString token = LoginSession::tokenOf(reply);
+    if (token.isNull())
+        LoginSession::refuse(reply);
+    else
+        loginSucceeded(token);
 }
 
 void LoginViewController::socialLoginCompletion(const JsonValue& reply)
 {
-    if (!acceptLogin(reply))
+    const QString token = LoginSession::tokenOf(reply);
+    if (token.isNull()) {
+        LoginSession::refuse(reply);
         return;
+    }
+    storeLogin(token);
     // Logged in already; the binding screen puts up the new tab shell once a phone is bound.
     if (!kr_isNotEmpty(reply[QStringLiteral("data")][QStringLiteral("phone")].text())) {
         auto binding = std::make_unique<BlindTidViewController>();
@@ -287,18 +294,18 @@ void LoginViewController::socialLoginCompletion(const JsonValue& reply)
     leaveLoginScreen();
 }
 
-bool LoginViewController::acceptLogin(const JsonValue& reply)
+void LoginViewController::loginSucceeded(const QString& token)
 {
-    const QString token = LoginSession::tokenOf(reply);
-    if (token.isNull()) {
-        LoginSession::refuse(reply);
-        return false;
-    }
+    storeLogin(token);
+    leaveLoginScreen();
+}
+
+void LoginViewController::storeLogin(const QString& token)
+{
     LoginToken::store(token);
     // The service has just answered: orders it has not recorded yet go out again.
     OrderRecorder::resendPending();
     Hud::progress().dismiss();
-    return true;
 }
 
 void LoginViewController::leaveLoginScreen()

@@ -47,6 +47,8 @@ public:
 
     // The login completion of each reply.
     void passwordLoginCompletion(const JsonValue& reply);
+    // What a login ends with, given its token: stored, then back to the web page or a new tab shell.
+    void loginSucceeded(const QString& token);
     void socialLoginCompletion(const JsonValue& reply);
     // Tells the service's web side the stored token.
     void loadDateMethod();
@@ -66,9 +68,8 @@ private:
     void clickToLoginWithWeChatMethod();
     void clickToLoginWithQQMethod();
     void pushScreen(std::unique_ptr<ViewController> screen);
-    // Stores the token of a login reply and takes the progress HUD down; false, with the refusal
-    // shown, for a reply that is no login.
-    bool acceptLogin(const JsonValue& reply);
+    // Stores the token and takes the progress HUD down.
+    void storeLogin(const QString& token);
     void leaveLoginScreen();
 
     bool isFromWeb_ = false;
