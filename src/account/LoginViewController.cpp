@@ -128,7 +128,6 @@ void LoginViewController::initButtons()
     Button* login = addButton(view(), QStringLiteral("马上登录"), LoginTag, 15, Qt::white);
     login->setBackgroundColor(kAccent);
     login->setGeometry(kMargin, bottom(pwd_) + kMargin, width - 2 * kMargin, kRowHeight);
-    loginButton_ = login;
     const int linksY = bottom(login) + kMargin;
     Button* forget = addButton(view(), QStringLiteral("忘记密码"), ForgetTag, 14, kAccent);
     forget->setGeometry(kMargin, linksY, 60, 22);

@@ -82,5 +82,4 @@ private:
     int type_ = 0;
     QPointer<QLineEdit> userName_;
     QPointer<QLineEdit> pwd_;
-    QPointer<QAbstractButton> loginButton_;
 };
