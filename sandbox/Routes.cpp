@@ -1,5 +1,6 @@
 #include "sandbox/Routes.h"
 
+#include "sandbox/account/LoginRoutes.h"
 #include "sandbox/catalogue/CatalogueRoutes.h"
 #include "sandbox/footprints/FootPrintRoutes.h"
 #include "sandbox/goods/GoodsRoutes.h"
@@ -23,6 +24,7 @@ void installAll(Router& router, ImageLibrary& images)
     OrderRecordRoutes::install(router);
     LikeRoutes::install(router);
     FootPrintRoutes::install(router);
+    LoginRoutes::install(router);
 }
 
 } // namespace Routes

@@ -107,5 +107,7 @@ ApiReply Dispatcher::replyFor(const Router::Route* route, const SignatureVerdict
         return ApiReply::refusal(signatureRefusal());
     if (faults.msg)
         return ApiReply::refusal(*faults.msg);
+    if (faults_.loggedInElsewhere() && !request.field(QStringLiteral("token")).isEmpty())
+        return ApiReply::refusal(FaultSwitches::loggedInElsewhereMessage());
     return route->handler(request);
 }

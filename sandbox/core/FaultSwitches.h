@@ -7,16 +7,24 @@
 #include <QString>
 
 // The faults that tests switch on per request string, from command-line specs such as
-// "act=api&ctrl=getIcon=delay:25" or "act=api&ctrl=getCates=msg:请先登录".
+// "act=api&ctrl=getIcon=delay:25" or "act=api&ctrl=getCates=msg:请先登录", and the one spec
+// "elsewhere", which ends every login as a login on another device does.
 class FaultSwitches
 {
 public:
     // Returns false, with the reason in error, for a spec that names no request or no known fault.
     bool add(const QString& spec, QString* error);
     FaultPlan planFor(const RequestKey& key) const { return plans_.value(key.text()); }
+    // Every request that carries a token is refused with loggedInElsewhereMessage().
+    bool loggedInElsewhere() const { return loggedInElsewhere_; }
+    static QString loggedInElsewhereMessage()
+    {
+        return QStringLiteral("您的账号在其他终端登陆，请重新登陆！");
+    }
 
     static QString helpText();
 
 private:
     QHash<QString, FaultPlan> plans_;
+    bool loggedInElsewhere_ = false;
 };

@@ -12,8 +12,8 @@ bool SandboxContext::open(QString* error)
         return false;
     accounts_ = std::make_unique<Accounts>(database_.handle());
     webSessions_ = std::make_unique<WebSessions>(database_.handle());
-    if (!accounts_->seedDemoUser()) {
-        *error = QStringLiteral("cannot add the demo user");
+    if (!accounts_->seedUsers()) {
+        *error = QStringLiteral("cannot add the seeded users");
         return false;
     }
     return true;

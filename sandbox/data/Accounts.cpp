@@ -48,17 +48,28 @@ qint64 nowSeconds()
 }
 } // namespace
 
-bool Accounts::seedDemoUser()
+QList<Accounts::SeededUser> Accounts::seededUsers()
 {
-    const QString phone = QString::fromUtf8(kDemoPhone);
-    QSqlQuery query(db_);
-    query.prepare(QStringLiteral("SELECT 1 FROM users WHERE phone = ?"));
-    query.addBindValue(phone);
-    if (query.exec() && query.next())
-        return true;
-    const auto user =
-        addUser(phone, Times::md5(QString::fromUtf8(kDemoPassword)), QString::fromUtf8(kDemoNickname));
-    return user && addToken(user->id, QString::fromUtf8(kDemoToken));
+    return {{kDemoPhone, kDemoPassword, kDemoNickname},
+            {"13700137000", "qwe123", "购物小能手"},
+            {"15800158000", "888888", "返利新人"}};
+}
+
+bool Accounts::seedUsers()
+{
+    for (const SeededUser& seeded : seededUsers()) {
+        const QString phone = QString::fromUtf8(seeded.phone);
+        if (userWhere(QStringLiteral("phone = ?"), phone))
+            continue;
+        const auto user = addUser(phone, Times::md5(QString::fromUtf8(seeded.password)),
+                                  QString::fromUtf8(seeded.nickname));
+        if (!user)
+            return false;
+        // The demo user's token is fixed, so that tests and scripts can use it without a login.
+        if (phone == QLatin1String(kDemoPhone) && !addToken(user->id, QString::fromUtf8(kDemoToken)))
+            return false;
+    }
+    return true;
 }
 
 std::optional<User> Accounts::addUser(const QString& phone, const QString& pwd, const QString& nickname)

@@ -2,12 +2,13 @@
 
 #include "sandbox/data/User.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
 
-// The demo account, seeded into every new data folder. Its password is "123456"; the client sends
-// it as "pwd", the MD5 of the typed text.
+// The demo account, seeded into every new data folder with the users of seededUsers(). Its password
+// is "123456"; the client sends it as "pwd", the MD5 of the typed text.
 inline constexpr auto kDemoPhone = "13800138000";
 inline constexpr auto kDemoPassword = "123456";
 inline constexpr auto kDemoNickname = "省钱达人";
@@ -20,8 +21,18 @@ class Accounts
 public:
     explicit Accounts(QSqlDatabase db) : db_(std::move(db)) {}
 
-    // Adds the demo user and its token when the phone is not yet registered.
-    bool seedDemoUser();
+    // A user a person can log in with: the phone, the typed password and the nickname.
+    struct SeededUser
+    {
+        const char* phone;
+        const char* password;
+        const char* nickname;
+    };
+    // The demo user first, then a few more, as the README lists them.
+    static QList<SeededUser> seededUsers();
+
+    // Adds the seeded users whose phones are not yet registered, and the demo user's token.
+    bool seedUsers();
     std::optional<User> addUser(const QString& phone, const QString& pwd, const QString& nickname);
     bool addToken(qint64 userId, const QString& token);
     std::optional<User> userForToken(const QString& token) const;

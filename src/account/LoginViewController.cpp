@@ -1,11 +1,73 @@
 #include "account/LoginViewController.h"
 
+#include "account/BlindTidViewController.h"
+#include "account/ForgetViewController.h"
+#include "account/LoginSession.h"
+#include "account/RegisterViewController.h"
 #include "kit/OrderRecorder.h"
 #include "kit/RootSwitcher.h"
 #include "kit/SessionPage.h"
+#include "kit/UIViewKRLayout.h"
 #include "kit/WebLoginRoute.h"
+#include "platform/sdk/QQApi.h"
+#include "platform/sdk/TradeLoginService.h"
+#include "platform/sdk/WeChatApi.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/ImageLibrary.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "service/JsonValue.h"
+#include "service/KRKit.h"
 #include "service/LoginToken.h"
+#include "service/Times.h"
+#include "service/XYNetworkAPI.h"
+
+#include <QLineEdit>
+
+namespace {
+const QColor kAccent(244, 62, 121);
+constexpr int kMargin = 15;
+constexpr int kRowHeight = 40;
+
+Button* addButton(QWidget* parent, const QString& title, int tag, qreal fontSize, const QColor& titleColor)
+{
+    auto* button = new Button(parent);
+    button->setObjectName(title);
+    button->setText(title);
+    button->setFont(Font::systemFontOfSize(fontSize));
+    button->setTitleColor(titleColor);
+    button->setProperty("tag", tag);
+    return button;
+}
+
+int bottom(const QWidget* view)
+{
+    return view->geometry().bottom() + 1;
+}
+
+// The social login's field names by account type: id, nick name, avatar and, for QQ only, address.
+struct SocialFields
+{
+    const char* id;
+    const char* nickName;
+    const char* avatar;
+    const char* address;
+};
+
+SocialFields socialFields(int type)
+{
+    switch (type) {
+    case LoginViewController::QQ:
+        return {"openid", "nickname", "figureurl_qq_2", "user_address"};
+    case LoginViewController::Taobao:
+        return {"taobaoid", "user_nick_name_taobao", "taobao_avatar_hd", nullptr};
+    default:
+        return {"weixinid", "weixin_screen_name", "weixin_avatar_hd", nullptr};
+    }
+}
+} // namespace
 
 LoginViewController::LoginViewController()
 {
@@ -22,22 +84,245 @@ void LoginViewController::registerWebLoginRoute()
     });
 }
 
+void LoginViewController::viewDidLoad()
+{
+    SuperViewController::viewDidLoad();
+    initFields();
+    initButtons();
+    initAccountRow();
+    loginSuccessCallback_ = [this](const TradeSession& session) {
+        userId_ = session.userId;
+        userNikeName_ = session.nick;
+        userHeadImg_ = session.avatarUrl;
+        type_ = Taobao;
+        postToThirdLogin(userId_, userNikeName_, {}, {}, userHeadImg_, type_);
+    };
+    loginFailedCallback_ = [](const TradeError&) {
+        Hud::progress().showInfo(QStringLiteral("用户取消了登录"));
+    };
+}
+
+QLineEdit* LoginViewController::addField(int y, const QString& placeholder)
+{
+    auto* field = new QLineEdit(view());
+    field->setGeometry(kMargin, y, Window::screenSize().width() - 2 * kMargin, kRowHeight);
+    field->setPlaceholderText(placeholder);
+    field->setFont(Font::systemFontOfSize(14));
+    field->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid #cccccc; border-radius: 5px; background: white; padding: 0 6px; }"));
+    return field;
+}
+
+void LoginViewController::initFields()
+{
+    userName_ = addField(kMargin, QStringLiteral("请输入手机号"));
+    userName_->setObjectName(QStringLiteral("userName"));
+    pwd_ = addField(bottom(userName_) + kMargin, QStringLiteral("请输入密码"));
+    pwd_->setObjectName(QStringLiteral("pwd"));
+    pwd_->setEchoMode(QLineEdit::Password);
+}
+
+void LoginViewController::initButtons()
+{
+    const int width = Window::screenSize().width();
+    Button* login = addButton(view(), QStringLiteral("马上登录"), LoginTag, 15, Qt::white);
+    login->setBackgroundColor(kAccent);
+    login->setGeometry(kMargin, bottom(pwd_) + kMargin, width - 2 * kMargin, kRowHeight);
+    const int linksY = bottom(login) + kMargin;
+    Button* forget = addButton(view(), QStringLiteral("忘记密码"), ForgetTag, 14, kAccent);
+    forget->setGeometry(kMargin, linksY, 60, 22);
+    Button* signUp = addButton(view(), QStringLiteral("注册"), RegisterTag, 14, kAccent);
+    signUp->setGeometry(width - kMargin - 60, linksY, 60, 22);
+    for (Button* button : {login, forget, signUp})
+        connect(button, &QAbstractButton::clicked, this, [this, button] { btnClick(button); });
+}
+
+// Either both of WeChat and QQ are there or neither: with only one the screen offers no account at
+// all, Taobao included.
+void LoginViewController::initAccountRow()
+{
+    if (WeChatApi::shared().isWXAppInstalled() != QQApi::shared().isQQInstalled())
+        return;
+    const QSize screen = Window::screenSize();
+    const qreal side = screen.width() / 3.0;
+    const qreal top = screen.height() / 2.0 + (screen.height() < 568 ? 60 : 110);
+    const struct
+    {
+        const char* image;
+        int tag;
+    } accounts[] = {{"taobao", TaobaoTag}, {"weixin", WeChatTag}, {"qq", QQTag}};
+    for (int i = 0; i < 3; ++i) {
+        auto* container = new QWidget(view());
+        container->setGeometry(QRectF(i * side, top, side, side).toRect());
+        Button* account = addButton(container, {}, accounts[i].tag, 14, kAccent);
+        account->setObjectName(QString::fromLatin1(accounts[i].image));
+        account->setBackgroundImage(ImageLibrary::named(QString::fromLatin1(accounts[i].image)));
+        account->setGeometry(QRectF(side / 4, side / 2, side / 3, side / 3).toRect());
+        connect(account, &QAbstractButton::clicked, this, [this, account] { btnClick(account); });
+    }
+}
+
+void LoginViewController::viewDidAppear(bool animated)
+{
+    SuperViewController::viewDidAppear(animated);
+    userName_->setFocus();
+}
+
+void LoginViewController::viewWillDisappear(bool animated)
+{
+    SuperViewController::viewWillDisappear(animated);
+    userName_->clearFocus();
+}
+
+void LoginViewController::btnClick(QAbstractButton* sender)
+{
+    switch (sender->property("tag").toInt()) {
+    case LoginTag:
+        checkLoginMethod();
+        break;
+    case ForgetTag:
+        pushScreen(std::make_unique<ForgetViewController>());
+        break;
+    case RegisterTag: {
+        if (NavigationController* navigation = navigationController())
+            navigation->setNavigationBarHidden(false);
+        auto signUp = std::make_unique<RegisterViewController>();
+        signUp->setHidesBottomBarWhenPushed(true);
+        pushScreen(std::move(signUp));
+        break;
+    }
+    case TaobaoTag:
+        showTBLogin();
+        break;
+    case WeChatTag:
+        clickToLoginWithWeChatMethod();
+        break;
+    case QQTag:
+        clickToLoginWithQQMethod();
+        break;
+    default:
+        break;
+    }
+}
+
+void LoginViewController::pushScreen(std::unique_ptr<ViewController> screen)
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->pushViewController(std::move(screen), true);
+}
+
+// Only an exactly empty input is refused; what the user typed goes as typed, spaces included.
+void LoginViewController::checkLoginMethod()
+{
+    if (userName_->text().isEmpty()) {
+        Hud::progress().showInfo(QStringLiteral("请输入用户名"));
+        UIView::kr_shake(userName_);
+        return;
+    }
+    if (pwd_->text().isEmpty()) {
+        Hud::progress().showInfo(QStringLiteral("请输入密码"));
+        UIView::kr_shake(pwd_);
+        return;
+    }
+    const QVariantMap fields = Times::signedFields(
+        {{QStringLiteral("username"), userName_->text()}, {QStringLiteral("pwd"), Times::md5(pwd_->text())}});
+    Hud::progress().show();
+    XYNetworkAPI::sharedManager().postResultWithParameter(
+        fields, passwordLoginRequest(), [this](const JsonValue& reply) { passwordLoginCompletion(reply); },
+        [](const QString&) {
+            Hud::progress().dismiss();
+            XYNetworkAPI::cancelAllRequest();
+        },
+        this);
+}
+
+void LoginViewController::postToThirdLogin(const QString& userId, const QString& userNikeName,
+                                           const QString& userSex, const QString& userAddress,
+                                           const QString& userHeadImg, int type)
+{
+    Q_UNUSED(userSex)
+    if (!kr_isNotEmpty(userId))
+        return;
+    const SocialFields names = socialFields(type);
+    QVariantMap fields{{QStringLiteral("type"), type},
+                       {QString::fromLatin1(names.id), userId},
+                       {QString::fromLatin1(names.nickName), userNikeName},
+                       {QString::fromLatin1(names.avatar), userHeadImg}};
+    if (names.address)
+        fields.insert(QString::fromLatin1(names.address), userAddress);
+    XYNetworkAPI::sharedManager().postResultWithParameter(
+        Times::signedFields(fields), socialLoginRequest(),
+        [this](const JsonValue& reply) { socialLoginCompletion(reply); },
+        [](const QString&) { XYNetworkAPI::cancelAllRequest(); }, this);
+}
+
+void LoginViewController::showTBLogin()
+{
+    TradeLoginService::shared().showLogin(this, loginSuccessCallback_, loginFailedCallback_);
+}
+
+// WeChat and QQ sign in through the social sign-in engine, which is not here yet.
+void LoginViewController::clickToLoginWithWeChatMethod() {}
+
+void LoginViewController::clickToLoginWithQQMethod() {}
+
+void LoginViewController::passwordLoginCompletion(const JsonValue& reply)
+{
+    const QString token = LoginSession::tokenOf(reply);
+    if (token.isNull())
+        LoginSession::refuse(reply);
+    else
+        loginSucceeded(token);
+}
+
+void LoginViewController::socialLoginCompletion(const JsonValue& reply)
+{
+    const QString token = LoginSession::tokenOf(reply);
+    if (token.isNull()) {
+        LoginSession::refuse(reply);
+        return;
+    }
+    storeLogin(token);
+    // Logged in already; the binding screen puts up the new tab shell once a phone is bound.
+    if (!kr_isNotEmpty(reply[QStringLiteral("data")][QStringLiteral("phone")].text())) {
+        auto binding = std::make_unique<BlindTidViewController>();
+        binding->setHidesBottomBarWhenPushed(true);
+        pushScreen(std::move(binding));
+        return;
+    }
+    leaveLoginScreen();
+}
+
 void LoginViewController::loginSucceeded(const QString& token)
+{
+    storeLogin(token);
+    leaveLoginScreen();
+}
+
+void LoginViewController::storeLogin(const QString& token)
 {
     LoginToken::store(token);
     // The service has just answered: orders it has not recorded yet go out again.
     OrderRecorder::resendPending();
-    if (isFromWeb_)
-        returnToWebPage(token);
-    else
-        RootSwitcher::showMainInterface();
+    Hud::progress().dismiss();
 }
 
-void LoginViewController::returnToWebPage(const QString& token)
+void LoginViewController::leaveLoginScreen()
 {
-    SessionPage::open(token);
+    if (!isFromWeb_) {
+        RootSwitcher::showMainInterface();
+        return;
+    }
+    loadDateMethod();
+    // The callback may close the web page too: nothing of this screen is used after it.
+    const std::function<void()> callBack = callBackBlock_;
     if (NavigationController* navigation = navigationController())
         navigation->popViewController(false);
-    if (callBackBlock_)
-        callBackBlock_();
+    if (callBack)
+        callBack();
+}
+
+void LoginViewController::loadDateMethod()
+{
+    SessionPage::open(LoginToken::read());
 }

@@ -1,18 +1,33 @@
 #pragma once
 
 #include "kit/SuperViewController.h"
+#include "platform/sdk/TradeResult.h"
+#include "platform/sdk/TradeSession.h"
 
+#include <QPointer>
 #include <functional>
 
-// The login screen. After a successful login it stores the token, sends the order records still
-// pending and, when a web page opened it, tells the service's web pages the new login, steps back to
-// that page and calls back so the page can reload; otherwise the window gets a new tab shell built
-// for the logged-in user.
+class JsonValue;
+#include <QAbstractButton>
+#include <QLineEdit>
+
+// The login screen: a phone number and a password, or a Taobao, WeChat or QQ account, with the ways
+// to a password reset and to registration. Both login replies end in the login completion: the
+// token stored, then back to the web page that opened the screen (which is told the new login and
+// called back), the phone binding after a social login without a phone, or a new tab shell.
 class LoginViewController : public SuperViewController
 {
     Q_OBJECT
 
 public:
+    // Account types of the social login request.
+    enum AccountType { QQ = 1, Taobao = 2, WeChat = 3 };
+    // The buttons' tags, which btnClick dispatches on.
+    enum Tag { LoginTag = 1, ForgetTag = 2, RegisterTag = 3, TaobaoTag = 10, WeChatTag = 11, QQTag = 12 };
+
+    static QString passwordLoginRequest() { return QStringLiteral("act=api&ctrl=login"); }
+    static QString socialLoginRequest() { return QStringLiteral("act=api&ctrl=threelogin"); }
+
     LoginViewController();
 
     // Lets the web pages' bridge open this screen; start-up calls it once.
@@ -22,12 +37,49 @@ public:
     void setIsFromWeb(bool fromWeb) { isFromWeb_ = fromWeb; }
     void setCallBackBlock(std::function<void()> block) { callBackBlock_ = std::move(block); }
 
-    // What every way of logging in ends with, given the token of the login reply.
+    QLineEdit* userName() const { return userName_; }
+    QLineEdit* pwd() const { return pwd_; }
+
+    void btnClick(QAbstractButton* sender);
+    // Sends the social login for an account; nothing without an account id. The sex is not sent.
+    void postToThirdLogin(const QString& userId, const QString& userNikeName, const QString& userSex,
+                          const QString& userAddress, const QString& userHeadImg, int type);
+
+    // The login completion of each reply.
+    void passwordLoginCompletion(const JsonValue& reply);
+    // What a login ends with, given its token: stored, then back to the web page or a new tab shell.
     void loginSucceeded(const QString& token);
+    void socialLoginCompletion(const JsonValue& reply);
+    // Tells the service's web side the stored token.
+    void loadDateMethod();
+
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
-    void returnToWebPage(const QString& token);
+    void initFields();
+    void initButtons();
+    void initAccountRow();
+    QLineEdit* addField(int y, const QString& placeholder);
+    void checkLoginMethod();
+    void showTBLogin();
+    void clickToLoginWithWeChatMethod();
+    void clickToLoginWithQQMethod();
+    void pushScreen(std::unique_ptr<ViewController> screen);
+    // Stores the token and takes the progress HUD down.
+    void storeLogin(const QString& token);
+    void leaveLoginScreen();
 
     bool isFromWeb_ = false;
     std::function<void()> callBackBlock_;
+    std::function<void(const TradeSession&)> loginSuccessCallback_;
+    std::function<void(const TradeError&)> loginFailedCallback_;
+    QString userId_;
+    QString userNikeName_;
+    QString userHeadImg_;
+    int type_ = 0;
+    QPointer<QLineEdit> userName_;
+    QPointer<QLineEdit> pwd_;
 };

@@ -1,6 +1,70 @@
 #include "account/NoLoginViewController.h"
 
+#include "account/AccountScenes.h"
+#include "account/LoginViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageLibrary.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/Window.h"
+#include "service/LoginToken.h"
+
+#include <QLabel>
+
 NoLoginViewController::NoLoginViewController()
 {
     setTitle(QStringLiteral("我的"));
+}
+
+void NoLoginViewController::viewDidLoad()
+{
+    ViewController::viewDidLoad();
+    const QSize screen = Window::screenSize();
+    auto* picture = new ImageView(view());
+    picture->setObjectName(QStringLiteral("notlogon"));
+    picture->setGeometry(screen.width() / 2 - 110, screen.height() < 568 ? 10 : 80, 220, 220);
+    picture->setImage(ImageLibrary::named(QStringLiteral("notlogon")));
+
+    auto* hint = new QLabel(view());
+    hint->setObjectName(QStringLiteral("hint"));
+    hint->setGeometry(picture->x() + 10, picture->geometry().bottom() + 1, 220, 70);
+    hint->setFont(Font::systemFontOfSize(15));
+    hint->setWordWrap(true);
+    hint->setText(QStringLiteral("登录后即可查看所有返利信息\n        一切尽在掌握之中"));
+
+    auto* login = new Button(view());
+    login->setObjectName(QStringLiteral("登录"));
+    login->setText(QStringLiteral("登录"));
+    login->setFont(Font::systemFontOfSize(13));
+    login->setTitleColor(Qt::white);
+    login->setBackgroundColor(QColor(244, 62, 121));
+    login->setCornerRadius(8);
+    login->setProperty("tag", 1);
+    login->setGeometry(15, screen.height() - 180, screen.width() - 30, 45);
+    connect(login, &QAbstractButton::clicked, this, &NoLoginViewController::clickBtnMethod);
+}
+
+void NoLoginViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (!LoginToken::isLoggedIn())
+        return;
+    NavigationController* navigation = navigationController();
+    std::unique_ptr<ViewController> mine =
+        Storyboard::instantiate(AccountScenes::kMineStoryboard, AccountScenes::kMineScene);
+    if (navigation && mine)
+        navigation->pushViewController(std::move(mine), false);
+}
+
+void NoLoginViewController::clickBtnMethod()
+{
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    navigation->setNavigationBarHidden(false);
+    auto login = std::make_unique<LoginViewController>();
+    login->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(std::move(login), true);
 }

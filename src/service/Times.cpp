@@ -19,12 +19,14 @@
 namespace Times {
 
 namespace {
-// Pieces of these fields carry secrets; the log shows only their keys.
+// Pieces of these fields carry secrets or the user's own data; the log shows only their keys.
 QString loggable(const QStringList& pieces)
 {
-    static const QStringList secretKeys{QStringLiteral("token"), QStringLiteral("newpwd"),
+    static const QStringList secretKeys{QStringLiteral("token"),  QStringLiteral("newpwd"),
                                         QStringLiteral("oldpwd"), QStringLiteral("password"),
-                                        QStringLiteral("pwd")};
+                                        QStringLiteral("pwd"),    QStringLiteral("username"),
+                                        QStringLiteral("phone"),  QStringLiteral("mobile"),
+                                        QStringLiteral("email"),  QStringLiteral("alipay")};
     QStringList shown;
     for (const QString& piece : pieces) {
         const auto key = std::find_if(secretKeys.cbegin(), secretKeys.cend(),

@@ -58,12 +58,13 @@ HttpClient::Fields formFields(const QVariantMap& parameters)
     return fields;
 }
 
+// Only the field names: the values are the user's (phone numbers, passwords, feedback texts).
 QString describe(const HttpClient::Fields& fields)
 {
-    QStringList pairs;
-    for (const auto& [key, value] : fields)
-        pairs.append(key + u'=' + value);
-    return pairs.join(u'&');
+    QStringList names;
+    for (const auto& field : fields)
+        names.append(field.first);
+    return names.join(u'&');
 }
 
 QByteArray jpeg(const QImage& image)

@@ -34,6 +34,10 @@ const Named kImages[] = {
     {"LaunchImage-800-667h", {375, 667}},
     {"LaunchImage-800-Portrait-736h", {414, 736}},
     {"APP底图.jpg", {400, 400}},
+    {"notlogon", {220, 220}},
+    {"taobao", {60, 60}},
+    {"weixin", {60, 60}},
+    {"qq", {60, 60}},
 };
 
 QPixmap named(const Named& image)

@@ -63,8 +63,11 @@ TEST_F(AccountsTest, ReopeningTheDataFolderKeepsItsUsersAndSeedsNoSecondDemoUser
 
     auto reopened = openContext();
 
+    QStringList phones;
+    for (const Accounts::SeededUser& seeded : Accounts::seededUsers())
+        phones.append(QString::fromUtf8(seeded.phone));
     EXPECT_EQ(column(*reopened, QStringLiteral("SELECT phone FROM users ORDER BY id")),
-              (QStringList{QLatin1String(kDemoPhone), QStringLiteral("13900139000")}));
+              phones + QStringList{QStringLiteral("13900139000")});
     EXPECT_EQ(reopened->database().schemaVersion(), Schema::steps().size());
     EXPECT_FALSE(reopened->accounts().addUser(QLatin1String(kDemoPhone), QString(), QString()));
 }

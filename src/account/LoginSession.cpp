@@ -1,0 +1,81 @@
+#include "account/LoginSession.h"
+
+#include "kit/RootSwitcher.h"
+#include "kit/SessionPage.h"
+#include "platform/net/CookieJar.h"
+#include "platform/sdk/TradeLoginService.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ViewController.h"
+#include "service/JsonValue.h"
+#include "service/KRKit.h"
+#include "service/LoginToken.h"
+#include "service/ReplySuccess.h"
+#include "service/XYNetworkAPI.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QNetworkCookie>
+
+namespace {
+const QString kLoginFailed = QStringLiteral("登录失败，请重试");
+
+QList<std::function<void()>>& logoutCleaners()
+{
+    static QList<std::function<void()>> cleaners;
+    return cleaners;
+}
+} // namespace
+
+QString LoginSession::tokenOf(const JsonValue& reply)
+{
+    const QString token = reply[QStringLiteral("data")][QStringLiteral("token")].text();
+    if (!isNumberOne(reply[QStringLiteral("success")]) || !kr_isNotEmpty(token))
+        return {};
+    return token;
+}
+
+void LoginSession::refuse(const JsonValue& reply)
+{
+    // A success without a token says nothing, so it gets a message of ours.
+    if (kr_isNotEmpty(reply[QStringLiteral("msg")].text()))
+        XYNetworkAPI::queryFinishTip(reply);
+    else
+        XYNetworkAPI::queryFinishTip(
+            JsonValue(QJsonValue(QJsonObject{{QStringLiteral("msg"), kLoginFailed}})));
+    XYNetworkAPI::cancelAllRequest();
+}
+
+void LoginSession::addLogoutCleaner(std::function<void()> cleaner)
+{
+    logoutCleaners().append(std::move(cleaner));
+}
+
+void LoginSession::removeLogoutCleaners()
+{
+    logoutCleaners().clear();
+}
+
+void LoginSession::logout(ViewController* screen)
+{
+    TradeLoginService::shared().logout();
+    LoginToken::remove();
+    for (const std::function<void()>& clean : std::as_const(logoutCleaners()))
+        clean();
+    SessionPage::open(LoginToken::read());
+    cleanCacheAndCookie();
+    if (NavigationController* navigation = screen ? screen->navigationController() : nullptr)
+        navigation->popViewController(true);
+    RootSwitcher::showMainInterface();
+}
+
+void LoginSession::cleanCacheAndCookie()
+{
+    CookieJar& jar = CookieJar::shared();
+    // An expired copy takes each cookie out of the jar, and the jar reports it to the web pages'
+    // store, which drops it too.
+    for (QNetworkCookie cookie : jar.allCookies()) {
+        cookie.setExpirationDate(QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+        jar.insertCookie(cookie);
+    }
+}

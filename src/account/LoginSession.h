@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class JsonValue;
+class ViewController;
+
+// The login as the client keeps it: one token in the user defaults. This reads what a login reply
+// gives, and ends a login in one fixed order: the trade platform's session, the token (with every
+// cleaner registered for it), the session page with no token, the cookies, the screen that asked,
+// and last a new tab shell.
+class LoginSession
+{
+public:
+    // The token of a login reply (password or social): only a success whose data carries a
+    // non-blank token is a login. A null text for any other reply.
+    static QString tokenOf(const JsonValue& reply);
+    // Shows why a reply was no login: the service's message, or ours when it has none; the progress
+    // HUD goes.
+    static void refuse(const JsonValue& reply);
+
+    // Runs when the token is removed at logout: whatever is kept about the user who leaves.
+    static void addLogoutCleaner(std::function<void()> cleaner);
+    static void removeLogoutCleaners();
+
+    // Ends the login; pops the screen (animated) when one is given.
+    static void logout(ViewController* screen);
+    // Deletes every cookie of the app's requests and its web pages.
+    static void cleanCacheAndCookie();
+};

@@ -1,0 +1,7 @@
+#include "platform/sdk/QQApi.h"
+
+QQApi& QQApi::shared()
+{
+    static QQApi api;
+    return api;
+}
