@@ -7,6 +7,7 @@
 #include "sandbox/market/MarketRoutes.h"
 #include "sandbox/orders/OrderRecordRoutes.h"
 #include "sandbox/pages/PageRoutes.h"
+#include "sandbox/profile/ProfileRoutes.h"
 #include "sandbox/startup/StartupRoutes.h"
 #include "sandbox/wap/WapRoutes.h"
 
@@ -23,6 +24,7 @@ void installAll(Router& router, ImageLibrary& images)
     OrderRecordRoutes::install(router);
     LikeRoutes::install(router);
     FootPrintRoutes::install(router);
+    ProfileRoutes::install(router);
 }
 
 } // namespace Routes

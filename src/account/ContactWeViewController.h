@@ -1,0 +1,9 @@
+#pragma once
+
+#include "kit/SuperViewController.h"
+
+// Contact: the service's phone and online service.
+class ContactWeViewController : public SuperViewController
+{
+    Q_OBJECT
+};

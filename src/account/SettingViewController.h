@@ -1,0 +1,9 @@
+#pragma once
+
+#include "kit/SuperViewController.h"
+
+// The settings screen, with the logout button.
+class SettingViewController : public SuperViewController
+{
+    Q_OBJECT
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "kit/SuperViewController.h"
+
+// The favourites list "我的喜欢".
+class MyLikeViewController : public SuperViewController
+{
+    Q_OBJECT
+};

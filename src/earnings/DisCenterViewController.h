@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/ui/ViewController.h"
+
+// The distribution centre.
+class DisCenterViewController : public ViewController
+{
+    Q_OBJECT
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "kit/SuperViewController.h"
+
+// Invite friends: the rewards and the invited friends' orders.
+class InviteViewController : public SuperViewController
+{
+    Q_OBJECT
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "kit/SuperViewController.h"
+
+// The past results of the shake game.
+class ShakeHistoryViewController : public SuperViewController
+{
+    Q_OBJECT
+};
