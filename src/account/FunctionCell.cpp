@@ -29,6 +29,7 @@ const QList<FunctionCell::Tile>& FunctionCell::tiles()
 
 FunctionCell::FunctionCell(QWidget* parent) : TableViewCell(QStringLiteral("FunctionCell"), parent)
 {
+    setObjectName(QStringLiteral("functionCell"));
     MineStyle::setBackground(this, Qt::white);
     for (const Tile& tile : tiles())
         buttons_ << makeTile(tile);

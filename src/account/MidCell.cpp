@@ -33,6 +33,7 @@ MidCell::MidCell(QWidget* parent)
       rightCaption_(new QLabel(QStringLiteral("我的喜欢"), contentView())),
       divider_(new QWidget(contentView()))
 {
+    setObjectName(QStringLiteral("midCell"));
     MineStyle::setBackground(this, Qt::white);
     MineStyle::setBackground(divider_, MineStyle::kLine);
     MineStyle::style(Integral_, QStringLiteral("Integral"), 13, MineStyle::kDark);

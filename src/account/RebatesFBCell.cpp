@@ -11,6 +11,7 @@ RebatesFBCell::RebatesFBCell(QWidget* parent)
       rebatesMoney_(new OneLineLabel(contentView())), tid_(new QLabel(contentView())),
       detail_(new QLabel(contentView()))
 {
+    setObjectName(QStringLiteral("rebatesCell"));
     MineStyle::setBackground(this, Qt::white);
     MineStyle::style(rebates_, QStringLiteral("rebates"), 14, MineStyle::kDark);
     rebates_->setFigureStyle(MineStyle::kAccent, Font::systemFontOfSize(MineStyle::kFigureSize));
