@@ -49,7 +49,7 @@ QString body(const ProfileLookup& found)
 
 QString html(const ApiRequest&, const std::optional<ProfileLookup>& found)
 {
-    return WapAccountPage::render(QStringLiteral("提现"), found, &body);
+    return WapAccountPage::render(QStringLiteral("申请提现"), found, &body);
 }
 
 } // namespace WapWithdrawalPage

@@ -6,4 +6,7 @@
 class ContactWeViewController : public SuperViewController
 {
     Q_OBJECT
+
+public:
+    ContactWeViewController() { setTitle(QStringLiteral("联系我们")); }
 };

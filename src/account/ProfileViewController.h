@@ -6,4 +6,7 @@
 class ProfileViewController : public SuperViewController
 {
     Q_OBJECT
+
+public:
+    ProfileViewController() { setTitle(QStringLiteral("个人资料")); }
 };

@@ -6,4 +6,7 @@
 class SettingViewController : public SuperViewController
 {
     Q_OBJECT
+
+public:
+    SettingViewController() { setTitle(QStringLiteral("设置")); }
 };

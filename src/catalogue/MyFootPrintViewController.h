@@ -6,4 +6,7 @@
 class MyFootPrintViewController : public SuperViewController
 {
     Q_OBJECT
+
+public:
+    MyFootPrintViewController() { setTitle(QStringLiteral("我的足迹")); }
 };

@@ -6,4 +6,7 @@
 class MyLikeViewController : public SuperViewController
 {
     Q_OBJECT
+
+public:
+    MyLikeViewController() { setTitle(QStringLiteral("我的喜欢")); }
 };

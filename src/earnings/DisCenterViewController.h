@@ -6,4 +6,7 @@
 class DisCenterViewController : public ViewController
 {
     Q_OBJECT
+
+public:
+    DisCenterViewController() { setTitle(QStringLiteral("分销中心")); }
 };

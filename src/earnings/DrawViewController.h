@@ -10,6 +10,8 @@ class DrawViewController : public ViewController
     Q_PROPERTY(QString url READ url WRITE setUrl)
 
 public:
+    DrawViewController() { setTitle(QStringLiteral("提现")); }
+
     QString url() const { return url_; }
     void setUrl(const QString& url) { url_ = url; }
 

@@ -6,4 +6,7 @@
 class InviteViewController : public SuperViewController
 {
     Q_OBJECT
+
+public:
+    InviteViewController() { setTitle(QStringLiteral("邀请好友")); }
 };

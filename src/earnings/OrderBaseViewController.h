@@ -6,4 +6,7 @@
 class OrderBaseViewController : public ViewController
 {
     Q_OBJECT
+
+public:
+    OrderBaseViewController() { setTitle(QStringLiteral("我的订单")); }
 };

@@ -6,4 +6,7 @@
 class ShakeHistoryViewController : public SuperViewController
 {
     Q_OBJECT
+
+public:
+    ShakeHistoryViewController() { setTitle(QStringLiteral("摇奖记录")); }
 };
