@@ -95,14 +95,17 @@ void MineViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     loadDataMethod();
-    if (TabBarController* tabs = tabBarController())
-        tabs->tabBar()->setHidden(false);
-    setHidesBottomBarWhenPushed(false);
-    if (NavigationBar* navigationBar = bar()) {
+    NavigationBar* navigationBar = bar();
+    if (navigationBar) {
         UINavigationBar::cnSetBackgroundColor(navigationBar, Qt::transparent, QString());
         overlayAlpha_ = 0;
         navigationBar->setBarTintColor(Qt::white);
         navigationController()->setNavigationBarHidden(false);
+    }
+    if (TabBarController* tabs = tabBarController())
+        tabs->tabBar()->setHidden(false);
+    setHidesBottomBarWhenPushed(false);
+    if (navigationBar) {
         navigationBar->setBarStyle(BarStyle::Black);
         scrollViewDidScroll();
         navigationBar->setTranslucent(true);

@@ -248,7 +248,7 @@ TEST_F(MineViewControllerTest, TheDistributionCentreGetsItsRedBar)
 TEST_F(MineViewControllerTest, TheBarIsSolidAccentOncePulledUpAndClearAtTheTop)
 {
     MineViewController* mine = show();
-    mine->view()->setFocus();
+    EXPECT_EQ(mine->view()->y(), 0) << "the header's accent reaches up under the bar";
     EXPECT_EQ(overlayColour(mine).alpha(), 0) << "clear over the header at first";
     EXPECT_TRUE(mine->navigationItem()->title().isEmpty());
     struct Step
