@@ -89,9 +89,12 @@ void MineHeaderView::buildAlipayLine()
         alipayWarning_->setGeometry(left, top + 8, 12, 12);
         labelLeft = alipayWarning_->geometry().right() + 1 + 5;
     }
-    userAlipay_ = new QLabel(userBlock_);
+    // On the narrow screens the line runs past the block, as the block does not clip it; a tap on the
+    // line still reaches the block where they overlap.
+    userAlipay_ = new QLabel(this);
     MineStyle::style(userAlipay_, QStringLiteral("userAlipay"), 14, Qt::white);
-    userAlipay_->setGeometry(labelLeft, top, 200, kLineHeight);
+    userAlipay_->setGeometry(QRect(userBlock_->mapToParent(QPoint(labelLeft, top)), QSize(200, kLineHeight)));
+    userAlipay_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void MineHeaderView::setUserBgClick(std::function<void()> action)
