@@ -39,6 +39,8 @@ TEST_F(MineTextsTest, WhatTheTabWritesFromTheCache)
         {"vip", nullptr, [] { return MineTexts::level(false); }, ""},
         {"fcommission", "12.345", &MineTexts::commission, "12.35元"},
         {"fcommission", "7", &MineTexts::commission, "7.00元"},
+        // Read as a single-precision number: 12.055 is a little above in single precision, below in double.
+        {"fcommission", "12.055", &MineTexts::commission, "12.06元"},
         {"fcommission", "abc", &MineTexts::commission, "0.00元"},
         {"fcommission", nullptr, &MineTexts::commission, "0.00元"},
         {"returnmoney", "201.74", &MineTexts::accumulatedRebate, "我的累计返利201.74元"},
