@@ -8,6 +8,7 @@
 #include "sandbox/market/MarketRoutes.h"
 #include "sandbox/orders/OrderRecordRoutes.h"
 #include "sandbox/pages/PageRoutes.h"
+#include "sandbox/profile/ProfileRoutes.h"
 #include "sandbox/startup/StartupRoutes.h"
 #include "sandbox/wap/WapRoutes.h"
 
@@ -25,6 +26,7 @@ void installAll(Router& router, ImageLibrary& images)
     LikeRoutes::install(router);
     FootPrintRoutes::install(router);
     LoginRoutes::install(router);
+    ProfileRoutes::install(router);
 }
 
 } // namespace Routes

@@ -355,5 +355,6 @@ if __name__ == "__main__":
     import goods_images
     import home_bar_images
     import list_images
-    for module in (goods_images, list_images, detail_images, home_bar_images):
+    import mine_images
+    for module in (goods_images, list_images, detail_images, home_bar_images, mine_images):
         module.draw()

@@ -5,9 +5,11 @@
 #include "app/LaunchOptions.h"
 #include "app/LaunchSceneViewController.h"
 #include "catalogue/CatalogueScenes.h"
+#include "earnings/EarningsScenes.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
+#include "promotions/PromotionsScenes.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -47,6 +49,8 @@ int main(int argc, char** argv)
 
     registerCatalogueScenes();
     registerAccountScenes();
+    registerEarningsScenes();
+    registerPromotionsScenes();
 
     Window window(options->device);
     window.setRootViewController(std::make_unique<LaunchSceneViewController>());

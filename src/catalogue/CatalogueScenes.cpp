@@ -3,10 +3,13 @@
 #include "catalogue/BrandListTBViewController.h"
 #include "catalogue/HightRebatesViewController.h"
 #include "catalogue/KLProductDetailController.h"
+#include "catalogue/MyFootPrintViewController.h"
+#include "catalogue/MyLikeViewController.h"
 #include "catalogue/RebatesViewController.h"
 #include "catalogue/RecommendHeadView.h"
 #include "catalogue/ShopRebatesViewController.h"
 #include "kit/ProductDetailRoute.h"
+#include "kit/SharedScenes.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Storyboard.h"
 
@@ -21,6 +24,10 @@ void registerCatalogueScenes()
                               [] { return std::make_unique<ShopRebatesViewController>(); });
     Storyboard::registerScene(kBrandStoryboard, kBrandScene,
                               [] { return std::make_unique<BrandListTBViewController>(); });
+    Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kMyLikeScene,
+                              [] { return std::make_unique<MyLikeViewController>(); });
+    Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kMyFootPrintScene,
+                              [] { return std::make_unique<MyFootPrintViewController>(); });
     ProductDetailRoute::setFactory(
         [](const QString& goodsId, const QString& couponDes, const QString& couponUrl) {
             auto detail = std::make_unique<KLProductDetailController>();

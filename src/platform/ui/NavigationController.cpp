@@ -195,8 +195,9 @@ bool NavigationController::canSwipeBack(QPointF point) const
 QRect NavigationController::contentRect() const
 {
     const QRect bounds = viewIfLoaded() ? viewIfLoaded()->rect() : QRect();
-    const int top = barHidden_ ? 0 : NavigationBar::kHeight;
-    return bounds.adjusted(0, top, 0, 0);
+    const ViewController* top = topViewController();
+    const bool underBar = barHidden_ || (top && top->extendsUnderNavigationBar());
+    return bounds.adjusted(0, underBar ? 0 : NavigationBar::kHeight, 0, 0);
 }
 
 void NavigationController::layoutChildViews()

@@ -41,6 +41,11 @@ public:
     bool interactivePopDisabled() const { return interactivePopDisabled_; }
     void setInteractivePopDisabled(bool disabled) { interactivePopDisabled_ = disabled; }
 
+    // Lays the view out from the top of the navigation controller, under its bar, as UIKit does for a
+    // screen that extends its layout under a translucent bar.
+    bool extendsUnderNavigationBar() const { return extendsUnderNavigationBar_; }
+    void setExtendsUnderNavigationBar(bool extends) { extendsUnderNavigationBar_ = extends; }
+
     ViewController* parentViewController() const { return parent_; }
     NavigationController* navigationController() const;
     TabBarController* tabBarController() const;
@@ -119,6 +124,7 @@ private:
     TabBarItem* tabBarItem_ = nullptr;
     bool hidesBottomBarWhenPushed_ = false;
     bool interactivePopDisabled_ = false;
+    bool extendsUnderNavigationBar_ = false;
     QPointer<ViewController> parent_;
     QList<ViewController*> children_;
     QPointer<ViewController> presented_;

@@ -1,0 +1,61 @@
+#include "sandbox/profile/ProfileRoutes.h"
+
+#include "platform/foundation/Clock.h"
+#include "sandbox/core/ApiRequest.h"
+#include "sandbox/core/Router.h"
+#include "sandbox/core/SandboxContext.h"
+#include "sandbox/profile/ProfileLookup.h"
+#include "sandbox/profile/Profiles.h"
+#include "sandbox/wap/WapBalancePage.h"
+#include "sandbox/wap/WapMemberGradePage.h"
+#include "sandbox/wap/WapWithdrawalPage.h"
+
+namespace ProfileRoutes {
+
+namespace {
+const QString kLoginFirst = QStringLiteral("请先登录");
+
+ApiReply getUserInfo(const ApiRequest& request)
+{
+    const auto found = ProfileLookup::forToken(request, request.field(QStringLiteral("token")));
+    if (!found)
+        return ApiReply::refusal(kLoginFirst);
+    return ApiReply::success(found->data());
+}
+
+ApiReply updateUser(const ApiRequest& request)
+{
+    const auto found = ProfileLookup::forToken(request, request.field(QStringLiteral("token")));
+    if (!found)
+        return ApiReply::refusal(kLoginFirst);
+    if (!Profiles(request.context().database().handle())
+             .update(found->user, request.fields(), Clock::current().nowMs() / 1000))
+        return ApiReply::refusal(QStringLiteral("修改失败，请稍后再试"));
+    const auto updated = ProfileLookup::forToken(request, request.field(QStringLiteral("token")));
+    return ApiReply::success(updated ? updated->data() : QJsonObject(), QStringLiteral("修改成功"));
+}
+
+using PageMaker = QString (*)(const ApiRequest&, const std::optional<ProfileLookup>&);
+
+void addPage(Router& router, const QString& requestString, PageMaker make)
+{
+    router.add(
+        requestString,
+        [make](const ApiRequest& request) {
+            return ApiReply::page(
+                make(request, ProfileLookup::forToken(request, request.queryItem(QStringLiteral("token")))));
+        },
+        Signing::None);
+}
+} // namespace
+
+void install(Router& router)
+{
+    router.add(QStringLiteral("act=api&ctrl=getUserInfo"), &getUserInfo);
+    router.add(QStringLiteral("act=api&ctrl=updateUser"), &updateUser);
+    addPage(router, QStringLiteral("mod=wap&act=memgrade&ctrl=grade"), &WapMemberGradePage::html);
+    addPage(router, QStringLiteral("mod=wap&act=paybalance&ctrl=integral"), &WapBalancePage::html);
+    addPage(router, QStringLiteral("mod=wap&act=drawals&ctrl=withdrawal"), &WapWithdrawalPage::html);
+}
+
+} // namespace ProfileRoutes

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "sandbox/data/User.h"
+#include "sandbox/profile/SandboxProfile.h"
+
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The users' profiles, one row per user in the table "profiles" (made on first use). A user without
+// a row gets one with plausible figures drawn from the user's id: a member level by growth, points,
+// balances and a promotion ID.
+class Profiles
+{
+public:
+    explicit Profiles(QSqlDatabase db);
+
+    // The fields "act=api&ctrl=updateUser" may change.
+    static const QStringList& editableFields();
+    // The member level of a growth value.
+    static QString levelOf(qint64 growth);
+
+    // Nothing when the store cannot be read or written.
+    std::optional<SandboxProfile> forUser(const User& user, qint64 now);
+    // Stores the editable fields among these; false when the store could not be written.
+    bool update(const User& user, const QMap<QString, QString>& fields, qint64 now);
+
+private:
+    bool ensureTable();
+    std::optional<SandboxProfile> read(qint64 userId) const;
+    bool insertDefaults(const User& user, qint64 now);
+
+    QSqlDatabase db_;
+};

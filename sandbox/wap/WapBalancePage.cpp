@@ -1,0 +1,56 @@
+#include "sandbox/wap/WapBalancePage.h"
+
+#include "sandbox/wap/WapAccountPage.h"
+
+namespace WapBalancePage {
+
+namespace {
+struct Entry
+{
+    const char* what;
+    const char* when;
+    int points;
+};
+// The latest entries; the balance itself is the profile's.
+const Entry kEntries[] = {
+    {"订单返利 · 冬季加厚羽绒服", "12-12 20:41", 356},
+    {"签到奖励", "12-12 08:03", 10},
+    {"邀请好友奖励", "12-10 19:22", 500},
+    {"兑换提现", "12-08 10:15", -1000},
+    {"订单返利 · 无线蓝牙耳机", "12-05 21:37", 128},
+};
+
+QString entries()
+{
+    QString rows;
+    for (const Entry& entry : kEntries) {
+        rows += QStringLiteral(
+                    "<div class=\"row\"><div>%1<span>%2</span></div><div class=\"%3\">%4%5</div></div>")
+                    .arg(QString::fromUtf8(entry.what), QString::fromLatin1(entry.when),
+                         entry.points > 0 ? QStringLiteral("plus") : QStringLiteral("minus"),
+                         entry.points > 0 ? QStringLiteral("+") : QString())
+                    .arg(entry.points);
+    }
+    return QStringLiteral("<div class=\"card\"><h2>收支明细</h2>%1</div>").arg(rows);
+}
+
+QString body(const ProfileLookup& found)
+{
+    const SandboxProfile& p = found.profile;
+    return QStringLiteral(
+               "<div class=\"hero pink\"><p>我的积分</p><span class=\"big\" id=\"integral\">%1</span>"
+               "<p>100 积分可兑换 1 元</p></div>")
+               .arg(p.integral) +
+           WapAccountPage::figures({{amountText(p.moneyCents), QStringLiteral("账户余额(元)")},
+                                    {amountText(p.returnMoneyCents), QStringLiteral("累计返利(元)")},
+                                    {amountText(p.commissionCents), QStringLiteral("佣金(元)")}}) +
+           entries();
+}
+} // namespace
+
+QString html(const ApiRequest&, const std::optional<ProfileLookup>& found)
+{
+    return WapAccountPage::render(QStringLiteral("我的积分"), found, &body);
+}
+
+} // namespace WapBalancePage

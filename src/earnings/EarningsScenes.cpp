@@ -1,0 +1,21 @@
+#include "earnings/EarningsScenes.h"
+
+#include "earnings/DisCenterViewController.h"
+#include "earnings/DrawViewController.h"
+#include "earnings/InviteViewController.h"
+#include "earnings/OrderBaseViewController.h"
+#include "kit/SharedScenes.h"
+#include "platform/ui/Storyboard.h"
+
+void registerEarningsScenes()
+{
+    using namespace SharedScenes;
+    Storyboard::registerScene(kOrderStoryboard, kOrderBaseScene,
+                              [] { return std::make_unique<OrderBaseViewController>(); });
+    Storyboard::registerScene(kCodeStoryboard, kInviteScene,
+                              [] { return std::make_unique<InviteViewController>(); });
+    Storyboard::registerScene(kCodeStoryboard, kDisCenterScene,
+                              [] { return std::make_unique<DisCenterViewController>(); });
+    Storyboard::registerScene(kCodeStoryboard, kDrawScene,
+                              [] { return std::make_unique<DrawViewController>(); });
+}

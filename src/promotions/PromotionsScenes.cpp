@@ -1,0 +1,11 @@
+#include "promotions/PromotionsScenes.h"
+
+#include "kit/SharedScenes.h"
+#include "platform/ui/Storyboard.h"
+#include "promotions/ShakeHistoryViewController.h"
+
+void registerPromotionsScenes()
+{
+    Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kShakeHistoryScene,
+                              [] { return std::make_unique<ShakeHistoryViewController>(); });
+}

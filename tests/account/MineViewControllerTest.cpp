@@ -1,0 +1,318 @@
+#include "account/MineViewController.h"
+
+#include "account/AccountScenes.h"
+#include "account/FigureLabel.h"
+#include "account/MineHeaderView.h"
+#include "account/ProfileRequest.h"
+#include "catalogue/CatalogueScenes.h"
+#include "earnings/EarningsScenes.h"
+#include "kit/OrderRecorder.h"
+#include "kit/UINavigationBarBackground.h"
+#include "kit/secondViewController.h"
+#include "platform/foundation/Configuration.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/HttpClient.h"
+#include "platform/sdk/MarketplacePages.h"
+#include "platform/sdk/TradeEndings.h"
+#include "platform/sdk/TradeSdk.h"
+#include "platform/sdk/TradeWebViewController.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/OneLineLabel.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TabBarItem.h"
+#include "platform/ui/Window.h"
+#include "promotions/PromotionsScenes.h"
+#include "service/LoginToken.h"
+#include "support/ScriptedServer.h"
+#include "support/UiTest.h"
+
+#include <QNetworkReply>
+
+namespace {
+using Reply = ScriptedServer::Reply;
+
+// Nothing listens here: the trade pages fail to load at once, and the tests end them by hand.
+const QUrl kMarket(QStringLiteral("http://127.0.0.1:9/"));
+const QByteArray kProfile = R"({"success":1,"msg":"","data":{
+    "nickname":"省钱达人","vip":"白银会员","zfb_au":null,"integral":1669,"returnmoney":"201.74",
+    "commission":"43.65","tid":"100001","like_count":3,"head_img":null}})";
+
+UserDefaults& defaults()
+{
+    return UserDefaults::standardUserDefaults();
+}
+} // namespace
+
+class MineViewControllerTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        registerAccountScenes();
+        registerCatalogueScenes();
+        registerEarningsScenes();
+        registerPromotionsScenes();
+        Configuration::shared().set(QStringLiteral("baseUrl"), server.baseUrl());
+        TradeSdk::shared().setMarketplaceUrl(kMarket);
+        LoginToken::store(QStringLiteral("tok-1"));
+        server.setReply(ProfileRequest::requestString(), Reply::json(kProfile));
+        server.setReply(OrderRecorder::requestString(), Reply::json(R"({"success":1})"));
+    }
+
+    void TearDown() override
+    {
+        waitFor([] { return HttpClient::sharedManager().findChildren<QNetworkReply*>().isEmpty(); });
+        TradeSdk::shared().setMarketplaceUrl({});
+        UiTest::TearDown();
+    }
+
+    // The tab in its navigation stack in a tab shell, once the profile requests of its first showing
+    // are answered (or held, when the service holds them).
+    MineViewController* show(bool held = false)
+    {
+        auto mine = std::make_unique<MineViewController>();
+        MineViewController* shown = mine.get();
+        auto tabs = std::make_unique<TabBarController>();
+        tabs->addChildViewController(std::make_unique<NavigationController>(std::move(mine)));
+        shell = setRoot(std::move(tabs));
+        processEvents();
+        if (held)
+            waitFor([&] { return profileRequests() == 2; });
+        else
+            settle();
+        return shown;
+    }
+
+    // Lets the profile requests out so far be answered.
+    void settle()
+    {
+        waitFor([&] { return profileRequests() > 0; });
+        waitFor([] { return HttpClient::sharedManager().findChildren<QNetworkReply*>().isEmpty(); });
+        processEvents();
+    }
+
+    int profileRequests() const
+    {
+        return static_cast<int>(
+            std::count_if(server.requests().cbegin(), server.requests().cend(), [](const auto& request) {
+                return request.requestString == ProfileRequest::requestString();
+            }));
+    }
+
+    NavigationController* nav(MineViewController* mine) const { return mine->navigationController(); }
+
+    void backToTab(MineViewController* mine)
+    {
+        nav(mine)->popToRootViewController(false);
+        processEvents();
+        settle();
+    }
+
+    QColor overlayColour(MineViewController* mine) const
+    {
+        QWidget* overlay = UINavigationBar::overlay(nav(mine)->navigationBar());
+        return overlay ? overlay->palette().color(QPalette::Window) : QColor();
+    }
+
+    ScriptedServer server;
+    TabBarController* shell = nullptr;
+};
+
+TEST_F(MineViewControllerTest, ShowsTheCacheAtOnceThenTheServicesProfileAskedAtLoadAndAtEachShowing)
+{
+    defaults().setObject(QStringLiteral(""), QStringLiteral("nickname"));
+    defaults().setObject(QStringLiteral("普通会员"), QStringLiteral("vip"));
+    server.setReply(ProfileRequest::requestString(), Reply::never());
+    MineViewController* mine = show(true);
+    EXPECT_EQ(profileRequests(), 2) << "once as the tab loads, once as it is shown";
+    EXPECT_EQ(findLabelText(QStringLiteral("userName")), QStringLiteral("请设置您的昵称"));
+    EXPECT_EQ(findLabelText(QStringLiteral("userLevel")), QStringLiteral("普通会员 "));
+
+    server.answerHeld(ProfileRequest::requestString(), Reply::json(kProfile));
+    settle();
+    EXPECT_EQ(findLabelText(QStringLiteral("userName")), QStringLiteral("省钱达人"));
+    EXPECT_EQ(findLabelText(QStringLiteral("userLevel")), QStringLiteral("白银会员"));
+    EXPECT_EQ(findLabelText(QStringLiteral("userAlipay")), QStringLiteral("未绑定支付宝，无法收到返利"));
+    EXPECT_EQ(mine->rebatesCell()->rebates()->text(), QStringLiteral("1669积分"));
+    EXPECT_EQ(mine->rebatesCell()->rebates()->figure(), QStringLiteral("1669"));
+    EXPECT_EQ(findLabelText(QStringLiteral("rebatesMoney")), QStringLiteral("我的累计返利201.74元"));
+    EXPECT_EQ(findLabelText(QStringLiteral("tid")), QStringLiteral("推广ID:100001"));
+    EXPECT_EQ(mine->midCell()->Integral()->text(), QStringLiteral("43.65元"));
+    EXPECT_EQ(mine->midCell()->Integral()->figure(), QStringLiteral("43.65"));
+    EXPECT_EQ(findLabelText(QStringLiteral("mylike")), QStringLiteral("3"));
+    ASSERT_TRUE(mine->model().has_value());
+    EXPECT_EQ(mine->model()->tid, QStringLiteral("100001"));
+    EXPECT_EQ(defaults().stringForKey(QStringLiteral("fcommission")), QStringLiteral("43.65"));
+    EXPECT_NE(Hud::progress().kind(), Hud::Kind::Progress);
+}
+
+TEST_F(MineViewControllerTest, TheAlipayWarningIsThereOnlyWhenNoAccountWasBoundAsTheTabWasBuilt)
+{
+    defaults().setObject(QStringLiteral("zs@alipay.cn"), QStringLiteral("zfb_au"));
+    server.setReply(ProfileRequest::requestString(), Reply::never());
+    MineViewController* bound = show(true);
+    EXPECT_EQ(bound->headView()->alipayWarning(), nullptr);
+    EXPECT_EQ(findLabelText(QStringLiteral("userAlipay")), QStringLiteral("支付宝: zs@alipay.cn"));
+    const int boundLeft = bound->userAlipay()->x();
+
+    // The reply unbinds it: the text changes, the layout stays.
+    server.answerHeld(ProfileRequest::requestString(), Reply::json(kProfile));
+    settle();
+    EXPECT_EQ(findLabelText(QStringLiteral("userAlipay")), QStringLiteral("未绑定支付宝，无法收到返利"));
+    EXPECT_EQ(bound->headView()->alipayWarning(), nullptr);
+
+    server.setReply(ProfileRequest::requestString(), Reply::json(kProfile));
+    MineViewController* unbound = show();
+    ASSERT_NE(unbound->headView()->alipayWarning(), nullptr);
+    EXPECT_TRUE(unbound->headView()->alipayWarning()->isVisible());
+    EXPECT_EQ(unbound->userAlipay()->x(), boundLeft + 12 + 5);
+}
+
+TEST_F(MineViewControllerTest, EveryControlPushesItsScreenWithTheBottomBarHidden)
+{
+    const QString base = server.baseUrl();
+    struct Case
+    {
+        const char* control;
+        const char* screen;
+        QString url; // empty: the screen has none
+    };
+    const Case cases[] = {
+        {"functionButton1", "OrderBaseViewController", {}},
+        {"functionButton2", "ContactWeViewController", {}},
+        {"functionButton3", "MyFootPrintViewController", {}},
+        {"functionButton5", "InviteViewController", {}},
+        {"functionButton6", "secondViewController", base + "mod=wap&act=memgrade&ctrl=grade&token=tok-1"},
+        {"functionButton7", "secondViewController",
+         base + "mod=wap&act=paybalance&ctrl=integral&token=tok-1"},
+        {"functionButton8", "ShakeHistoryViewController", {}},
+        {"functionButton9", "DisCenterViewController", {}},
+        {"leftBtn", "DrawViewController", base + "mod=wap&act=drawals&ctrl=withdrawal&token=tok-1"},
+        {"rightBtn", "MyLikeViewController", {}},
+        {"settingBtn", "SettingViewController", {}},
+        {"megBtn", "MsgCenterViewController", {}},
+        {"userBlock", "ProfileViewController", {}},
+        {"userLevel", "secondViewController", base + "mod=wap&act=memgrade&ctrl=grade&token=tok-1"},
+        {"rebatesCell", "secondViewController", base + "mod=wap&act=paybalance&ctrl=integral&token=tok-1"},
+    };
+    MineViewController* mine = show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        ASSERT_TRUE(tap(findVisible(QString::fromLatin1(c.control))));
+        processEvents();
+        ViewController* top = nav(mine)->topViewController();
+        ASSERT_NE(top, mine);
+        EXPECT_STREQ(top->metaObject()->className(), c.screen);
+        EXPECT_TRUE(top->hidesBottomBarWhenPushed());
+        EXPECT_TRUE(mine->hidesBottomBarWhenPushed());
+        EXPECT_TRUE(shell->tabBar()->isHidden());
+        if (auto* web = qobject_cast<secondViewController*>(top))
+            EXPECT_EQ(web->url(), c.url);
+        else
+            EXPECT_EQ(top->property("url").toString(), c.url);
+        backToTab(mine);
+        EXPECT_FALSE(shell->tabBar()->isHidden()) << "back on the tab, the tab bar shows again";
+        EXPECT_FALSE(mine->hidesBottomBarWhenPushed());
+    }
+}
+
+TEST_F(MineViewControllerTest, ATagOutsideTheGridOnlyHidesTheTabBar)
+{
+    MineViewController* mine = show();
+    for (int tag : {0, 10, -1}) {
+        SCOPED_TRACE(tag);
+        mine->OnClickBtn(tag);
+        mine->OnClickMidCellBtn(tag);
+        processEvents();
+        EXPECT_EQ(nav(mine)->topViewController(), mine);
+        EXPECT_TRUE(shell->tabBar()->isHidden());
+    }
+}
+
+TEST_F(MineViewControllerTest, TheDistributionCentreGetsItsRedBar)
+{
+    MineViewController* mine = show();
+    ASSERT_TRUE(tap(findVisible(QStringLiteral("functionButton9"))));
+    EXPECT_EQ(nav(mine)->navigationBar()->barTintColor(), QColor(242, 21, 72));
+    EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::LightContent);
+    EXPECT_EQ(UINavigationBar::overlay(nav(mine)->navigationBar()), nullptr)
+        << "the tab's overlay went with it";
+}
+
+TEST_F(MineViewControllerTest, TheBarIsSolidAccentOncePulledUpAndClearAtTheTop)
+{
+    MineViewController* mine = show();
+    EXPECT_EQ(mine->view()->y(), 0) << "the header's accent reaches up under the bar";
+    EXPECT_EQ(overlayColour(mine).alpha(), 0) << "clear over the header at first";
+    EXPECT_TRUE(mine->navigationItem()->title().isEmpty());
+    struct Step
+    {
+        int y;
+        int alpha;
+        const char* log;
+    };
+    for (const Step& step : {Step{1, 255, "---1.000000"}, Step{0, 0, "---0.000000"},
+                             Step{120, 255, "---120.000000"}, Step{-40, 0, "---40.000000"}}) {
+        SCOPED_TRACE(step.y);
+        mine->xy_TableView()->setContentOffset(QPoint(0, step.y));
+        advance(MineViewController::kBarAnimationMs);
+        const QColor colour = overlayColour(mine);
+        EXPECT_EQ(colour.rgb(), QColor(244, 62, 121).rgb());
+        EXPECT_EQ(colour.alpha(), step.alpha);
+        EXPECT_TRUE(logContains(QString::fromLatin1(step.log)));
+        if (step.alpha == 255) {
+            EXPECT_EQ(nav(mine)->navigationBar()->barTintColor(), QColor(Qt::black));
+        } else {
+            EXPECT_TRUE(mine->navigationItem()->title().isEmpty());
+        }
+    }
+    EXPECT_EQ(mine->tabBarItem()->title(), QStringLiteral("我的"));
+}
+
+TEST_F(MineViewControllerTest, TheCartRecordsTheOrdersPaidThere)
+{
+    struct Case
+    {
+        const char* what;
+        TradeEnding ending;
+        QStringList oids;
+    };
+    const Case cases[] = {
+        {"paid, two orders",
+         ending(TradeEnding::Result::Paid, QStringList{QStringLiteral("111"), QStringLiteral("222")}),
+         {QStringLiteral("(    111,    222)")}},
+        {"paid, nothing reported", ending(TradeEnding::Result::Paid), {}},
+        {"failed with its order",
+         ending(TradeEnding::Result::Failed, QStringList{QStringLiteral("333")}),
+         {QStringLiteral("(    333)")}},
+    };
+    MineViewController* mine = show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = server.requestCount();
+        ASSERT_TRUE(tap(findVisible(QStringLiteral("functionButton4"))));
+        auto* cart = qobject_cast<TradeWebViewController*>(nav(mine)->topViewController());
+        ASSERT_NE(cart, nullptr) << "pushed on the tab's stack";
+        EXPECT_EQ(cart->url(), MarketplacePages::address(kMarket, MarketplacePages::kCart, {}));
+        EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::Default);
+        EXPECT_TRUE(shell->tabBar()->isHidden());
+        EXPECT_FALSE(cart->allowsNavigation(c.ending.toUrl(kMarket)));
+        processEvents();
+        waitFor([&] { return false; }, 100);
+        QStringList oids;
+        for (const ScriptedServer::Request& request : server.requests().mid(before)) {
+            if (request.requestString == OrderRecorder::requestString()) {
+                oids << request.field(QStringLiteral("oid"));
+                EXPECT_EQ(request.field(QStringLiteral("token")), QStringLiteral("tok-1"));
+            }
+        }
+        EXPECT_EQ(oids, c.oids);
+        backToTab(mine);
+    }
+}
