@@ -1,11 +1,13 @@
 #include "account/LoginSession.h"
 
+#include "account/ProfileCache.h"
 #include "kit/RootSwitcher.h"
 #include "kit/SessionPage.h"
 #include "platform/net/CookieJar.h"
 #include "platform/sdk/TradeLoginService.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/WebView.h"
 #include "service/JsonValue.h"
 #include "service/KRKit.h"
 #include "service/LoginToken.h"
@@ -14,17 +16,11 @@
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QList>
 #include <QNetworkCookie>
 
 namespace {
 const QString kLoginFailed = QStringLiteral("登录失败，请重试");
 
-QList<std::function<void()>>& logoutCleaners()
-{
-    static QList<std::function<void()>> cleaners;
-    return cleaners;
-}
 } // namespace
 
 QString LoginSession::tokenOf(const JsonValue& reply)
@@ -46,22 +42,12 @@ void LoginSession::refuse(const JsonValue& reply)
     XYNetworkAPI::cancelAllRequest();
 }
 
-void LoginSession::addLogoutCleaner(std::function<void()> cleaner)
-{
-    logoutCleaners().append(std::move(cleaner));
-}
-
-void LoginSession::removeLogoutCleaners()
-{
-    logoutCleaners().clear();
-}
-
 void LoginSession::logout(ViewController* screen)
 {
     TradeLoginService::shared().logout();
     LoginToken::remove();
-    for (const std::function<void()>& clean : std::as_const(logoutCleaners()))
-        clean();
+    // The next user must never see, or be credited with, what was cached for this one.
+    ProfileCache::clear();
     SessionPage::open(LoginToken::read());
     cleanCacheAndCookie();
     if (NavigationController* navigation = screen ? screen->navigationController() : nullptr)
@@ -78,4 +64,5 @@ void LoginSession::cleanCacheAndCookie()
         cookie.setExpirationDate(QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
         jar.insertCookie(cookie);
     }
+    WebView::clearHttpCache();
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class JsonValue;
 class ViewController;
 
 // The login as the client keeps it: one token in the user defaults. This reads what a login reply
-// gives, and ends a login in one fixed order: the trade platform's session, the token (with every
-// cleaner registered for it), the session page with no token, the cookies, the screen that asked,
-// and last a new tab shell.
+// gives, and ends a login in one fixed order: the trade platform's session, the token with the
+// user's cached profile, the session page with no token, the cookies and the web pages' cache, the
+// screen that asked, and last a new tab shell.
 class LoginSession
 {
 public:
@@ -20,12 +19,8 @@ public:
     // HUD goes.
     static void refuse(const JsonValue& reply);
 
-    // Runs when the token is removed at logout: whatever is kept about the user who leaves.
-    static void addLogoutCleaner(std::function<void()> cleaner);
-    static void removeLogoutCleaners();
-
     // Ends the login; pops the screen (animated) when one is given.
     static void logout(ViewController* screen);
-    // Deletes every cookie of the app's requests and its web pages.
+    // Deletes every cookie of the app's requests and its web pages, and empties the web pages' cache.
     static void cleanCacheAndCookie();
 };

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "account/BQLAuthEngine.h"
+#include "account/ProfileCache.h"
 #include "app/CoreLaunchLite.h"
 #include "app/LaunchFailureView.h"
 #include "app/LaunchSceneViewController.h"
@@ -74,14 +75,17 @@ AppDelegate::AppDelegate(Window* window) : window_(window)
         if (!showsShellForStoredLogin(window_))
             showMainInterface();
     });
-    XYNetworkAPI::setPlatformLogoutHook([] { TradeLoginService::shared().logout(); });
+    XYNetworkAPI::setForcedLogoutHook([] {
+        TradeLoginService::shared().logout();
+        ProfileCache::clear();
+    });
     RootSwitcher::setHandler([this] { showMainInterface(); });
 }
 
 AppDelegate::~AppDelegate()
 {
     XYNetworkAPI::setRerootHook({});
-    XYNetworkAPI::setPlatformLogoutHook({});
+    XYNetworkAPI::setForcedLogoutHook({});
     RootSwitcher::setHandler({});
 }
 

@@ -18,7 +18,7 @@ namespace {
 struct Hooks
 {
     std::function<void()> reroot;
-    std::function<void()> platformLogout;
+    std::function<void()> forcedLogout;
 };
 
 Hooks& hooks()
@@ -161,8 +161,8 @@ void XYNetworkAPI::queryFinishTip(const JsonValue& reply)
     const QString msg = reply[QStringLiteral("msg")].text();
     Hud::message().showError(msg);
     if (msg == QStringLiteral("您的账号在其他终端登陆，请重新登陆！")) {
-        if (hooks().platformLogout)
-            hooks().platformLogout();
+        if (hooks().forcedLogout)
+            hooks().forcedLogout();
         LoginToken::remove();
         scheduleRerootCheck();
     } else if (msg == QStringLiteral("请先登录")) {
@@ -194,7 +194,7 @@ void XYNetworkAPI::setRerootHook(std::function<void()> hook)
     hooks().reroot = std::move(hook);
 }
 
-void XYNetworkAPI::setPlatformLogoutHook(std::function<void()> hook)
+void XYNetworkAPI::setForcedLogoutHook(std::function<void()> hook)
 {
-    hooks().platformLogout = std::move(hook);
+    hooks().forcedLogout = std::move(hook);
 }

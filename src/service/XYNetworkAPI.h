@@ -57,8 +57,9 @@ public:
 
     // Replaces the window's root with a new tab shell; run when a check finds no login token.
     static void setRerootHook(std::function<void()> hook);
-    // Logs out of the trade platform's login service.
-    static void setPlatformLogoutHook(std::function<void()> hook);
+    // Ends, at a forced logout, what the service client cannot: the trade platform's login and what is
+    // cached about the user.
+    static void setForcedLogoutHook(std::function<void()> hook);
 
 private:
     XYNetworkAPI() = default;

@@ -84,7 +84,6 @@ protected:
         TradeLoginService::shared().setSessionStateChangedHandler({});
         TradeLoginService::shared().logout();
         TradeSdk::shared().setMarketplaceUrl({});
-        LoginSession::removeLogoutCleaners();
         RootSwitcher::setHandler({});
         for (const QNetworkCookie& cookie : CookieJar::shared().allCookies())
             CookieJar::shared().deleteCookie(cookie);
@@ -118,7 +117,9 @@ protected:
 TEST_F(LogoutTest, EndsTheTradeSessionThenTheTokenThenTheWebSessionThenCookiesThenTheScreenThenTheRoot)
 {
     LoginToken::store(QStringLiteral("tok-out"));
-    UserDefaults::standardUserDefaults().setObject(QStringLiteral("小明"), QStringLiteral("nickname"));
+    UserDefaults& defaults = UserDefaults::standardUserDefaults();
+    for (const char* key : {"nickname", "tid", "head_img", "phone", "email", "zfb_au", "ShareWord"})
+        defaults.setObject(QStringLiteral("小明的"), QString::fromLatin1(key));
     QNetworkCookie cookie("PHPSESSID", "web-session");
     cookie.setDomain(QStringLiteral("127.0.0.1"));
     cookie.setPath(QStringLiteral("/"));
@@ -131,12 +132,8 @@ TEST_F(LogoutTest, EndsTheTradeSessionThenTheTokenThenTheWebSessionThenCookiesTh
         EXPECT_TRUE(LoginToken::isLoggedIn()) << "the token goes after the trade session";
         steps << QStringLiteral("trade session");
     });
-    LoginSession::addLogoutCleaner([&] {
-        EXPECT_FALSE(TradeLoginService::shared().isLogin());
-        EXPECT_FALSE(UserDefaults::standardUserDefaults().hasKey(LoginToken::key()));
-        steps << QStringLiteral("token");
-    });
     RootSwitcher::setHandler([&] {
+        EXPECT_FALSE(defaults.hasKey(LoginToken::key()));
         EXPECT_TRUE(CookieJar::shared().allCookies().isEmpty());
         EXPECT_EQ(nav->viewControllers().size(), 1) << "the screen is popped before the new root";
         steps << QStringLiteral("root");
@@ -144,13 +141,12 @@ TEST_F(LogoutTest, EndsTheTradeSessionThenTheTokenThenTheWebSessionThenCookiesTh
 
     LoginSession::logout(settings);
 
-    EXPECT_EQ(steps, (QStringList{QStringLiteral("trade session"), QStringLiteral("token"),
-                                  QStringLiteral("root")}));
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("trade session"), QStringLiteral("root")}));
     ASSERT_TRUE(waitFor([&] { return server.requestCount() > 0; }));
     const ScriptedServer::Request& sessionPage = server.requests().first();
     EXPECT_EQ(sessionPage.requestString, kSessionPage) << "the session page hears of no token";
     EXPECT_TRUE(sessionPage.header("cookie").contains("PHPSESSID=web-session"))
         << "the session page goes out before the cookies are cleared";
-    EXPECT_EQ(UserDefaults::standardUserDefaults().stringForKey(QStringLiteral("nickname")),
-              QStringLiteral("小明"));
+    for (const char* key : {"nickname", "tid", "head_img", "phone", "email", "zfb_au", "ShareWord"})
+        EXPECT_FALSE(defaults.hasKey(QString::fromLatin1(key))) << key << " of the user who left";
 }

@@ -370,6 +370,8 @@ TEST_F(AppDelegateTest, SdksAreSetUpWithTheKeysAndTheStoredPid)
 TEST_F(AppDelegateTest, ForcedLogoutReRootsToANewShell)
 {
     LoginToken::store(QStringLiteral("abc"));
+    defaults().setObject(QStringLiteral("小明"), QStringLiteral("nickname"));
+    defaults().setObject(QStringLiteral("1024"), QStringLiteral("tid"));
     delegate_->loadQuickStartDataMethod();
     ASSERT_TRUE(waitFor([&] { return shellIsRoot(); }));
     ViewController* first = window().rootViewController();
@@ -378,6 +380,9 @@ TEST_F(AppDelegateTest, ForcedLogoutReRootsToANewShell)
     advance(2000);
     EXPECT_NE(window().rootViewController(), first);
     EXPECT_TRUE(shellIsRoot());
+    EXPECT_FALSE(defaults().hasKey(QStringLiteral("nickname")))
+        << "the next user never sees this one's profile";
+    EXPECT_FALSE(defaults().hasKey(QStringLiteral("tid")));
 }
 
 TEST_F(AppDelegateTest, LoginFirstRepliesWhileLoggedOutKeepTheShellBuiltForThatLogin)

@@ -41,13 +41,13 @@ protected:
         Hud::message().dismiss();
         Configuration::shared().set(QStringLiteral("baseUrl"), server_.baseUrl());
         XYNetworkAPI::setRerootHook([this] { ++reroots_; });
-        XYNetworkAPI::setPlatformLogoutHook([this] { ++platformLogouts_; });
+        XYNetworkAPI::setForcedLogoutHook([this] { ++forcedLogouts_; });
     }
 
     void TearDown() override
     {
         XYNetworkAPI::setRerootHook({});
-        XYNetworkAPI::setPlatformLogoutHook({});
+        XYNetworkAPI::setForcedLogoutHook({});
         Reachability::setProbe({});
         AppTest::TearDown();
     }
@@ -90,7 +90,7 @@ protected:
     ScriptedServer server_;
     Calls calls_;
     int reroots_ = 0;
-    int platformLogouts_ = 0;
+    int forcedLogouts_ = 0;
 };
 
 TEST_F(XYNetworkAPITest, ADecodedReplyReachesTheSuccessBlock)
@@ -286,7 +286,7 @@ TEST_F(XYNetworkAPITest, QueryFinishTipShowsTheMessageAndLogsOutWhenTold)
         bool loggedIn;
         bool loginAgainWithinTwoSeconds;
         int reroots;
-        int platformLogouts;
+        int forcedLogouts;
         bool tokenKept;
     };
     for (const Case& c : {
@@ -300,7 +300,7 @@ TEST_F(XYNetworkAPITest, QueryFinishTipShowsTheMessageAndLogsOutWhenTold)
         SCOPED_TRACE(c.msg.toStdString() + (c.loggedIn ? " logged in" : " logged out") +
                      (c.loginAgainWithinTwoSeconds ? ", logs in again" : ""));
         reroots_ = 0;
-        platformLogouts_ = 0;
+        forcedLogouts_ = 0;
         if (c.loggedIn)
             LoginToken::store(QStringLiteral("tok-before"));
         else
@@ -312,7 +312,7 @@ TEST_F(XYNetworkAPITest, QueryFinishTipShowsTheMessageAndLogsOutWhenTold)
         EXPECT_EQ(Hud::message().kind(), Hud::Kind::Error);
         EXPECT_EQ(Hud::message().text(), c.msg);
         EXPECT_FALSE(Hud::progress().isVisible());
-        EXPECT_EQ(platformLogouts_, c.platformLogouts);
+        EXPECT_EQ(forcedLogouts_, c.forcedLogouts);
 
         advance(1000);
         if (c.loginAgainWithinTwoSeconds)

@@ -25,6 +25,8 @@ public:
         QByteArray contentType = "application/json";
         QByteArray body;
         bool answered = true;
+        // Further header lines, each "Name: value".
+        QByteArrayList headers = {};
 
         static Reply json(const QByteArray& body, int status = 200)
         {
@@ -38,6 +40,12 @@ public:
         static Reply png(const QColor& colour, QSize size = QSize(20, 20));
         // The request is kept open and answered only by answerHeld().
         static Reply never() { return {200, {}, {}, false}; }
+        Reply withHeader(const QByteArray& name, const QByteArray& value) const
+        {
+            Reply reply = *this;
+            reply.headers << name + ": " + value;
+            return reply;
+        }
     };
 
     struct Part

@@ -14,3 +14,10 @@ void EngineBackend::setCookie(const QNetworkCookie& cookie, const QUrl& origin)
 {
     QWebEngineProfile::defaultProfile()->cookieStore()->setCookie(cookie, origin);
 }
+
+void EngineBackend::clearHttpCache()
+{
+    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+    profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    profile->clearHttpCache();
+}
