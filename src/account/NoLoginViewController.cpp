@@ -1,5 +1,6 @@
 #include "account/NoLoginViewController.h"
 
+#include "account/AccentButton.h"
 #include "account/AccountScenes.h"
 #include "account/LoginViewController.h"
 #include "platform/ui/Button.h"
@@ -34,14 +35,7 @@ void NoLoginViewController::viewDidLoad()
     hint->setWordWrap(true);
     hint->setText(QStringLiteral("登录后即可查看所有返利信息\n        一切尽在掌握之中"));
 
-    auto* login = new Button(view());
-    login->setObjectName(QStringLiteral("登录"));
-    login->setText(QStringLiteral("登录"));
-    login->setFont(Font::systemFontOfSize(13));
-    login->setTitleColor(Qt::white);
-    login->setBackgroundColor(QColor(244, 62, 121));
-    login->setCornerRadius(8);
-    login->setProperty("tag", 1);
+    Button* login = AccentButton::create(view(), QStringLiteral("登录"), 1);
     login->setGeometry(15, screen.height() - 180, screen.width() - 30, 45);
     connect(login, &QAbstractButton::clicked, this, &NoLoginViewController::clickBtnMethod);
 }

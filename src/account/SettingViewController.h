@@ -2,11 +2,16 @@
 
 #include "kit/SuperViewController.h"
 
-// The settings screen, with the logout button.
+// The settings screen, with the logout button under the place of its table.
 class SettingViewController : public SuperViewController
 {
     Q_OBJECT
 
 public:
-    SettingViewController() { setTitle(QStringLiteral("设置")); }
+    SettingViewController();
+
+    void clickToLougoutMethod();
+
+protected:
+    void viewDidLoad() override;
 };

@@ -16,24 +16,25 @@
 namespace {
 constexpr int kBackButtonSide = 21;
 
-void setBackground(QWidget* view, const QColor& color)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    view->setPalette(palette);
-}
 } // namespace
 
 void SuperViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
-    setBackground(view(), Qt::white);
+    setBackgroundColor(Qt::white);
     if (NavigationController* navigation = navigationController()) {
         navigation->navigationBar()->setBarStyle(BarStyle::Default);
         navigation->navigationBar()->setTintColor(Qt::black);
     }
     initNavView();
+}
+
+void SuperViewController::setBackgroundColor(const QColor& color)
+{
+    view()->setAutoFillBackground(true);
+    QPalette palette = view()->palette();
+    palette.setColor(QPalette::Window, color);
+    view()->setPalette(palette);
 }
 
 void SuperViewController::initNavView()

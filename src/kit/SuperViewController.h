@@ -2,6 +2,8 @@
 
 #include "platform/ui/ViewController.h"
 
+#include <QColor>
+
 // The base screen: one navigation-bar look, a back button, the tab bar hidden below a tab's first
 // screen, and no progress HUD outliving the screen that showed it.
 class SuperViewController : public ViewController
@@ -22,6 +24,8 @@ public:
     void goToProductDetailsWithId(const QString& goodsId, const QString& couponDes, const QString& couponUrl);
 
 protected:
+    // The screen's background, white unless a screen chooses another.
+    void setBackgroundColor(const QColor& color);
     void viewDidLoad() override;
     // Puts the back button in the left slot; screens override it for their own bar buttons.
     virtual void initNavView();
