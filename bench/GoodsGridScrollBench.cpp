@@ -8,14 +8,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
-#include <sys/resource.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -25,6 +28,8 @@ constexpr int kGoods = 500;
 constexpr double kBudgetMs = 4;
 // 150 MB.
 constexpr double kMemoryBudgetMiB = 143;
+constexpr double kMemoryGrowthBudget = 1.2;
+constexpr int kChildTimeoutMs = 180000;
 constexpr qint64 kLoadTimeoutMs = 20000;
 
 bool waitUntil(const std::function<bool()>& done)
@@ -36,11 +41,18 @@ bool waitUntil(const std::function<bool()>& done)
     return done();
 }
 
+// The high-water mark of this process's own memory. Not getrusage's: a child forked from a large parent
+// starts its count at the parent's size.
 double peakMemoryMiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
 }
 
 // The home screen in its window, with its header, against the loopback shop: a fresh install's caches.
@@ -141,8 +153,8 @@ void BM_ScrollHome(benchmark::State& state)
                             .arg(median, 0, 'f', 2));
 }
 
-// Peak memory after scrolling through that many goods. Run 20 and 1,000 each in a process of its own
-// (--benchmark_filter=BM_HomePeakMemory/20/, then /1000/) and compare: the goal is at most 1.2x.
+// Peak memory after scrolling through that many goods; the peak is the whole process's, so each count
+// runs in a process of its own (BM_HomeMemoryGrowth starts them).
 void BM_HomePeakMemory(benchmark::State& state)
 {
     if (scrollHome(state, int(state.range(0))).empty())
@@ -152,7 +164,42 @@ void BM_HomePeakMemory(benchmark::State& state)
                             .arg(peakMemoryMiB(), 0, 'f', 1)
                             .arg(kMemoryBudgetMiB));
 }
+// The peak BM_HomePeakMemory reports for that many goods, run in a child process of this program.
+std::optional<double> peakInChild(int goods)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--benchmark_filter=^BM_HomePeakMemory/%1/").arg(goods)});
+    if (!child.waitForFinished(kChildTimeoutMs))
+        return std::nullopt;
+    const QRegularExpressionMatch peak =
+        QRegularExpression(QStringLiteral("peak_MiB=([0-9.]+)")).match(QString::fromUtf8(child.readAll()));
+    return peak.hasMatch() ? std::optional<double>(peak.captured(1).toDouble()) : std::nullopt;
+}
+
+// 1,000 goods scrolled through may take at most 1.2x the memory of 20.
+void BM_HomeMemoryGrowth(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::optional<double> few = peakInChild(20);
+        const std::optional<double> many = peakInChild(1000);
+        if (!few || !many) {
+            failWith(state, QStringLiteral("a child run reported no peak"));
+            return;
+        }
+        const double growth = *many / *few;
+        state.counters["peak20_MiB"] = *few;
+        state.counters["peak1000_MiB"] = *many;
+        state.counters["growth"] = growth;
+        if (growth > kMemoryGrowthBudget)
+            failWith(state, QStringLiteral("1,000 goods take %1x the memory of 20, over the %2x budget")
+                                .arg(growth, 0, 'f', 2)
+                                .arg(kMemoryGrowthBudget));
+    }
+}
 } // namespace
 
 BENCHMARK(BM_ScrollHome)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HomePeakMemory)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HomeMemoryGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
