@@ -7,7 +7,6 @@
 #include "platform/sdk/TradeLoginService.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
-#include "platform/ui/WebView.h"
 #include "service/JsonValue.h"
 #include "service/KRKit.h"
 #include "service/LoginToken.h"
@@ -64,5 +63,4 @@ void LoginSession::cleanCacheAndCookie()
         cookie.setExpirationDate(QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
         jar.insertCookie(cookie);
     }
-    WebView::clearHttpCache();
 }

@@ -7,8 +7,8 @@ class ViewController;
 
 // The login as the client keeps it: one token in the user defaults. This reads what a login reply
 // gives, and ends a login in one fixed order: the trade platform's session, the token with the
-// user's cached profile, the session page with no token, the cookies and the web pages' cache, the
-// screen that asked, and last a new tab shell.
+// user's cached profile, the session page with no token, the cookies, the screen that asked, and
+// last a new tab shell.
 class LoginSession
 {
 public:
@@ -21,6 +21,6 @@ public:
 
     // Ends the login; pops the screen (animated) when one is given.
     static void logout(ViewController* screen);
-    // Deletes every cookie of the app's requests and its web pages, and empties the web pages' cache.
+    // Deletes every cookie of the app's requests and its web pages.
     static void cleanCacheAndCookie();
 };

@@ -25,8 +25,6 @@ public:
         QByteArray contentType = "application/json";
         QByteArray body;
         bool answered = true;
-        // Further header lines, each "Name: value".
-        QByteArrayList headers = {};
 
         static Reply json(const QByteArray& body, int status = 200)
         {
@@ -40,12 +38,6 @@ public:
         static Reply png(const QColor& colour, QSize size = QSize(20, 20));
         // The request is kept open and answered only by answerHeld().
         static Reply never() { return {200, {}, {}, false}; }
-        Reply withHeader(const QByteArray& name, const QByteArray& value) const
-        {
-            Reply reply = *this;
-            reply.headers << name + ": " + value;
-            return reply;
-        }
     };
 
     struct Part

@@ -18,8 +18,6 @@ public:
     virtual std::unique_ptr<WebPageBackend> createPage(WebPageDelegate* delegate) = 0;
     // The origin is the scheme, host and path the cookie belongs to.
     virtual void setCookie(const QNetworkCookie& cookie, const QUrl& origin) = 0;
-    // Drops every cached response and caches none from then on.
-    virtual void clearHttpCache() = 0;
 };
 
 #define WebEngineBackend_iid "org.rebate.WebEngineBackend/1"

@@ -29,22 +29,8 @@ WebEngineBackend* load()
 }
 } // namespace
 
-namespace {
-bool& tried()
-{
-    static bool loadTried = false;
-    return loadTried;
-}
-} // namespace
-
 WebEngineBackend* WebEngineModule::backend()
 {
-    tried() = true;
     static WebEngineBackend* const loaded = load();
     return loaded;
-}
-
-WebEngineBackend* WebEngineModule::loadedBackend()
-{
-    return tried() ? backend() : nullptr;
 }

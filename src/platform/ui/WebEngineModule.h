@@ -8,7 +8,5 @@ namespace WebEngineModule {
 
 // The module's entry, or nullptr (logged once) when the module cannot be loaded.
 WebEngineBackend* backend();
-// The module's entry when a web page has loaded it already, else nullptr.
-WebEngineBackend* loadedBackend();
 
 } // namespace WebEngineModule

@@ -39,12 +39,6 @@ void WebView::setAlertConfirmedHook(AlertConfirmedHook hook)
     alertConfirmedHook() = std::move(hook);
 }
 
-void WebView::clearHttpCache()
-{
-    if (WebEngineBackend* engine = WebEngineModule::loadedBackend())
-        engine->clearHttpCache();
-}
-
 WebPageBackend* WebView::page()
 {
     if (page_)

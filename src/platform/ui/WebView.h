@@ -35,9 +35,6 @@ public:
     static QString alertButtonTitle() { return QStringLiteral("确定"); }
     // Runs, in every web view of the process, when the user taps the button of a page's alert.
     static void setAlertConfirmedHook(AlertConfirmedHook hook);
-    // Drops the web pages' cached responses and caches none from then on; before the first web page
-    // there is nothing to drop.
-    static void clearHttpCache();
 
     // timeoutMs 0 leaves the time-out to the network stack.
     void load(const QUrl& url, int timeoutMs = 0);

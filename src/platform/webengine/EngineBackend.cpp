@@ -14,10 +14,3 @@ void EngineBackend::setCookie(const QNetworkCookie& cookie, const QUrl& origin)
 {
     QWebEngineProfile::defaultProfile()->cookieStore()->setCookie(cookie, origin);
 }
-
-void EngineBackend::clearHttpCache()
-{
-    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
-    profile->setHttpCacheType(QWebEngineProfile::NoCache);
-    profile->clearHttpCache();
-}

@@ -179,23 +179,3 @@ TEST_F(WebViewPageTest, LocalContentReachesNeitherFilesNorRemoteAddresses)
                  QUrl::fromLocalFile(folder.filePath(QStringLiteral("page.html"))));
     EXPECT_TRUE(waitForTitle(QStringLiteral("refused,refused"))) << qPrintable(web.title());
 }
-
-// A script the server lets the engine keep comes from the cache for the next page that uses it, and
-// from the server again once the cache has been emptied.
-TEST_F(WebViewPageTest, AnEmptiedCacheSendsTheNextLoadToTheServer)
-{
-    server.setReply(QStringLiteral("kept"), ScriptedServer::Reply::with("text/javascript", "var kept = 1;")
-                                                .withHeader("Cache-Control", "max-age=3600"));
-    const QString script = QStringLiteral("<script src=\"%1kept\"></script>").arg(server.baseUrl());
-    const auto fetchedAfterLoading = [&](const QString& name) {
-        // The title comes after the kept script has run.
-        web.load(serve(name, script, QStringLiteral("<script>document.title = '%1';</script>").arg(name)));
-        EXPECT_TRUE(waitForTitle(name));
-        return std::count_if(server.requests().cbegin(), server.requests().cend(),
-                             [](const ScriptedServer::Request& r) { return r.requestString == "kept"; });
-    };
-    ASSERT_EQ(fetchedAfterLoading(QStringLiteral("first")), 1);
-    ASSERT_EQ(fetchedAfterLoading(QStringLiteral("second")), 1) << "the second page takes it from the cache";
-    WebView::clearHttpCache();
-    EXPECT_EQ(fetchedAfterLoading(QStringLiteral("third")), 2);
-}
