@@ -18,7 +18,7 @@
 namespace {
 // Holds several screens of goods tiles at their shown size; the rest come back from the disk off the
 // main thread, and holding more costs memory that grows with the list.
-constexpr qsizetype kDefaultMemoryLimitBytes = 6 * 1024 * 1024;
+constexpr qsizetype kDefaultMemoryLimitBytes = 4 * 1024 * 1024;
 // Decoding is short work; two threads keep up with a fast scroll and leave the cores to the rest.
 constexpr int kDecodingThreads = 2;
 
