@@ -2,8 +2,6 @@
 
 #include "catalogue/GoodsItem.h"
 #include "catalogue/MyFootPrintCell.h"
-#include "platform/foundation/ModelMapper.h"
-#include "service/JsonValue.h"
 
 MyFootPrintViewController::MyFootPrintViewController()
     : MyGoodsListViewController(QStringLiteral("我的足迹"), kRequest, kEmptyText)
@@ -12,10 +10,7 @@ MyFootPrintViewController::MyFootPrintViewController()
 
 void MyFootPrintViewController::keepRows(const QList<JsonValue>& rows, bool replace)
 {
-    if (replace)
-        dataArray_.clear();
-    for (const JsonValue& row : rows)
-        dataArray_.append(ModelMapper::fill<MyFootModel>(row.raw().toObject()));
+    keepModels(dataArray_, rows, replace);
 }
 
 TableViewCell* MyFootPrintViewController::cellForRow(int row, QWidget* parent)

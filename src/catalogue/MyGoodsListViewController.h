@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kit/SuperViewController.h"
+#include "platform/foundation/ModelMapper.h"
+#include "service/JsonValue.h"
 #include "service/XYNetworkAPI.h"
 
 #include <QList>
 #include <QPointer>
 
-class JsonValue;
 class PagedList;
 class RefreshHeader;
 class TableView;
@@ -41,6 +42,15 @@ protected:
     // A row filled from the model of that row.
     virtual TableViewCell* cellForRow(int row, QWidget* parent) = 0;
     virtual GoodsItem goodsItemAt(int row) const = 0;
+
+    template <MappedModel Model>
+    static void keepModels(QList<Model>& models, const QList<JsonValue>& rows, bool replace)
+    {
+        if (replace)
+            models.clear();
+        for (const JsonValue& row : rows)
+            models.append(ModelMapper::fill<Model>(row.raw().toObject()));
+    }
 
 private:
     void initTableView();

@@ -4,11 +4,9 @@
 #include "catalogue/GoodsLikeToggle.h"
 #include "catalogue/MyLikeCell.h"
 #include "platform/foundation/Guarded.h"
-#include "platform/foundation/ModelMapper.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
-#include "service/JsonValue.h"
 #include "service/ReplySuccess.h"
 
 MyLikeViewController::MyLikeViewController()
@@ -18,10 +16,7 @@ MyLikeViewController::MyLikeViewController()
 
 void MyLikeViewController::keepRows(const QList<JsonValue>& rows, bool replace)
 {
-    if (replace)
-        dataArray_.clear();
-    for (const JsonValue& row : rows)
-        dataArray_.append(ModelMapper::fill<MyLikeListModel>(row.raw().toObject()));
+    keepModels(dataArray_, rows, replace);
 }
 
 TableViewCell* MyLikeViewController::cellForRow(int row, QWidget* parent)
