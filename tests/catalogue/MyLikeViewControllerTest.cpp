@@ -204,3 +204,81 @@ TEST_F(MyLikeViewControllerTest, AfterADeleteWithTwoPagesShownNoRowIsShownTwice)
     EXPECT_FALSE(titles.contains(QStringLiteral("好物1")));
     EXPECT_EQ(QSet<QString>(titles.cbegin(), titles.cend()).size(), titles.size()) << titles.join(u' ').toStdString();
 }
+
+TEST_F(MyLikeViewControllerTest, EachAnswerToTheDeleteEndsAsTheUserSees)
+{
+    struct Case
+    {
+        const char* name;
+        QString button;
+        Reply reply;
+        bool sent;
+        bool reloaded;
+        Hud::Kind progress;
+        QString message;
+    };
+    const Case cases[] = {
+        {"keep", QStringLiteral("我再看看"), {}, false, false, Hud::Kind::None, {}},
+        {"confirm", kConfirm, Reply::json(R"({"success":1,"msg":"已取消收藏"})"), true, true,
+         Hud::Kind::None, {}},
+        {"refusal", kConfirm, Reply::json(R"({"success":0,"msg":"商品不存在"})"), true, false,
+         Hud::Kind::None, QStringLiteral("商品不存在")},
+        {"transport failure", kConfirm, Reply::with("text/plain", "down", 502), true, false,
+         Hud::Kind::Error, {}},
+    };
+    store(1, 3);
+    open();
+    ASSERT_TRUE(answerNextPage());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReply(kDelete, c.reply);
+        const qsizetype deletesBefore = deletes().size();
+        const int pagesBefore = listRequests();
+        ASSERT_TRUE(tap(deleteButtons().value(1)));
+        ASSERT_EQ(Alert::visibleAlerts().size(), 1);
+        const Alert* alert = Alert::visibleAlerts().first();
+        EXPECT_EQ(alert->message(), QStringLiteral("该商品将从您的喜欢列表中删除，是否确认？"));
+        EXPECT_EQ(alert->buttonTitles(), (QStringList{QStringLiteral("我再看看"), kConfirm}));
+        ASSERT_TRUE(Alert::visibleAlerts().first()->tapButton(c.button));
+        // A reload is held until answered below; anything else is over once no reply is on its way.
+        if (c.reloaded)
+            ASSERT_TRUE(waitFor([&] { return listRequests() > pagesBefore; }));
+        else
+            waitFor([] { return HttpClient::sharedManager().findChildren<QNetworkReply*>().isEmpty(); });
+
+        ASSERT_EQ(deletes().size() - deletesBefore, c.sent ? 1 : 0);
+        if (c.sent) {
+            const ScriptedServer::Request& sent = deletes().last();
+            EXPECT_EQ(sent.field(QStringLiteral("goodsid")), QStringLiteral("2"));
+            EXPECT_EQ(sent.field(QStringLiteral("token")), QStringLiteral("tok-1"));
+            EXPECT_TRUE(sent.hasField(QStringLiteral("sign")));
+        }
+        EXPECT_EQ(listRequests() > pagesBefore, c.reloaded);
+        if (c.reloaded) {
+            EXPECT_EQ(server.requests().last().field(QStringLiteral("p")), QStringLiteral("1"));
+            ASSERT_TRUE(answerNextPage());
+        } else {
+            EXPECT_EQ(Hud::progress().kind(), c.progress);
+        }
+        EXPECT_EQ(Hud::message().text(), c.message);
+        EXPECT_EQ(rowTitles().size(), 3);
+        Hud::progress().dismiss();
+        Hud::message().dismiss();
+    }
+}
+
+TEST_F(MyLikeViewControllerTest, DeletingTheOnlyFavouriteLeavesNoRowsAndSaysHowToAddOne)
+{
+    store(7, 1);
+    open();
+    ASSERT_TRUE(answerNextPage());
+    ASSERT_EQ(rowTitles(), QStringList{QStringLiteral("好物7")});
+    ASSERT_TRUE(tap(deleteButtons().value(0)));
+    ASSERT_TRUE(Alert::visibleAlerts().first()->tapButton(kConfirm));
+    ASSERT_TRUE(waitFor([&] { return deletes().size() == 1; }));
+    favourites.clear();
+    ASSERT_TRUE(answerNextPage());
+    EXPECT_TRUE(rowTitles().isEmpty());
+    EXPECT_EQ(Hud::progress().kind(), Hud::Kind::Info);
+    EXPECT_EQ(Hud::progress().text(), QStringLiteral("请先添加您喜欢的商品"));
+}
