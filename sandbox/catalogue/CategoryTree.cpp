@@ -37,7 +37,8 @@ QImage picture(const SubCategory& child)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal inset = kPictureSide * 0.16;
     ProductDrawing::draw(painter, child.shape,
-                         QRectF(inset, inset, kPictureSide - 2 * inset, kPictureSide - 2 * inset), child.colour);
+                         QRectF(inset, inset, kPictureSide - 2 * inset, kPictureSide - 2 * inset),
+                         child.colour);
     return image;
 }
 

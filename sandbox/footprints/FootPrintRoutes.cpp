@@ -10,9 +10,8 @@
 #include "sandbox/likes/UserGoodsRequest.h"
 
 #include <QDateTime>
-#include <QTimeZone>
-
 #include <QJsonObject>
+#include <QTimeZone>
 
 namespace FootPrintRoutes {
 
@@ -34,7 +33,8 @@ ApiReply addFootMark(const ApiRequest& request)
 // As the service writes the times of a foot print: Beijing time to the minute.
 QString seenText(qint64 seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(8 * 3600)).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(8 * 3600))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 // The goods the user looked at, the last looked at first, ten to a page; goods gone from the catalogue

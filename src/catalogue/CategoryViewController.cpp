@@ -59,7 +59,8 @@ CategoryViewController::CategoryViewController()
 
 QString CategoryViewController::productListCategoryId(const QString& categoryName)
 {
-    const bool gender = categoryName.contains(QStringLiteral("男")) || categoryName.contains(QStringLiteral("女"));
+    const bool gender =
+        categoryName.contains(QStringLiteral("男")) || categoryName.contains(QStringLiteral("女"));
     return gender ? categoryName : QString();
 }
 
@@ -264,10 +265,12 @@ void CategoryViewController::labelClick(int index)
     const qint64 categoryId = categoryDataArray_.value(index).id.toLongLong();
     lineMove_->start(
         kMarkerMoveMs, ClockAnimation::Curve::Linear,
-        [this, from, to](qreal progress) {
-            line_->move(line_->x(), from + qRound((to - from) * progress));
-        },
-        guarded(this, [this, categoryId](bool) { loadRightDateMethod(categoryId); }));
+        [this, from, to](qreal progress) { line_->move(line_->x(), from + qRound((to - from) * progress)); },
+        // A marker stopped on its way by a later tap leaves the loading to that tap.
+        guarded(this, [this, categoryId](bool finished) {
+            if (finished)
+                loadRightDateMethod(categoryId);
+        }));
 }
 
 void CategoryViewController::OnTapTitleView()
@@ -291,7 +294,8 @@ int CategoryViewController::collectionViewNumberOfItemsInSection(CollectionView*
     return static_cast<int>(dataArray_.size());
 }
 
-CollectionViewCell* CategoryViewController::collectionViewCellForItemAtIndexPath(CollectionView* grid, int item)
+CollectionViewCell* CategoryViewController::collectionViewCellForItemAtIndexPath(CollectionView* grid,
+                                                                                 int item)
 {
     auto* cell = static_cast<CatagoryProductCell*>(
         grid->dequeueReusableCellWithReuseIdentifier(CatagoryProductCell::kReuseIdentifier, item));

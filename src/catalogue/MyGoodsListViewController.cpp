@@ -60,7 +60,7 @@ void MyGoodsListViewController::loadProductListMethod()
 }
 
 void MyGoodsListViewController::sendPage(int page, XYNetworkAPI::SuccessBlock onReply,
-                                          XYNetworkAPI::FailureBlock onFailure)
+                                         XYNetworkAPI::FailureBlock onFailure)
 {
     Hud::progress().show();
     const QVariantMap fields =

@@ -44,9 +44,10 @@ QByteArray children(const QStringList& names)
 {
     QJsonArray data;
     for (int i = 0; i < names.size(); ++i)
-        data.append(QJsonObject{{QStringLiteral("id"), QString::number(100 + i)},
-                                {QStringLiteral("category_name"), names.at(i)},
-                                {QStringLiteral("img1"), QStringLiteral("http://127.0.0.1:9/c%1.png").arg(i)}});
+        data.append(
+            QJsonObject{{QStringLiteral("id"), QString::number(100 + i)},
+                        {QStringLiteral("category_name"), names.at(i)},
+                        {QStringLiteral("img1"), QStringLiteral("http://127.0.0.1:9/c%1.png").arg(i)}});
     return envelope(data);
 }
 } // namespace
@@ -224,4 +225,35 @@ TEST_F(CategoryViewControllerTest, TheSearchFieldOpensTheSearchScreenForTheCateg
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->type(), 2);
     EXPECT_TRUE(search->hidesBottomBarWhenPushed());
+}
+
+TEST_F(CategoryViewControllerTest, TappingAnotherCategoryBeforeTheMarkerArrivesLoadsOnlyThatOne)
+{
+    CategoryViewController* tab = open();
+    const qsizetype before = requestsOf(kChildren).size();
+    ASSERT_TRUE(tap(tab->labels().value(1)));
+    advance(CategoryViewController::kMarkerMoveMs / 2);
+    ASSERT_TRUE(tap(tab->labels().value(2)));
+    advance(CategoryViewController::kMarkerMoveMs);
+    settle();
+    ASSERT_EQ(requestsOf(kChildren).size(), before + 1);
+    EXPECT_EQ(requestsOf(kChildren).last().field(QStringLiteral("id")), QStringLiteral("13"));
+    EXPECT_EQ(tab->categoryName(), QStringLiteral("美妆"));
+}
+
+TEST(XYCategoryLable, ColourAndSizeFollowTheScale)
+{
+    struct Case
+    {
+        double scale;
+        QColor colour;
+    };
+    for (const Case& c : {Case{1, QColor::fromRgbF(1, 0.2f, 0.4f)}, Case{0, Qt::black},
+                          Case{0.8, QColor::fromRgbF(0.8f, 0.16f, 0.32f)}}) {
+        SCOPED_TRACE(c.scale);
+        XYCategoryLable label;
+        label.setScale(c.scale);
+        EXPECT_EQ(label.palette().color(QPalette::WindowText), c.colour);
+        EXPECT_EQ(XYCategoryLable::colorForScale(c.scale), c.colour);
+    }
 }

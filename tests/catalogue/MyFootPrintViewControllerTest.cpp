@@ -38,8 +38,8 @@ TEST(MyFootPrintCell, TheRebateRatioAndShopTextsFollowTheirValues)
         const char* shop;
         const char* shopText;
     };
-    for (const Case& c : {Case{12.5, "(比例12.50%)", "衣见倾心", "来自:衣见倾心"}, Case{0, "(比例0.00%)", "", ""},
-                          Case{3.456, "(比例3.46%)", " ", "来自: "}}) {
+    for (const Case& c : {Case{12.5, "(比例12.50%)", "衣见倾心", "来自:衣见倾心"},
+                          Case{0, "(比例0.00%)", "", ""}, Case{3.456, "(比例3.46%)", " ", "来自: "}}) {
         SCOPED_TRACE(c.ratioText);
         EXPECT_EQ(MyFootPrintCell::rebatePercentageText(c.ratio), QString::fromUtf8(c.ratioText));
         EXPECT_EQ(MyFootPrintCell::fromShopText(QString::fromUtf8(c.shop)), QString::fromUtf8(c.shopText));

@@ -1,6 +1,5 @@
 #include "catalogue/MyFootPrintViewController.h"
 #include "catalogue/MyLikeViewController.h"
-
 #include "kit/SuperViewController.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/net/HttpClient.h"
@@ -176,7 +175,8 @@ TEST_F(MyLikeAndFootPrintListsTest, AFailedPageStopsTheSpinnerThatAskedForIt)
     for (const ListKind& kind : {kFavourites, kFootPrints}) {
         for (const Failure& failure : failures) {
             for (bool pullDown : {true, false}) {
-                SCOPED_TRACE(std::string(kind.name) + ", " + failure.name + (pullDown ? ", pull-down" : ", load-more"));
+                SCOPED_TRACE(std::string(kind.name) + ", " + failure.name +
+                             (pullDown ? ", pull-down" : ", load-more"));
                 nav->popToRootViewController(false);
                 SuperViewController* list = open(kind, rows(10));
                 auto* header = list->view()->findChild<RefreshHeader*>();

@@ -202,7 +202,8 @@ TEST_F(MyLikeViewControllerTest, AfterADeleteWithTwoPagesShownNoRowIsShownTwice)
     const QStringList titles = rowTitles();
     ASSERT_FALSE(titles.isEmpty());
     EXPECT_FALSE(titles.contains(QStringLiteral("好物1")));
-    EXPECT_EQ(QSet<QString>(titles.cbegin(), titles.cend()).size(), titles.size()) << titles.join(u' ').toStdString();
+    EXPECT_EQ(QSet<QString>(titles.cbegin(), titles.cend()).size(), titles.size())
+        << titles.join(u' ').toStdString();
 }
 
 TEST_F(MyLikeViewControllerTest, EachAnswerToTheDeleteEndsAsTheUserSees)
@@ -219,12 +220,22 @@ TEST_F(MyLikeViewControllerTest, EachAnswerToTheDeleteEndsAsTheUserSees)
     };
     const Case cases[] = {
         {"keep", QStringLiteral("我再看看"), {}, false, false, Hud::Kind::None, {}},
-        {"confirm", kConfirm, Reply::json(R"({"success":1,"msg":"已取消收藏"})"), true, true,
-         Hud::Kind::None, {}},
+        {"confirm",
+         kConfirm,
+         Reply::json(R"({"success":1,"msg":"已取消收藏"})"),
+         true,
+         true,
+         Hud::Kind::None,
+         {}},
         {"refusal", kConfirm, Reply::json(R"({"success":0,"msg":"商品不存在"})"), true, false,
          Hud::Kind::None, QStringLiteral("商品不存在")},
-        {"transport failure", kConfirm, Reply::with("text/plain", "down", 502), true, false,
-         Hud::Kind::Error, {}},
+        {"transport failure",
+         kConfirm,
+         Reply::with("text/plain", "down", 502),
+         true,
+         false,
+         Hud::Kind::Error,
+         {}},
     };
     store(1, 3);
     open();

@@ -63,5 +63,6 @@ TEST_F(CategoryTreeTest, AnUnknownCategoryHasNoSubCategories)
         SCOPED_TRACE(id.toString().toStdString());
         EXPECT_TRUE(data(kChildren, {{"id", id}}).isEmpty());
     }
-    EXPECT_TRUE(requestLogContains(QStringLiteral("POST ") + kChildren + QStringLiteral(" 200 time=ok sign=ok")));
+    EXPECT_TRUE(
+        requestLogContains(QStringLiteral("POST ") + kChildren + QStringLiteral(" 200 time=ok sign=ok")));
 }
