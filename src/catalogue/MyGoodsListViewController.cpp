@@ -5,7 +5,6 @@
 #include "catalogue/GoodsRowCell.h"
 #include "kit/PagedList.h"
 #include "platform/ui/Hud.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"

@@ -7,6 +7,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/ImageLibrary.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "support/ScriptedServer.h"
@@ -128,6 +129,9 @@ TEST_F(CategoryViewControllerTest, OpeningSelectsTheFirstCategoryAndShowsItsSubC
     for (const char* text : {"请输入商品关键字", "男装", "女装", "美妆", "T恤", "休闲裤"})
         EXPECT_TRUE(shows(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(Hud::progress().isVisible());
+    EXPECT_EQ(ImageLibrary::named(QStringLiteral("goodbg")).deviceIndependentSize().toSize(), QSize(365, 28));
+    EXPECT_EQ(ImageLibrary::named(QStringLiteral("cgf_search")).deviceIndependentSize().toSize(),
+              QSize(21, 21));
 }
 
 TEST_F(CategoryViewControllerTest, ATileOpensTheProductListWithTheGenderOfItsTopCategory)

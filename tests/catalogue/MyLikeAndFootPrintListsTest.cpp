@@ -7,6 +7,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TableView.h"
 #include "service/LoginToken.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
@@ -116,7 +117,7 @@ TEST_F(MyLikeAndFootPrintListsTest, EachPageDecidesTheFooterAndWhatTheUserSees)
         QList<int> pages;
         int rowsShown;
         bool footer;
-        // The progress HUD's info text; none when it was dismissed.
+        // Which info text the progress HUD shows; with neither it was dismissed.
         bool noMoreData;
         bool emptyText;
     };
@@ -143,6 +144,9 @@ TEST_F(MyLikeAndFootPrintListsTest, EachPageDecidesTheFooterAndWhatTheUserSees)
             EXPECT_EQ(asked.size(), c.pages.size());
             EXPECT_EQ(asked.value(asked.size() - 1), QString::number(c.pages.size()));
             EXPECT_EQ(rowTitles().size(), c.rowsShown);
+            auto* table = list->view()->findChild<TableView*>();
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->isVisible(), c.rowsShown > 0) << "on screen from the first page with rows";
             auto* footer = list->view()->findChild<RefreshFooter*>();
             EXPECT_EQ(footer != nullptr && !footer->isHidden(), c.footer);
             if (c.noMoreData) {
