@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "sandbox/catalogue/Banners.h"
+#include "sandbox/catalogue/CategoryTree.h"
 #include "sandbox/catalogue/GoodsListQuery.h"
 #include "sandbox/catalogue/QuickMenu.h"
 #include "sandbox/catalogue/SampleCategories.h"
@@ -75,6 +76,7 @@ void install(Router& router, ImageLibrary& images)
     Banners::addPictures(images);
     QuickMenu::addIcons(images);
     SampleCategories::addPictures(images);
+    CategoryTree::install(router, images);
 }
 
 } // namespace CatalogueRoutes

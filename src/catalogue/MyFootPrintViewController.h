@@ -1,12 +1,30 @@
 #pragma once
 
-#include "kit/SuperViewController.h"
+#include "catalogue/MyFootModel.h"
+#include "catalogue/MyGoodsListViewController.h"
 
-// The foot-print list "我的足迹".
-class MyFootPrintViewController : public SuperViewController
+#include <QList>
+
+// The foot-print list "我的足迹": the goods the user looked at, page by page from
+// "act=api&ctrl=getfootmark", the last looked at first. There is nothing to delete.
+class MyFootPrintViewController : public MyGoodsListViewController
 {
     Q_OBJECT
 
 public:
-    MyFootPrintViewController() { setTitle(QStringLiteral("我的足迹")); }
+    static inline const QString kRequest = QStringLiteral("act=api&ctrl=getfootmark");
+    static inline const QString kEmptyText = QStringLiteral("请先去逛逛才会留下您的足迹哦~");
+
+    MyFootPrintViewController();
+
+    const QList<MyFootModel>& dataArray() const { return dataArray_; }
+
+protected:
+    void keepRows(const QList<JsonValue>& rows, bool replace) override;
+    int modelCount() const override { return static_cast<int>(dataArray_.size()); }
+    TableViewCell* cellForRow(int row, QWidget* parent) override;
+    GoodsItem goodsItemAt(int row) const override;
+
+private:
+    QList<MyFootModel> dataArray_;
 };
