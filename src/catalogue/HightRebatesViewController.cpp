@@ -85,7 +85,8 @@ void HightRebatesViewController::categoriesArrived(const JsonValue& reply)
     }
     categoryIdArray_.clear();
     categoryNameArray_.clear();
-    const QList<XYTitleModel> categories = ModelMapper::listFrom<XYTitleModel>(reply[QStringLiteral("data")].raw());
+    const QList<XYTitleModel> categories =
+        ModelMapper::listFrom<XYTitleModel>(reply[QStringLiteral("data")].raw());
     if (categories.isEmpty())
         Hud::progress().showInfo(kNoCategoriesText);
     for (const XYTitleModel& category : categories) {
@@ -118,8 +119,7 @@ void HightRebatesViewController::setupChildVc(const QStringList& names, const QS
         page->setTitle(names.at(i));
         addChildViewController(std::move(page));
     }
-    refreshDisplay();
-    setSelectedIndex(toIndex_);
+    refreshDisplay(toIndex_);
 }
 
 void HightRebatesViewController::setupNav()

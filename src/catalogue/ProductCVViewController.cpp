@@ -108,8 +108,8 @@ int ProductCVViewController::collectionViewNumberOfItemsInSection(CollectionView
     return int(dataArray_.size());
 }
 
-CollectionViewCell* ProductCVViewController::collectionViewCellForItemAtIndexPath(CollectionView* collectionView,
-                                                                                  int item)
+CollectionViewCell*
+ProductCVViewController::collectionViewCellForItemAtIndexPath(CollectionView* collectionView, int item)
 {
     auto* cell = static_cast<XYHRebatesCell*>(
         collectionView->dequeueReusableCellWithReuseIdentifier(XYHRebatesCell::kReuseIdentifier, item));

@@ -3,14 +3,13 @@
 #include "catalogue/GoodsQuery.h"
 #include "catalogue/XYRebatesModel.h"
 #include "kit/SuperViewController.h"
+#include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
 #include "service/XYNetworkAPI.h"
 
 #include <QList>
 #include <QPointer>
-
-#include "platform/ui/CollectionView.h"
 class PagedList;
 
 // One category page of the pager: a two-column grid of the home grid's tiles, paged through the

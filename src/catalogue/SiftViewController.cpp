@@ -117,7 +117,8 @@ void SiftViewController::addBottomButtons()
     const int y = screen.height() - 120 - kBarsHeight;
     Button* reset = addChoiceButton(QRect(x, y, width, 40), QStringLiteral("重新选择"), ResetTag);
     reset->setObjectName(QStringLiteral("resetBtn"));
-    Button* done = addChoiceButton(QRect(x + width + 25, y, width, 40), QStringLiteral("筛选完成"), ConfirmTag);
+    Button* done =
+        addChoiceButton(QRect(x + width + 25, y, width, 40), QStringLiteral("筛选完成"), ConfirmTag);
     done->setObjectName(QStringLiteral("confirmBtn"));
     done->setBackgroundImage(ImageLibrary::named(QStringLiteral("newest1")));
     done->setTitleColor(Qt::white);
@@ -164,7 +165,8 @@ void SiftViewController::choose(int sort)
     for (Button* button : {latestBtn_, hotBtn_}) {
         const bool selected = button == (sort == kHotSort ? hotBtn_ : latestBtn_);
         button->setTitleColor(selected ? Qt::white : kGrey);
-        button->setBackgroundImage(ImageLibrary::named(selected ? QStringLiteral("newest1") : QStringLiteral("newest")));
+        button->setBackgroundImage(
+            ImageLibrary::named(selected ? QStringLiteral("newest1") : QStringLiteral("newest")));
     }
 }
 

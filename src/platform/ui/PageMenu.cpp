@@ -31,19 +31,19 @@ void PageMenu::loadView()
 
 void PageMenu::loadChildViews()
 {
-    refreshDisplay();
+    refreshDisplay(selectedIndex_);
 }
 
-void PageMenu::refreshDisplay()
+void PageMenu::refreshDisplay(int index)
 {
     if (!isViewLoaded())
         return;
     const int pages = int(childViewControllers().size());
-    const int index = selectedIndex_ >= 0 && selectedIndex_ < pages ? selectedIndex_ : (pages > 0 ? 0 : -1);
+    const int chosen = index >= 0 && index < pages ? index : (pages > 0 ? 0 : -1);
     rebuildTitles();
     layoutChildViews();
-    if (index != selectedIndex_ || (index >= 0 && !selectedViewController()->viewIfLoaded()))
-        select(index);
+    if (chosen != selectedIndex_ || (chosen >= 0 && !selectedViewController()->viewIfLoaded()))
+        select(chosen);
     else
         placeIndicator();
 }

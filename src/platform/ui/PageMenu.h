@@ -35,8 +35,9 @@ public:
     bool isFullScreen() const { return fullScreen_; }
     void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
 
-    // Rebuilds the title bar from the children's titles and shows the selected page.
-    void refreshDisplay();
+    // Rebuilds the title bar from the children's titles and shows the page at the index (the first
+    // page when there is none there). Only that page loads its view.
+    void refreshDisplay(int index = 0);
     int selectedIndex() const { return selectedIndex_; }
     // An index outside the pages is ignored.
     void setSelectedIndex(int index);
