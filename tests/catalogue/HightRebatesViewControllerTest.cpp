@@ -208,17 +208,21 @@ TEST_F(HightRebatesViewControllerTest, CategoryRepliesThatBuildNoPagesEndTheHud)
         Hud::Kind kind;
         const char* text;
     };
+    // The fixture's base screen would take the HUD with it as it leaves.
+    setRoot(std::make_unique<ViewController>());
     for (const Case& c : {Case{envelope({}, 0), Hud::Kind::None, ""},
                           Case{envelope({}), Hud::Kind::Error, "没有更多数据了"}}) {
         server.setReply(kCates, ScriptedServer::Reply::json(c.reply));
         const int before = server.requestCount();
-        HightRebatesViewController* pager = open(3);
+        // As the tab's root, where no screen below dismisses the HUD.
+        auto root = std::make_unique<HightRebatesViewController>();
+        HightRebatesViewController* pager = root.get();
+        setRoot(std::make_unique<NavigationController>(std::move(root)));
         ASSERT_TRUE(serverSees(before + 1));
         ASSERT_TRUE(allAnswered());
         EXPECT_EQ(Hud::progress().kind(), c.kind);
         EXPECT_EQ(Hud::progress().text(), QString::fromUtf8(c.text));
         EXPECT_TRUE(pager->childViewControllers().isEmpty());
-        nav->popToRootViewController(false);
         Hud::progress().dismiss();
     }
 }
