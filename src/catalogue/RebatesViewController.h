@@ -2,11 +2,17 @@
 
 #include "platform/ui/ViewController.h"
 
-// The shopping-rebate tab (scene "RebatesVC" of the storyboard "ShopRebates").
+// The shopping-rebate tab (scene "RebatesVC" of the storyboard "ShopRebates"): it holds the mall
+// rebates page (scene "ShopRebatesVC"), which fills it.
 class RebatesViewController : public ViewController
 {
     Q_OBJECT
 
 public:
     RebatesViewController();
+
+protected:
+    void viewDidLoad() override;
+    void loadChildViews() override;
+    void layoutChildViews() override;
 };
