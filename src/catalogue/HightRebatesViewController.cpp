@@ -12,6 +12,8 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
 #include "service/ReplySuccess.h"
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
@@ -175,10 +177,13 @@ void HightRebatesViewController::pushTongzhi()
     setHidesBottomBarWhenPushed(true);
 }
 
+// As a tab's first screen it brings back the tab bar that the screens it pushed hid.
 void HightRebatesViewController::viewWillAppear(bool animated)
 {
     PageMenu::viewWillAppear(animated);
     setHidesBottomBarWhenPushed(fromHome_ == 1);
+    if (TabBarController* tabs = tabBarController())
+        tabs->tabBar()->setHidden(fromHome_ == 1);
 }
 
 // Back from the filter, chosen or not: a later filter of another pager is not ours.

@@ -2,6 +2,8 @@
 
 #include "catalogue/CatalogueScenes.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
 
 #include <QWidget>
 
@@ -15,6 +17,14 @@ void RebatesViewController::viewDidLoad()
     ViewController::viewDidLoad();
     addChildViewController(
         Storyboard::instantiate(CatalogueScenes::kShopRebatesStoryboard, CatalogueScenes::kShopRebatesScene));
+}
+
+// A tab's first screen brings back the tab bar that the screens it pushed hid.
+void RebatesViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (TabBarController* tabs = tabBarController())
+        tabs->tabBar()->setHidden(false);
 }
 
 void RebatesViewController::loadChildViews()

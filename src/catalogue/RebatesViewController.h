@@ -13,6 +13,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void loadChildViews() override;
     void layoutChildViews() override;
 };

@@ -95,6 +95,7 @@ QLineEdit* SiftViewController::addPriceField(const QRect& frame)
     field->setGeometry(frame);
     field->setPlaceholderText(QStringLiteral("元"));
     field->setAlignment(Qt::AlignCenter);
+    field->setFont(systemFont(15));
     field->setInputMethodHints(Qt::ImhDigitsOnly);
     field->setStyleSheet(kFieldStyle);
     return field;

@@ -11,6 +11,8 @@
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -246,4 +248,21 @@ TEST_F(HightRebatesViewControllerTest, OpeningAGoodFromAGridPostsPushNoti)
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(grid->toDetails(), 1);
     EXPECT_NE(nav->topViewController(), pager);
+}
+
+TEST_F(HightRebatesViewControllerTest, AsTheTabsRootItBringsTheTabBarBackFromTheFilter)
+{
+    server.setReply(kCates, ScriptedServer::Reply::json(categories(1)));
+    server.setReply(kGoods, ScriptedServer::Reply::json(goods(2)));
+    auto tabs = std::make_unique<TabBarController>();
+    std::vector<std::unique_ptr<ViewController>> roots;
+    roots.push_back(std::make_unique<NavigationController>(std::make_unique<HightRebatesViewController>()));
+    tabs->setViewControllers(std::move(roots));
+    TabBarController* shell = setRoot(std::move(tabs));
+    ASSERT_TRUE(serverSees(2));
+
+    ASSERT_TRUE(tapButton(QStringLiteral("siftButton")));
+    ASSERT_TRUE(waitFor([&] { return shell->tabBar()->isHidden(); }));
+    ASSERT_TRUE(tapButton(SuperViewController::backButtonName()));
+    EXPECT_TRUE(waitFor([&] { return !shell->tabBar()->isHidden(); }));
 }
