@@ -15,7 +15,8 @@ QString body(const SampleMall& mall, const ApiRequest& request)
 {
     return QStringLiteral(
                "<div class=\"hero\" style=\"background:%1\"><img src=\"%2\" alt=\"\" "
-               "style=\"width:120px;border-radius:8px\"><h1 id=\"mallName\">%3</h1><p>%4</p></div>"
+               "style=\"width:120px;border-radius:8px;display:block;margin:0 auto 8px\"><h1 "
+               "id=\"mallName\">%3</h1><p>%4</p></div>"
                "<div class=\"card\"><h2>最高返利 <span id=\"rebate\" style=\"color:#f43e79\">%5</span></h2>"
                "<p>从这里进入%3下单，订单确认收货后返利自动到账，可在“我的-订单”中查看。</p></div>")
                .arg(mall.colour.name(), request.context().imageUrl(SampleMalls::logoName(mall)),
