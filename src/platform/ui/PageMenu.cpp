@@ -92,8 +92,6 @@ void PageMenu::select(int index)
     transition(transitionGeneration(), previous, selectedViewController(), appearance(), false,
                [this, previous] { showSelectedView(previous); });
     placeIndicator();
-    if (index >= 0)
-        Q_EMIT didSelectPage(index);
 }
 
 ViewController* PageMenu::selectedViewController() const

@@ -44,9 +44,6 @@ public:
     ViewController* selectedViewController() const;
     QList<Button*> titleButtons() const { return titleButtons_; }
 
-Q_SIGNALS:
-    void didSelectPage(int index);
-
 protected:
     void loadView() override;
     void loadChildViews() override;
