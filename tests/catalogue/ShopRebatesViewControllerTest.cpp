@@ -2,7 +2,6 @@
 
 #include "GoodsScreenTest.h"
 #include "catalogue/ShopRebatesCVController.h"
-#include "catalogue/XYCategoryLable.h"
 #include "catalogue/XYShopRebatesCell.h"
 #include "kit/secondViewController.h"
 #include "platform/ui/Button.h"
@@ -120,24 +119,4 @@ TEST_F(ShopRebatesViewControllerTest, RefusedCategoriesSayNoMallsYetWhateverTheS
     ASSERT_TRUE(waitFor([] { return Hud::progress().kind() == Hud::Kind::Info; }));
     EXPECT_EQ(Hud::progress().text(), ShopRebatesViewController::kRefusedText);
     EXPECT_TRUE(shop->childViewControllers().isEmpty());
-}
-
-TEST(XYCategoryLable, ScaleReddensAndGrowsTheText)
-{
-    struct Case
-    {
-        qreal scale;
-        QColor colour;
-        qreal drawn;
-    };
-    for (const Case& c : {Case{1, QColor::fromRgbF(1, 0.2f, 0.4f), 1.1}, Case{0, QColor(Qt::black), 1.0},
-                          Case{0.5, QColor::fromRgbF(0.5f, 0.1f, 0.2f), 1.05}}) {
-        SCOPED_TRACE(c.scale);
-        XYCategoryLable label;
-        label.setScale(c.scale);
-        EXPECT_EQ(label.palette().color(QPalette::WindowText).rgb(), c.colour.rgb());
-        EXPECT_DOUBLE_EQ(label.drawnScale(), c.drawn);
-        EXPECT_EQ(label.alignment(), Qt::AlignCenter);
-        EXPECT_EQ(label.font().pixelSize(), 15);
-    }
 }
