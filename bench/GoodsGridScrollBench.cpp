@@ -1,5 +1,7 @@
 #include "LoopbackShop.h"
+#include "catalogue/HightRebatesViewController.h"
 #include "catalogue/HomeViewController.h"
+#include "catalogue/ProductCVViewController.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/ui/CollectionView.h"
@@ -8,8 +10,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -55,17 +57,47 @@ double peakMemoryMiB()
     return -1;
 }
 
-// The home screen in its window, with its header, against the loopback shop: a fresh install's caches.
-class HomeScreen
+// A screen with a goods grid, and where its grid and goods are once they have arrived.
+struct GridScreen
+{
+    std::unique_ptr<ViewController> root;
+    std::function<CollectionView*()> grid;
+    std::function<qsizetype()> goods;
+};
+
+// The home screen, its header included.
+GridScreen homeScreen()
+{
+    auto home = std::make_unique<HomeViewController>();
+    HomeViewController* screen = home.get();
+    return {std::move(home), [screen] { return screen->collectionView(); },
+            [screen] { return screen->dataArray().size(); }};
+}
+
+// The high-rebate tab's pager on its first category.
+GridScreen pagerScreen()
+{
+    auto pager = std::make_unique<HightRebatesViewController>();
+    HightRebatesViewController* screen = pager.get();
+    const auto page = [screen] {
+        return qobject_cast<ProductCVViewController*>(screen->selectedViewController());
+    };
+    return {std::move(pager), [page] { return page() ? page()->collectionView() : nullptr; },
+            [page] { return page() ? page()->dataArray().size() : 0; }};
+}
+
+// The screen in its window against the loopback shop: a fresh install's caches.
+class ScreenInWindow
 {
 public:
-    explicit HomeScreen(const LoopbackShop& shop)
+    ScreenInWindow(const LoopbackShop& shop, const std::function<GridScreen()>& make)
     {
         AppDirectories::setDataDirectory(data_.path());
         Configuration::shared().set(QStringLiteral("baseUrl"), shop.baseUrl());
-        auto home = std::make_unique<HomeViewController>();
-        home_ = home.get();
-        window_.setRootViewController(std::make_unique<NavigationController>(std::move(home)));
+        GridScreen screen = make();
+        grid_ = std::move(screen.grid);
+        goods_ = std::move(screen.goods);
+        window_.setRootViewController(std::make_unique<NavigationController>(std::move(screen.root)));
         window_.makeKeyAndVisible();
         // Nothing is drawn before the platform has exposed the window.
         waitUntil([this] { return window_.windowHandle() && window_.windowHandle()->isExposed(); });
@@ -73,10 +105,10 @@ public:
 
     bool load(int goods)
     {
-        return waitUntil([this, goods] { return home_->dataArray().size() == goods; });
+        return waitUntil([this, goods] { return goods_() == goods; });
     }
 
-    int end() const { return home_->collectionView()->maximumContentOffset().y(); }
+    int end() const { return grid_()->maximumContentOffset().y(); }
 
     // One frame: what arrived meanwhile is handled (pictures, the banner's turn), the grid moves (cells
     // leave, others are filled) and the window is drawn.
@@ -84,7 +116,7 @@ public:
     {
         const auto start = std::chrono::steady_clock::now();
         QCoreApplication::processEvents();
-        home_->collectionView()->setContentOffset(QPoint(0, y));
+        grid_()->setContentOffset(QPoint(0, y));
         window_.repaint();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
@@ -92,7 +124,8 @@ public:
 private:
     QTemporaryDir data_;
     Window window_;
-    HomeViewController* home_ = nullptr;
+    std::function<CollectionView*()> grid_;
+    std::function<qsizetype()> goods_;
 };
 
 double percentile(std::vector<double> values, double fraction)
@@ -102,13 +135,13 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-// Scrolls the home screen through all its goods, top to bottom and back, frame by frame, with each
+// Scrolls the screen's grid through all its goods, top to bottom and back, frame by frame, with each
 // good's own picture downloaded on the first pass and read back from the caches later. Empty when the
 // goods never arrived.
-std::vector<double> scrollHome(benchmark::State& state, int goods)
+std::vector<double> scrollGrid(benchmark::State& state, int goods, const std::function<GridScreen()>& make)
 {
     const LoopbackShop shop(goods);
-    HomeScreen home(shop);
+    ScreenInWindow home(shop, make);
     std::vector<double> frames;
     if (!home.load(goods)) {
         state.SkipWithError("the goods never arrived");
@@ -130,9 +163,9 @@ void failWith(benchmark::State& state, const QString& message)
     state.SkipWithError(message.toUtf8().constData());
 }
 
-void BM_ScrollHome(benchmark::State& state)
+// Frame times against the budget, reported as counters.
+void judgeFrames(benchmark::State& state, const std::vector<double>& frames)
 {
-    const std::vector<double> frames = scrollHome(state, kGoods);
     if (frames.empty())
         return;
     const double p99 = percentile(frames, 0.99);
@@ -153,11 +186,22 @@ void BM_ScrollHome(benchmark::State& state)
                             .arg(median, 0, 'f', 2));
 }
 
+void BM_ScrollHome(benchmark::State& state)
+{
+    judgeFrames(state, scrollGrid(state, kGoods, &homeScreen));
+}
+
+// A pager's grid has no header, but the same tiles, pictures and paging as the home grid.
+void BM_ScrollPager(benchmark::State& state)
+{
+    judgeFrames(state, scrollGrid(state, kGoods, &pagerScreen));
+}
+
 // Peak memory after scrolling through that many goods; the peak is the whole process's, so each count
 // runs in a process of its own (BM_HomeMemoryGrowth starts them).
 void BM_HomePeakMemory(benchmark::State& state)
 {
-    if (scrollHome(state, int(state.range(0))).empty())
+    if (scrollGrid(state, int(state.range(0)), &homeScreen).empty())
         return;
     if (peakMemoryMiB() > kMemoryBudgetMiB)
         failWith(state, QStringLiteral("peak memory %1 MiB over the %2 MiB budget")
@@ -201,5 +245,6 @@ void BM_HomeMemoryGrowth(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ScrollHome)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollPager)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HomePeakMemory)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HomeMemoryGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -4,6 +4,7 @@
 #include "sandbox/catalogue/Banners.h"
 #include "sandbox/catalogue/CategoryTree.h"
 #include "sandbox/catalogue/GoodsListQuery.h"
+#include "sandbox/catalogue/MallRoutes.h"
 #include "sandbox/catalogue/QuickMenu.h"
 #include "sandbox/catalogue/SampleCategories.h"
 #include "sandbox/core/Router.h"
@@ -72,6 +73,7 @@ void install(Router& router, ImageLibrary& images)
     router.add(QStringLiteral("act=api&ctrl=getIcon"), &getIcon);
     router.add(QStringLiteral("act=api&ctrl=getCates"), &getCates);
     router.add(QStringLiteral("act=api&ctrl=getgoods"), &getGoods);
+    MallRoutes::install(router, images);
 
     Banners::addPictures(images);
     QuickMenu::addIcons(images);

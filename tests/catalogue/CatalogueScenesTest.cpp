@@ -27,7 +27,9 @@ TEST_F(CatalogueScenesTest, StoryboardScenesAreTheTabScreensWithTheirTitles)
         Storyboard::instantiate(CatalogueScenes::kShopRebatesStoryboard, CatalogueScenes::kRebatesScene);
     ASSERT_NE(qobject_cast<HightRebatesViewController*>(high.get()), nullptr);
     ASSERT_NE(qobject_cast<RebatesViewController*>(rebates.get()), nullptr);
-    EXPECT_EQ(high->title(), QStringLiteral("超高返"));
+    // The pager titles itself when its view loads; the tab shell titles only the tab item.
+    high->view();
+    EXPECT_EQ(high->title(), QStringLiteral("超高返利"));
     EXPECT_EQ(rebates->title(), QStringLiteral("购物返利"));
     EXPECT_EQ(CategoryViewController().title(), QStringLiteral("逛逛"));
 }

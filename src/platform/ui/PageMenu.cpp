@@ -1,0 +1,157 @@
+#include "platform/ui/PageMenu.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+namespace {
+constexpr int kTitlePadding = 24;
+constexpr int kIndicatorHeight = 2;
+const QColor kTitleColor(0x33, 0x33, 0x33);
+} // namespace
+
+PageMenu::PageMenu()
+{
+    titleFont_.setPixelSize(15);
+}
+
+void PageMenu::loadView()
+{
+    ViewController::loadView();
+    titleBar_ = new ScrollView(view());
+    titleBar_->setObjectName(kTitleBarName);
+    titleBar_->setBackgroundColor(Qt::white);
+    titleBar_->setShowsHorizontalScrollIndicator(false);
+    titleBar_->setShowsVerticalScrollIndicator(false);
+    indicator_ = new QWidget(titleBar_->contentView());
+    indicator_->setAutoFillBackground(true);
+}
+
+void PageMenu::loadChildViews()
+{
+    refreshDisplay(selectedIndex_);
+}
+
+void PageMenu::refreshDisplay(int index)
+{
+    if (!isViewLoaded())
+        return;
+    const int pages = int(childViewControllers().size());
+    const int chosen = index >= 0 && index < pages ? index : (pages > 0 ? 0 : -1);
+    rebuildTitles();
+    layoutChildViews();
+    if (chosen != selectedIndex_ || (chosen >= 0 && !selectedViewController()->viewIfLoaded()))
+        select(chosen);
+    else
+        placeIndicator();
+}
+
+void PageMenu::rebuildTitles()
+{
+    qDeleteAll(titleButtons_);
+    titleButtons_.clear();
+    const QList<ViewController*> pages = childViewControllers();
+    const QFontMetrics metrics(titleFont_);
+    const int width = view()->width();
+    int natural = 0;
+    for (ViewController* page : pages)
+        natural += metrics.horizontalAdvance(page->title()) + kTitlePadding;
+    // Few titles share the whole width; many keep their own width and the bar scrolls.
+    const qreal stretch = natural > 0 && natural < width ? qreal(width) / natural : 1.0;
+    int x = 0;
+    for (int i = 0; i < pages.size(); ++i) {
+        auto* button = new Button(titleBar_->contentView());
+        button->setObjectName(kTitleName);
+        button->setText(pages.at(i)->title());
+        button->setFont(titleFont_);
+        button->setTitleColor(kTitleColor);
+        const int w = qRound((metrics.horizontalAdvance(pages.at(i)->title()) + kTitlePadding) * stretch);
+        button->setGeometry(x, 0, w, menuHeight_ - 1);
+        button->show();
+        connect(button, &Button::clicked, this, [this, i] { setSelectedIndex(i); });
+        titleButtons_.append(button);
+        x += w;
+    }
+    titleBar_->setContentSize(QSize(qMax(x, width), menuHeight_));
+    indicator_->raise();
+}
+
+void PageMenu::setSelectedIndex(int index)
+{
+    if (index < 0 || index >= childViewControllers().size() || index == selectedIndex_)
+        return;
+    select(index);
+}
+
+void PageMenu::select(int index)
+{
+    ViewController* previous = selectedViewController();
+    selectedIndex_ = index;
+    transition(transitionGeneration(), previous, selectedViewController(), appearance(), false,
+               [this, previous] { showSelectedView(previous); });
+    placeIndicator();
+}
+
+ViewController* PageMenu::selectedViewController() const
+{
+    const QList<ViewController*> pages = childViewControllers();
+    return selectedIndex_ >= 0 && selectedIndex_ < pages.size() ? pages.at(selectedIndex_) : nullptr;
+}
+
+void PageMenu::showSelectedView(ViewController* previous)
+{
+    if (!isViewLoaded())
+        return;
+    if (ViewController* selected = selectedViewController()) {
+        QWidget* content = selected->view();
+        if (content->parentWidget() != view())
+            content->setParent(view());
+        content->setGeometry(pageRect());
+        content->stackUnder(titleBar_);
+        content->show();
+    }
+    if (previous && previous != selectedViewController() && previous->isViewLoaded())
+        previous->view()->hide();
+}
+
+void PageMenu::placeIndicator()
+{
+    if (!indicator_)
+        return;
+    QPalette palette = indicator_->palette();
+    palette.setColor(QPalette::Window, indicatorColor_);
+    indicator_->setPalette(palette);
+    const int index = selectedIndex_;
+    indicator_->setVisible(index >= 0 && index < titleButtons_.size());
+    for (int i = 0; i < titleButtons_.size(); ++i)
+        titleButtons_.at(i)->setTitleColor(i == index ? indicatorColor_ : kTitleColor);
+    if (!indicator_->isVisible())
+        return;
+    const QRect title = titleButtons_.at(index)->geometry();
+    indicator_->setGeometry(title.x(), menuHeight_ - kIndicatorHeight, title.width(), kIndicatorHeight);
+    titleBar_->scrollRectToVisible(title, false);
+}
+
+QRect PageMenu::pageRect() const
+{
+    const QRect bounds = viewIfLoaded() ? viewIfLoaded()->rect() : QRect();
+    return fullScreen_ ? bounds : bounds.adjusted(0, menuHeight_, 0, 0);
+}
+
+void PageMenu::layoutChildViews()
+{
+    if (!titleBar_)
+        return;
+    titleBar_->setGeometry(0, 0, view()->width(), menuHeight_);
+    titleBar_->raise();
+    if (ViewController* selected = selectedViewController(); selected && selected->isViewLoaded())
+        selected->view()->setGeometry(pageRect());
+}
+
+QList<ViewController*> PageMenu::appearanceChildren() const
+{
+    ViewController* selected = selectedViewController();
+    return selected ? QList<ViewController*>{selected} : QList<ViewController*>{};
+}

@@ -1,0 +1,268 @@
+#include "catalogue/HightRebatesViewController.h"
+
+#include "GoodsScreenTest.h"
+#include "catalogue/CatalogueScenes.h"
+#include "catalogue/HomeJumpTable.h"
+#include "catalogue/KLMCouponPurchaseController.h"
+#include "catalogue/ProductCVViewController.h"
+#include "catalogue/SiftViewController.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+
+namespace {
+const QString kGoods = ProductCVViewController::kRequest;
+const QString kCates = HightRebatesViewController::kCategoryRequest;
+
+QByteArray envelope(const QJsonArray& data, const QJsonValue& success = 1)
+{
+    return QJsonDocument(QJsonObject{{"success", success}, {"msg", "no"}, {"data", data}}).toJson();
+}
+
+QByteArray categories(int count)
+{
+    QJsonArray data;
+    for (int i = 0; i < count; ++i)
+        data.append(
+            QJsonObject{{"id", QString::number(100 + i)}, {"category_name", QStringLiteral("类%1").arg(i)}});
+    return envelope(data);
+}
+
+QByteArray goods(int count, const QString& prefix = QStringLiteral("好货"))
+{
+    QJsonArray data;
+    for (int i = 0; i < count; ++i)
+        data.append(QJsonObject{{"id", QString::number(5000 + i)},
+                                {"goods_title", QString(prefix + QString::number(i))},
+                                {"goods_price", "19.9"},
+                                {"yhq_price", "0.00"}});
+    return envelope(data);
+}
+} // namespace
+
+class HightRebatesViewControllerTest : public GoodsScreenTest
+{
+protected:
+    HightRebatesViewController* open(int type, int toIndex = 0)
+    {
+        auto pager = std::make_unique<HightRebatesViewController>();
+        pager->setType(type);
+        pager->setToIndex(toIndex);
+        return push(std::move(pager));
+    }
+    HightRebatesViewController* push(std::unique_ptr<ViewController> scene)
+    {
+        auto* pager = qobject_cast<HightRebatesViewController*>(scene.get());
+        nav->pushViewController(std::move(scene), false);
+        return pager;
+    }
+    // How many requests of that string came before the first `count` requests ended.
+    int countOf(const QString& requestString, int count) const
+    {
+        int found = 0;
+        for (int i = 0; i < count; ++i)
+            found += server.requests().at(i).requestString == requestString ? 1 : 0;
+        return found;
+    }
+    QList<ScriptedServer::Request> goodsRequests() const { return requestsOf(kGoods); }
+    bool gridShows(ProductCVViewController* grid, int rows, int timeoutMs = 5000) const
+    {
+        return waitFor([=] { return grid->dataArray().size() == rows; }, timeoutMs);
+    }
+    bool allAnswered() const
+    {
+        return waitFor([] { return HttpClient::sharedManager().findChildren<QNetworkReply*>().isEmpty(); });
+    }
+};
+
+TEST_F(HightRebatesViewControllerTest, AsksForItsKindsCategoriesAndBuildsAPagePerCategory)
+{
+    struct Case
+    {
+        int type;
+        const char* categoryType;
+        const char* goodsType;
+        bool coupons;
+        bool sift;
+        bool back;
+    };
+    for (const Case& c : {Case{0, "3", "1", false, true, false}, Case{3, "3", "1", false, true, true},
+                          Case{1, "1", "2", false, true, true}, Case{9, "9", "7", false, true, true},
+                          Case{10, "10", nullptr, true, false, true}, Case{4, "4", "1", false, true, true}}) {
+        SCOPED_TRACE(c.type);
+        const int before = server.requestCount();
+        const auto sent = [&](const QString& request) {
+            return requestsOf(request).mid(before > 0 ? countOf(request, before) : 0);
+        };
+        server.setReply(kCates, ScriptedServer::Reply::json(categories(3)));
+        server.setReply(kGoods, ScriptedServer::Reply::json(goods(2)));
+        HightRebatesViewController* pager = open(c.type);
+        ASSERT_TRUE(waitFor([&] { return pager->childViewControllers().size() == 3; }));
+
+        EXPECT_EQ(sent(kCates).first().field(QStringLiteral("type")), QString::fromUtf8(c.categoryType));
+        EXPECT_FALSE(sent(kCates).first().hasField(QStringLiteral("token")));
+        EXPECT_EQ(pager->titleButtons().size(), 3);
+        EXPECT_EQ(pager->titleButtons().at(1)->text(), QStringLiteral("类1"));
+        EXPECT_EQ(findButton(QStringLiteral("siftButton")) != nullptr, c.sift);
+        EXPECT_EQ(findButton(QStringLiteral("returnButton")) != nullptr, c.back);
+        if (c.coupons) {
+            auto* page = qobject_cast<KLMCouponPurchaseController*>(pager->childViewControllers().at(2));
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->categoryId(), QStringLiteral("102"));
+            EXPECT_TRUE(serverStillSees(before + 1)) << "a coupon page asks for no goods here";
+        } else {
+            ASSERT_TRUE(waitFor([&] { return sent(kGoods).size() == 1; }));
+            const ScriptedServer::Request first = sent(kGoods).first();
+            EXPECT_EQ(first.field(QStringLiteral("type")), QString::fromUtf8(c.goodsType));
+            EXPECT_EQ(first.field(QStringLiteral("cid")), QStringLiteral("100"));
+            EXPECT_EQ(first.field(QStringLiteral("sort")), QStringLiteral("1"));
+            EXPECT_EQ(first.field(QStringLiteral("price1")), QStringLiteral("0"));
+            EXPECT_EQ(first.field(QStringLiteral("keyword")), QString());
+            EXPECT_EQ(nav->topViewController()->title(), QStringLiteral("超高返利"));
+        }
+        nav->popToRootViewController(false);
+        waitFor([] { return HttpClient::sharedManager().findChildren<QNetworkReply*>().isEmpty(); });
+    }
+}
+
+TEST_F(HightRebatesViewControllerTest, AFindGoodsTileOpensThePagerOnItsPage)
+{
+    registerCatalogueScenes();
+    server.setReply(kCates, ScriptedServer::Reply::json(categories(4)));
+    server.setReply(kGoods, ScriptedServer::Reply::json(goods(2)));
+    auto* pager = push(HomeJumpTable::findGoodsPager(2));
+    ASSERT_NE(pager, nullptr);
+    ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 1; }));
+    EXPECT_EQ(pager->selectedIndex(), 2);
+    EXPECT_EQ(goodsRequests().first().field(QStringLiteral("cid")), QStringLiteral("102"))
+        << "only the chosen page loads its goods";
+    EXPECT_EQ(pager->fromHome(), 1);
+}
+
+TEST_F(HightRebatesViewControllerTest, TheFilterRequeriesTheVisibleGridOfThePagerThatOpenedIt)
+{
+    server.setReply(kCates, ScriptedServer::Reply::json(categories(3)));
+    server.setReply(kGoods, ScriptedServer::Reply::json(goods(2)));
+    HightRebatesViewController* pager = open(3);
+    ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 1; }));
+    pager->setSelectedIndex(1);
+    ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 2; }));
+
+    // A filter some other pager asked for is not this one's.
+    NotificationCenter::defaultCenter().postNotificationName(
+        SiftViewController::kNotification,
+        {{"keyword", "x"}, {"minPrice", ""}, {"maxPrice", ""}, {"sort", 2}});
+    EXPECT_TRUE(serverStillSees(3));
+
+    ASSERT_TRUE(tapButton(QStringLiteral("siftButton")));
+    auto* sift = qobject_cast<SiftViewController*>(nav->topViewController());
+    ASSERT_NE(sift, nullptr);
+    sift->keywordTF()->setText(QStringLiteral("连衣裙"));
+    sift->minPrice()->setText(QStringLiteral("100"));
+    ASSERT_TRUE(tapButton(QStringLiteral("最热")));
+    ASSERT_TRUE(tapButton(QStringLiteral("筛选完成")));
+    ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 3; }));
+    EXPECT_TRUE(serverStillSees(4)) << "only the visible grid asks again";
+
+    const ScriptedServer::Request sent = goodsRequests().last();
+    EXPECT_EQ(sent.field(QStringLiteral("cid")), QStringLiteral("101"));
+    EXPECT_EQ(sent.field(QStringLiteral("keyword")), QStringLiteral("连衣裙"));
+    EXPECT_EQ(sent.field(QStringLiteral("price1")), QStringLiteral("100"));
+    EXPECT_EQ(sent.field(QStringLiteral("price2")), QStringLiteral("0"));
+    EXPECT_EQ(sent.field(QStringLiteral("sort")), QStringLiteral("2"));
+    EXPECT_EQ(sent.field(QStringLiteral("p")), QStringLiteral("1"));
+    auto* other = qobject_cast<ProductCVViewController*>(pager->childViewControllers().at(0));
+    EXPECT_EQ(other->query(), GoodsQuery{}) << "the page out of sight keeps its query";
+}
+
+TEST_F(HightRebatesViewControllerTest, AReplyForAnEarlierQueryIsDropped)
+{
+    server.setReply(kCates, ScriptedServer::Reply::json(categories(2)));
+    server.setReply(kGoods, ScriptedServer::Reply::never());
+    HightRebatesViewController* pager = open(3);
+    ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 1; }));
+    auto* grid = qobject_cast<ProductCVViewController*>(pager->selectedViewController());
+    ASSERT_NE(grid, nullptr);
+
+    server.setReply(kGoods, ScriptedServer::Reply::json(goods(2, QStringLiteral("新"))));
+    grid->applyQuery(GoodsQuery{QStringLiteral("鞋"), 0, 0, 2});
+    ASSERT_TRUE(gridShows(grid, 2));
+    server.answerHeld(kGoods, ScriptedServer::Reply::json(goods(10, QStringLiteral("旧"))));
+    ASSERT_TRUE(allAnswered());
+    EXPECT_FALSE(gridShows(grid, 10, 200));
+    EXPECT_EQ(grid->dataArray().first().goods_title, QStringLiteral("新0"));
+}
+
+TEST_F(HightRebatesViewControllerTest, CategoryRepliesThatBuildNoPagesEndTheHud)
+{
+    struct Case
+    {
+        QByteArray reply;
+        Hud::Kind kind;
+        const char* text;
+    };
+    // The fixture's base screen would take the HUD with it as it leaves.
+    setRoot(std::make_unique<ViewController>());
+    for (const Case& c : {Case{envelope({}, 0), Hud::Kind::None, ""},
+                          Case{envelope({}), Hud::Kind::Error, "没有更多数据了"}}) {
+        server.setReply(kCates, ScriptedServer::Reply::json(c.reply));
+        const int before = server.requestCount();
+        // As the tab's root, where no screen below dismisses the HUD.
+        auto root = std::make_unique<HightRebatesViewController>();
+        HightRebatesViewController* pager = root.get();
+        setRoot(std::make_unique<NavigationController>(std::move(root)));
+        ASSERT_TRUE(serverSees(before + 1));
+        ASSERT_TRUE(allAnswered());
+        EXPECT_EQ(Hud::progress().kind(), c.kind);
+        EXPECT_EQ(Hud::progress().text(), QString::fromUtf8(c.text));
+        EXPECT_TRUE(pager->childViewControllers().isEmpty());
+        Hud::progress().dismiss();
+    }
+}
+
+TEST_F(HightRebatesViewControllerTest, OpeningAGoodFromAGridPostsPushNoti)
+{
+    server.setReply(kCates, ScriptedServer::Reply::json(categories(1)));
+    server.setReply(kGoods, ScriptedServer::Reply::json(goods(2)));
+    HightRebatesViewController* pager = open(0);
+    auto* grid = qobject_cast<ProductCVViewController*>(pager->selectedViewController());
+    ASSERT_TRUE(waitFor([&] {
+        return (grid = qobject_cast<ProductCVViewController*>(pager->selectedViewController())) &&
+               grid->dataArray().size() == 2;
+    }));
+    int posted = 0;
+    QObject observer;
+    NotificationCenter::defaultCenter().addObserver(&observer, ProductCVViewController::kPushNotification,
+                                                    [&](const Notification&) { ++posted; });
+    ASSERT_TRUE(waitFor([&] { return grid->collectionView()->isVisible(); }));
+    ASSERT_TRUE(tap(grid->collectionView()->cellForItemAtIndexPath(0)));
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(grid->toDetails(), 1);
+    EXPECT_NE(nav->topViewController(), pager);
+}
+
+TEST_F(HightRebatesViewControllerTest, AsTheTabsRootItBringsTheTabBarBackFromTheFilter)
+{
+    server.setReply(kCates, ScriptedServer::Reply::json(categories(1)));
+    server.setReply(kGoods, ScriptedServer::Reply::json(goods(2)));
+    auto tabs = std::make_unique<TabBarController>();
+    std::vector<std::unique_ptr<ViewController>> roots;
+    roots.push_back(std::make_unique<NavigationController>(std::make_unique<HightRebatesViewController>()));
+    tabs->setViewControllers(std::move(roots));
+    TabBarController* shell = setRoot(std::move(tabs));
+    ASSERT_TRUE(serverSees(2));
+
+    ASSERT_TRUE(tapButton(QStringLiteral("siftButton")));
+    ASSERT_TRUE(waitFor([&] { return shell->tabBar()->isHidden(); }));
+    ASSERT_TRUE(tapButton(SuperViewController::backButtonName()));
+    EXPECT_TRUE(waitFor([&] { return !shell->tabBar()->isHidden(); }));
+}
