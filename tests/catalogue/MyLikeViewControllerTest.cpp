@@ -259,7 +259,7 @@ TEST_F(MyLikeViewControllerTest, EachAnswerToTheDeleteEndsAsTheUserSees)
 
         ASSERT_EQ(deletes().size() - deletesBefore, c.sent ? 1 : 0);
         if (c.sent) {
-            const ScriptedServer::Request& sent = deletes().last();
+            const ScriptedServer::Request sent = deletes().last();
             EXPECT_EQ(sent.field(QStringLiteral("goodsid")), QStringLiteral("2"));
             EXPECT_EQ(sent.field(QStringLiteral("token")), QStringLiteral("tok-1"));
             EXPECT_TRUE(sent.hasField(QStringLiteral("sign")));
