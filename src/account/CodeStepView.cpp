@@ -107,13 +107,13 @@ bool CodeStepView::checkInput()
 void CodeStepView::getcodeMethod()
 {
     const int check = type_ == kRegistrationType ? 1 : 0;
-    if (!checkInput())
+    if (codeRequest_.isUnderWay() || !checkInput())
         return;
     const QVariantMap fields = Times::signedFields({{QStringLiteral("username"), firstTF_->text()},
                                                     {QStringLiteral("type"), kind_.codeType},
                                                     {QStringLiteral("check"), check}});
     Hud::progress().show(QStringLiteral("正在获取验证码..."));
-    XYNetworkAPI::sharedManager().postResultWithParameter(
+    codeRequest_.post(
         fields, getCodeRequest(), [this](const JsonValue& reply) { codeSent(reply); }, &dismissAndCancel,
         this);
 }
@@ -137,7 +137,7 @@ void CodeStepView::secondAction(CountdownButton* button)
 
 bool CodeStepView::checkcodeMethod()
 {
-    if (!checkInput())
+    if (checkRequest_.isUnderWay() || !checkInput())
         return isConfirm_;
     if (secondTF_->text().isEmpty()) {
         Hud::progress().showInfo(QStringLiteral("请输入验证码"));
@@ -147,7 +147,7 @@ bool CodeStepView::checkcodeMethod()
     const QVariantMap fields = Times::signedFields(
         {{QStringLiteral("username"), firstTF_->text()}, {QStringLiteral("captch"), secondTF_->text()}});
     Hud::progress().show(QStringLiteral("正在验证验证码..."));
-    XYNetworkAPI::sharedManager().postResultWithParameter(
+    checkRequest_.post(
         fields, checkCodeRequest(), [this](const JsonValue& reply) { codeChecked(reply); }, &dismissAndCancel,
         this);
     return isConfirm_;

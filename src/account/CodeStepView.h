@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/CodeStepKind.h"
+#include "account/SingleRequest.h"
 
 #include <QWidget>
 #include <optional>
@@ -62,4 +63,6 @@ private:
     CountdownButton* getBtn_ = nullptr;
     bool isConfirm_ = false;
     std::optional<int> type_;
+    SingleRequest codeRequest_;
+    SingleRequest checkRequest_;
 };

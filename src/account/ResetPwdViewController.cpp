@@ -91,6 +91,8 @@ void ResetPwdViewController::clickBtnMethod(QAbstractButton* sender)
 
 void ResetPwdViewController::ComfirmMethod()
 {
+    if (request_.isUnderWay())
+        return;
     if (const auto problem = PasswordForm::checkReset(secondTF_->text(), thirdTF_->text())) {
         AccountSteps::showProblem(*problem, secondTF_, thirdTF_);
         return;
@@ -98,7 +100,7 @@ void ResetPwdViewController::ComfirmMethod()
     const QVariantMap fields = Times::signedFields(
         {{QStringLiteral("username"), userName_}, {QStringLiteral("pwd"), Times::md5(secondTF_->text())}});
     Hud::progress().show();
-    XYNetworkAPI::sharedManager().postResultWithParameter(
+    request_.post(
         fields, resetRequest(), [this](const JsonValue& reply) { reset(reply); },
         [](const QString&) {
             Hud::progress().dismiss();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/SingleRequest.h"
 #include "kit/SuperViewController.h"
 
 #include <QLineEdit>
@@ -41,4 +42,5 @@ private:
     QString userName_;
     QPointer<QLineEdit> secondTF_;
     QPointer<QLineEdit> thirdTF_;
+    SingleRequest request_;
 };

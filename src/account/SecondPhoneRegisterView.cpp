@@ -57,6 +57,8 @@ void SecondPhoneRegisterView::clickBtnMethod(QAbstractButton* sender)
 
 bool SecondPhoneRegisterView::RegisterMethod()
 {
+    if (request_.isUnderWay())
+        return isConfirm_;
     if (const auto problem = PasswordForm::checkRegistration(
             secondTF_->text(), thirdTF_->text(), fourthTF_->text(), PasswordForm::referrerRequired())) {
         AccountSteps::showProblem(*problem, secondTF_, thirdTF_, fourthTF_);
@@ -67,7 +69,7 @@ bool SecondPhoneRegisterView::RegisterMethod()
                                                     {QStringLiteral("type"), type_},
                                                     {QStringLiteral("tid"), fourthTF_->text()}});
     Hud::progress().show();
-    XYNetworkAPI::sharedManager().postResultWithParameter(
+    request_.post(
         fields, registerRequest(), [this](const JsonValue& reply) { registered(reply); },
         [](const QString&) {
             Hud::progress().dismiss();
@@ -85,9 +87,9 @@ void SecondPhoneRegisterView::registered(const JsonValue& reply)
         XYNetworkAPI::cancelAllRequest();
         return;
     }
-    // The notice stays its usual time over the login screen that follows.
     Hud::progress().showSuccess(QStringLiteral("注册成功"));
     isConfirm_ = true;
     if (delegate_)
         delegate_->OnClickRegisterBtn(RegisterBtnClickDelegate::kRegistered);
+    Hud::progress().dismiss();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/SingleRequest.h"
+
 #include <QWidget>
 
 class JsonValue;
@@ -46,4 +48,5 @@ private:
     RegisterBtnClickDelegate* delegate_ = nullptr;
     int type_ = 1;
     QString userName_;
+    SingleRequest request_;
 };
