@@ -19,11 +19,6 @@ namespace {
 constexpr int kMargin = 15;
 constexpr int kRowHeight = 40;
 
-int bottom(const QWidget* view)
-{
-    return view->geometry().bottom() + 1;
-}
-
 void dismissAndCancel(const QString&)
 {
     Hud::progress().dismiss();
@@ -43,7 +38,7 @@ void CodeStepView::initPhoneRegisterView()
                                     kind_.placeholder);
     firstTF_->setObjectName(QStringLiteral("firstTF"));
     firstTF_->setInputMethodHints(kind_.inputHints);
-    const int codeY = bottom(firstTF_) + 20;
+    const int codeY = int(UIView::bottom(firstTF_)) + 20;
     secondTF_ = AccountField::create(this, QRect(kMargin, codeY, width / 2 + 20, kRowHeight),
                                      QStringLiteral("请输入验证码"));
     secondTF_->setObjectName(QStringLiteral("secondTF"));
@@ -51,7 +46,7 @@ void CodeStepView::initPhoneRegisterView()
     initGetButton(codeY);
     Button* confirm = AccentButton::create(this, QStringLiteral("确定"), ConfirmTag);
     confirm->setFont(Font::systemFontOfSize(15));
-    confirm->setGeometry(kMargin, bottom(secondTF_) + kMargin, width - 2 * kMargin, kRowHeight);
+    confirm->setGeometry(kMargin, int(UIView::bottom(secondTF_)) + kMargin, width - 2 * kMargin, kRowHeight);
     connect(confirm, &QAbstractButton::clicked, this, [this, confirm] { clickBtnMethod(confirm); });
 }
 
@@ -60,7 +55,7 @@ void CodeStepView::initGetButton(int y)
     const int width = Window::screenSize().width();
     getBtn_ = new CountdownButton(this);
     getBtn_->setObjectName(QStringLiteral("getBtn"));
-    getBtn_->setGeometry(secondTF_->geometry().right() + 1 + 5, y, width / 3, kRowHeight);
+    getBtn_->setGeometry(int(UIView::right(secondTF_)) + 5, y, width / 3, kRowHeight);
     getBtn_->setText(QStringLiteral("点击获取验证码"));
     getBtn_->setTitleColor(QColor(128, 128, 128));
     getBtn_->setFont(Font::systemFontOfSize(13));

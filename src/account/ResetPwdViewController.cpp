@@ -3,6 +3,7 @@
 #include "account/AccountField.h"
 #include "account/AccountSteps.h"
 #include "account/PasswordForm.h"
+#include "kit/UIViewFrame.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Hud.h"
@@ -22,11 +23,6 @@ constexpr int kRowHeight = 40;
 const QColor kRed(255, 59, 48);
 const QString kPlaceholder = QStringLiteral("8-25位密码，包含英文和数字");
 
-int bottom(const QWidget* view)
-{
-    return view->geometry().bottom() + 1;
-}
-
 int contentWidth()
 {
     return Window::screenSize().width() - 2 * kMargin;
@@ -45,7 +41,7 @@ void ResetPwdViewController::viewDidLoad()
     secondTF_ = AccountField::createSecure(view(), QRect(kMargin, passwordY, contentWidth(), kRowHeight),
                                            kPlaceholder);
     secondTF_->setObjectName(QStringLiteral("secondTF"));
-    const int repeatY = addLabel(QStringLiteral("确认新密码"), bottom(secondTF_) + 20);
+    const int repeatY = addLabel(QStringLiteral("确认新密码"), int(UIView::bottom(secondTF_)) + 20);
     thirdTF_ =
         AccountField::createSecure(view(), QRect(kMargin, repeatY, contentWidth(), kRowHeight), kPlaceholder);
     thirdTF_->setObjectName(QStringLiteral("thirdTF"));
@@ -57,7 +53,7 @@ void ResetPwdViewController::viewDidLoad()
     confirm->setBackgroundColor(kRed);
     confirm->setCornerRadius(8);
     confirm->setProperty("tag", ConfirmTag);
-    confirm->setGeometry(kMargin, bottom(thirdTF_) + kMargin, contentWidth(), kRowHeight);
+    confirm->setGeometry(kMargin, int(UIView::bottom(thirdTF_)) + kMargin, contentWidth(), kRowHeight);
     connect(confirm, &QAbstractButton::clicked, this, [this, confirm] { clickBtnMethod(confirm); });
 }
 
@@ -68,7 +64,7 @@ int ResetPwdViewController::addLabel(const QString& text, int y)
     label->setFont(Font::systemFontOfSize(14));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setGeometry(kMargin, y, contentWidth(), 30);
-    return bottom(label) + kMargin;
+    return int(UIView::bottom(label)) + kMargin;
 }
 
 void ResetPwdViewController::viewDidAppear(bool animated)

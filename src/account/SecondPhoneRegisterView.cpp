@@ -5,6 +5,7 @@
 #include "account/AccountSteps.h"
 #include "account/PasswordForm.h"
 #include "account/RegisterBtnClickDelegate.h"
+#include "kit/UIViewFrame.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Hud.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr int kMargin = 15;
 constexpr int kRowHeight = 40;
 
-int bottom(const QWidget* view)
-{
-    return view->geometry().bottom() + 1;
-}
 } // namespace
 
 SecondPhoneRegisterView::SecondPhoneRegisterView(QWidget* parent) : QWidget(parent)
@@ -37,15 +34,17 @@ void SecondPhoneRegisterView::initForm()
     secondTF_ = AccountField::createSecure(this, QRect(kMargin, kMargin, width, kRowHeight),
                                            QStringLiteral("8-25位密码，包含英文和数字"));
     secondTF_->setObjectName(QStringLiteral("secondTF"));
-    thirdTF_ = AccountField::createSecure(this, QRect(kMargin, bottom(secondTF_) + 20, width, kRowHeight),
-                                          QStringLiteral("请再次输入您的密码"));
+    thirdTF_ = AccountField::createSecure(
+        this, QRect(kMargin, int(UIView::bottom(secondTF_)) + 20, width, kRowHeight),
+        QStringLiteral("请再次输入您的密码"));
     thirdTF_->setObjectName(QStringLiteral("thirdTF"));
-    fourthTF_ = AccountField::create(this, QRect(kMargin, bottom(thirdTF_) + 20, width, kRowHeight),
-                                     PasswordForm::referrerPlaceholder(PasswordForm::referrerRequired()));
+    fourthTF_ =
+        AccountField::create(this, QRect(kMargin, int(UIView::bottom(thirdTF_)) + 20, width, kRowHeight),
+                             PasswordForm::referrerPlaceholder(PasswordForm::referrerRequired()));
     fourthTF_->setObjectName(QStringLiteral("fourthTF"));
     Button* submit = AccentButton::create(this, QStringLiteral("立即注册"), RegisterTag);
     submit->setFont(Font::systemFontOfSize(15));
-    submit->setGeometry(kMargin, bottom(fourthTF_) + kMargin, width, kRowHeight);
+    submit->setGeometry(kMargin, int(UIView::bottom(fourthTF_)) + kMargin, width, kRowHeight);
     connect(submit, &QAbstractButton::clicked, this, [this, submit] { clickBtnMethod(submit); });
 }
 
