@@ -42,8 +42,6 @@ ForgetViewController::ForgetViewController() : switching_(new ClockAnimation(thi
     setTitle(QStringLiteral("重置密码"));
 }
 
-ForgetViewController::~ForgetViewController() = default;
-
 void ForgetViewController::viewDidLoad()
 {
     SuperViewController::viewDidLoad();

@@ -28,7 +28,6 @@ public:
     static constexpr qint64 kSwitchMs = 900;
 
     ForgetViewController();
-    ~ForgetViewController() override;
 
     firstPhoneRegisterView* phoneview() const { return phoneview_; }
     FirstEmailRegisterView* emailView() const { return emailView_; }
