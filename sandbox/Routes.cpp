@@ -1,6 +1,7 @@
 #include "sandbox/Routes.h"
 
 #include "sandbox/account/LoginRoutes.h"
+#include "sandbox/account/RegisterRoutes.h"
 #include "sandbox/catalogue/CatalogueRoutes.h"
 #include "sandbox/footprints/FootPrintRoutes.h"
 #include "sandbox/goods/GoodsRoutes.h"
@@ -26,6 +27,7 @@ void installAll(Router& router, ImageLibrary& images)
     LikeRoutes::install(router);
     FootPrintRoutes::install(router);
     LoginRoutes::install(router);
+    RegisterRoutes::install(router);
     ProfileRoutes::install(router);
 }
 

@@ -24,8 +24,14 @@ def account_mark(colour, glyph):
     return f'<circle cx="30" cy="30" r="29" fill="{colour}"/>' + text(30, 40, 28, glyph, weight="bold")
 
 
+def tab_background():
+    """The reset screen's tab: white with a pale hairline at the foot, 188 x 47 points, stretched."""
+    return '<rect width="188" height="47" fill="#FFFFFF"/><rect y="46" width="188" height="1" fill="#EEEEEE"/>'
+
+
 def draw():
     write("notlogon.svg", svg(220, 220, not_logged_on()))
     write("taobao.svg", svg(60, 60, account_mark("#FF5000", "淘")))
     write("weixin.svg", svg(60, 60, account_mark("#1AAD19", "微")))
+    write("logon_btn1.svg", svg(188, 47, tab_background()))
     write("qq.svg", svg(60, 60, account_mark("#12B7F5", "Q")))

@@ -114,6 +114,25 @@ std::optional<User> Accounts::userForLogin(const QString& phone, const QString& 
     return userWhere(QStringLiteral("phone = ?"), phone);
 }
 
+std::optional<User> Accounts::userForName(const QString& name) const
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    if (auto byPhone = userWhere(QStringLiteral("phone = ?"), name))
+        return byPhone;
+    // The profiles' table exists once a profile was read; before that no user has an address.
+    return userWhere(QStringLiteral("id = (SELECT user_id FROM profiles WHERE email = ?)"), name);
+}
+
+bool Accounts::setPassword(qint64 userId, const QString& pwd)
+{
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("UPDATE users SET password = ? WHERE id = ?"));
+    query.addBindValue(passwordRecord(pwd));
+    query.addBindValue(userId);
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
 std::optional<User> Accounts::userWhere(const QString& condition, const QVariant& value) const
 {
     QSqlQuery query(db_);

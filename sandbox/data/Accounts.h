@@ -37,6 +37,9 @@ public:
     bool addToken(qint64 userId, const QString& token);
     std::optional<User> userForToken(const QString& token) const;
     std::optional<User> userForLogin(const QString& phone, const QString& pwd) const;
+    // The user whose phone, or whose profile's e-mail address, is the name.
+    std::optional<User> userForName(const QString& name) const;
+    bool setPassword(qint64 userId, const QString& pwd);
 
 private:
     std::optional<User> userWhere(const QString& condition, const QVariant& value) const;

@@ -1,5 +1,6 @@
 #include "account/LoginViewController.h"
 
+#include "account/AccountField.h"
 #include "account/BlindTidViewController.h"
 #include "account/ForgetViewController.h"
 #include "account/LoginSession.h"
@@ -104,13 +105,8 @@ void LoginViewController::viewDidLoad()
 
 QLineEdit* LoginViewController::addField(int y, const QString& placeholder)
 {
-    auto* field = new QLineEdit(view());
-    field->setGeometry(kMargin, y, Window::screenSize().width() - 2 * kMargin, kRowHeight);
-    field->setPlaceholderText(placeholder);
-    field->setFont(Font::systemFontOfSize(14));
-    field->setStyleSheet(QStringLiteral(
-        "QLineEdit { border: 1px solid #cccccc; border-radius: 5px; background: white; padding: 0 6px; }"));
-    return field;
+    return AccountField::create(
+        view(), QRect(kMargin, y, Window::screenSize().width() - 2 * kMargin, kRowHeight), placeholder);
 }
 
 void LoginViewController::initFields()

@@ -1,0 +1,116 @@
+#include "sandbox/account/RegisterRoutes.h"
+
+#include "platform/foundation/Clock.h"
+#include "sandbox/account/CodeLog.h"
+#include "sandbox/account/VerificationCodes.h"
+#include "sandbox/core/Router.h"
+#include "sandbox/core/SandboxContext.h"
+#include "service/KRKit.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace RegisterRoutes {
+
+namespace {
+const QString kUserName = QStringLiteral("username");
+
+qint64 nowSeconds()
+{
+    return Clock::current().nowMs() / 1000;
+}
+
+VerificationCodes codes(const ApiRequest& request)
+{
+    return VerificationCodes(request.context().database().handle());
+}
+
+// The client sends the password only as its MD5 in lower-case hex.
+bool isDigest(const QString& pwd)
+{
+    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{32}$"));
+    return digest.match(pwd).hasMatch();
+}
+
+std::optional<QString> badUserName(const QString& userName, const QString& type)
+{
+    if (type == QLatin1String("2"))
+        return kr_isEmail(userName) ? std::nullopt : std::optional(QStringLiteral("请输入正确的邮箱格式"));
+    return kr_isPhoneNumber(userName) ? std::nullopt
+                                      : std::optional(QStringLiteral("请输入正确的手机号码格式"));
+}
+
+ApiReply getCode(const ApiRequest& request)
+{
+    const QString userName = request.field(kUserName);
+    if (const auto problem = badUserName(userName, request.field(QStringLiteral("type"))))
+        return ApiReply::refusal(*problem);
+    if (request.field(QStringLiteral("check")) == QLatin1String("1") &&
+        request.context().accounts().userForName(userName))
+        return ApiReply::refusal(QStringLiteral("该手机号已注册"));
+    const auto code = codes(request).issue(userName, nowSeconds());
+    if (!code)
+        return ApiReply::refusal(QStringLiteral("验证码发送失败，请稍后再试"));
+    CodeLog::write(userName, *code);
+    return ApiReply::success(QJsonObject(), QStringLiteral("验证码已发送"));
+}
+
+ApiReply checkCode(const ApiRequest& request)
+{
+    switch (codes(request).check(request.field(kUserName), request.field(QStringLiteral("captch")),
+                                 nowSeconds())) {
+    case VerificationCodes::Verdict::Accepted:
+        return ApiReply::success(QJsonObject(), QStringLiteral("验证成功"));
+    case VerificationCodes::Verdict::Wrong:
+        return ApiReply::refusal(QStringLiteral("验证码错误"));
+    case VerificationCodes::Verdict::Expired:
+        break;
+    }
+    return ApiReply::refusal(QStringLiteral("验证码已失效，请重新获取"));
+}
+
+ApiReply registerUser(const ApiRequest& request)
+{
+    const QString phone = request.field(kUserName);
+    const QString pwd = request.field(QStringLiteral("pwd"));
+    if (!kr_isPhoneNumber(phone) || !isDigest(pwd))
+        return ApiReply::refusal(QStringLiteral("注册信息不完整"));
+    Accounts& accounts = request.context().accounts();
+    if (accounts.userForName(phone))
+        return ApiReply::refusal(QStringLiteral("该手机号已注册"));
+    if (!codes(request).takeChecked(phone, nowSeconds()))
+        return ApiReply::refusal(QStringLiteral("请先验证手机号码"));
+    const auto user = accounts.addUser(phone, pwd, QStringLiteral("用户") + phone.right(4));
+    if (!user)
+        return ApiReply::refusal(QStringLiteral("注册失败，请稍后再试"));
+    return ApiReply::success(QJsonObject{{QStringLiteral("uid"), QString::number(user->id)}},
+                             QStringLiteral("注册成功"));
+}
+
+ApiReply forgetPwd(const ApiRequest& request)
+{
+    const QString userName = request.field(kUserName);
+    const QString pwd = request.field(QStringLiteral("pwd"));
+    if (!isDigest(pwd))
+        return ApiReply::refusal(QStringLiteral("密码格式错误"));
+    Accounts& accounts = request.context().accounts();
+    const auto user = accounts.userForName(userName);
+    if (!user)
+        return ApiReply::refusal(QStringLiteral("该账号不存在"));
+    if (!codes(request).takeChecked(userName, nowSeconds()))
+        return ApiReply::refusal(QStringLiteral("请先验证手机号码或邮箱"));
+    if (!accounts.setPassword(user->id, pwd))
+        return ApiReply::refusal(QStringLiteral("修改失败，请稍后再试"));
+    return ApiReply::success(QJsonObject(), QStringLiteral("修改成功"));
+}
+} // namespace
+
+void install(Router& router)
+{
+    router.add(QStringLiteral("act=api&ctrl=getcode"), &getCode);
+    router.add(QStringLiteral("act=api&ctrl=checkcode"), &checkCode);
+    router.add(QStringLiteral("act=api&ctrl=register"), &registerUser);
+    router.add(QStringLiteral("act=api&ctrl=forgetPwd"), &forgetPwd);
+}
+
+} // namespace RegisterRoutes

@@ -1,0 +1,187 @@
+#include "SandboxServerFixture.h"
+#include "sandbox/account/CodeLog.h"
+#include "sandbox/data/Accounts.h"
+#include "service/Times.h"
+
+#include <QRegularExpression>
+
+namespace {
+const QString kGetCode = QStringLiteral("act=api&ctrl=getcode");
+const QString kCheckCode = QStringLiteral("act=api&ctrl=checkcode");
+const QString kRegister = QStringLiteral("act=api&ctrl=register");
+const QString kForget = QStringLiteral("act=api&ctrl=forgetPwd");
+const QString kLogin = QStringLiteral("act=api&ctrl=login");
+const QString kNewPhone = QStringLiteral("13912345678");
+const QString kDemo = QString::fromLatin1(kDemoPhone);
+} // namespace
+
+// The sandbox in this process; the codes it "sends" are caught instead of printed.
+class RegisterRoutesTest : public SandboxServerFixture
+{
+protected:
+    void SetUp() override
+    {
+        SandboxServerFixture::SetUp();
+        CodeLog::setSink([this](const QString& line) { codeLines << line; });
+        startServer();
+    }
+
+    void TearDown() override
+    {
+        CodeLog::setSink({});
+        SandboxServerFixture::TearDown();
+    }
+
+    QJsonObject post(const QString& request, const QVariantMap& fields)
+    {
+        return client().postSigned(request, fields).json();
+    }
+
+    QJsonObject getCode(const QString& userName, int type = 1, int check = 0)
+    {
+        return post(kGetCode, {{"username", userName}, {"type", type}, {"check", check}});
+    }
+
+    // The code of the last line sent to the user name; empty when none was sent.
+    QString codeSentTo(const QString& userName) const
+    {
+        const QRegularExpression pattern(QStringLiteral("^code for (.+): (\\d{4})$"));
+        for (auto line = codeLines.crbegin(); line != codeLines.crend(); ++line) {
+            const QRegularExpressionMatch match = pattern.match(*line);
+            if (match.hasMatch() && match.captured(1) == userName)
+                return match.captured(2);
+        }
+        return {};
+    }
+
+    QJsonObject checkCode(const QString& userName, const QString& code)
+    {
+        return post(kCheckCode, {{"username", userName}, {"captch", code}});
+    }
+
+    // Asks for a code and has it checked.
+    void prove(const QString& userName, int type = 1, int check = 0)
+    {
+        ASSERT_EQ(getCode(userName, type, check).value("success"), 1);
+        ASSERT_EQ(checkCode(userName, codeSentTo(userName)).value("success"), 1);
+    }
+
+    QJsonObject registerPhone(const QString& phone, const QString& password)
+    {
+        return post(kRegister,
+                    {{"username", phone}, {"pwd", Times::md5(password)}, {"type", 1}, {"tid", ""}});
+    }
+
+    QJsonObject reset(const QString& userName, const QString& password)
+    {
+        return post(kForget, {{"username", userName}, {"pwd", Times::md5(password)}});
+    }
+
+    bool logsIn(const QString& phone, const QString& password)
+    {
+        return post(kLogin, {{"username", phone}, {"pwd", Times::md5(password)}}).value("success") == 1;
+    }
+
+    QStringList codeLines;
+};
+
+TEST_F(RegisterRoutesTest, ACodeIsWrittenAsAReadableLineAndAcceptedOnlyAsSent)
+{
+    const QJsonObject sent = getCode(kNewPhone, 1, 1);
+    EXPECT_EQ(sent.value("success"), 1);
+    const QString code = codeSentTo(kNewPhone);
+    ASSERT_EQ(code.size(), 4) << codeLines.join('\n').toStdString();
+    EXPECT_EQ(CodeLog::line(kNewPhone, code), QStringLiteral("code for 13912345678: ") + code);
+
+    const QString wrong = QString::number((code.toInt() + 1) % 10000);
+    EXPECT_EQ(checkCode(kNewPhone, wrong).value("msg").toString(), QStringLiteral("验证码错误"));
+    EXPECT_EQ(checkCode(QStringLiteral("13912345679"), code).value("msg").toString(),
+              QStringLiteral("验证码已失效，请重新获取"));
+    EXPECT_EQ(checkCode(kNewPhone, code).value("success"), 1);
+}
+
+TEST_F(RegisterRoutesTest, CodeRequestsRefuseBadNamesAndRegisteredPhonesWhenAskedToCheck)
+{
+    struct Case
+    {
+        QString userName;
+        int type;
+        int check;
+        const char* msg;
+    };
+    const Case cases[] = {
+        {QStringLiteral("1391234567"), 1, 0, "请输入正确的手机号码格式"},
+        {QStringLiteral("user@example"), 2, 0, "请输入正确的邮箱格式"},
+        {kNewPhone, 2, 0, "请输入正确的邮箱格式"},
+        {kDemo, 1, 1, "该手机号已注册"},
+        {kDemo, 1, 0, nullptr},
+        {QStringLiteral("User@Example.com"), 2, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userName.toStdString());
+        const QJsonObject reply = getCode(c.userName, c.type, c.check);
+        EXPECT_EQ(reply.value("success"), c.msg ? 0 : 1);
+        EXPECT_EQ(reply.value("msg").toString(),
+                  c.msg ? QString::fromUtf8(c.msg) : QStringLiteral("验证码已发送"));
+        EXPECT_EQ(codeSentTo(c.userName).isEmpty(), c.msg != nullptr);
+    }
+}
+
+TEST_F(RegisterRoutesTest, ACodeLastsTenMinutes)
+{
+    ASSERT_EQ(getCode(kNewPhone).value("success"), 1);
+    clock().advance(10 * 60 * 1000 + 1000);
+    EXPECT_EQ(checkCode(kNewPhone, codeSentTo(kNewPhone)).value("msg").toString(),
+              QStringLiteral("验证码已失效，请重新获取"));
+}
+
+TEST_F(RegisterRoutesTest, RegistrationNeedsACheckedCodeOnceAndThenTheNewUserLogsIn)
+{
+    EXPECT_EQ(registerPhone(kNewPhone, QStringLiteral("abcd1234")).value("msg").toString(),
+              QStringLiteral("请先验证手机号码"));
+    ASSERT_EQ(getCode(kNewPhone, 1, 1).value("success"), 1);
+    EXPECT_EQ(registerPhone(kNewPhone, QStringLiteral("abcd1234")).value("msg").toString(),
+              QStringLiteral("请先验证手机号码"))
+        << "a code sent but not checked";
+    ASSERT_EQ(checkCode(kNewPhone, codeSentTo(kNewPhone)).value("success"), 1);
+
+    EXPECT_EQ(registerPhone(kNewPhone, QStringLiteral("abcd1234")).value("success"), 1);
+    EXPECT_TRUE(logsIn(kNewPhone, QStringLiteral("abcd1234")));
+    EXPECT_EQ(registerPhone(kNewPhone, QStringLiteral("other123")).value("msg").toString(),
+              QStringLiteral("该手机号已注册"));
+}
+
+TEST_F(RegisterRoutesTest, ACheckGoesStaleAfterTenMinutes)
+{
+    prove(kNewPhone, 1, 1);
+    clock().advance(10 * 60 * 1000 + 1000);
+    EXPECT_EQ(registerPhone(kNewPhone, QStringLiteral("abcd1234")).value("msg").toString(),
+              QStringLiteral("请先验证手机号码"));
+}
+
+TEST_F(RegisterRoutesTest, AResetByPhoneOrProfileAddressChangesThePasswordOncePerCheck)
+{
+    const QString email = QStringLiteral("saver@example.com");
+    ASSERT_EQ(post(QStringLiteral("act=api&ctrl=updateUser"),
+                   {{"token", QString::fromLatin1(kDemoToken)}, {"email", email}})
+                  .value("success"),
+              1);
+    for (const QString& userName : {kDemo, email}) {
+        SCOPED_TRACE(userName.toStdString());
+        EXPECT_EQ(reset(userName, QStringLiteral("newpass88")).value("msg").toString(),
+                  QStringLiteral("请先验证手机号码或邮箱"));
+        prove(userName, userName == email ? 2 : 1);
+        const QString password = QStringLiteral("pass-") + userName;
+        EXPECT_EQ(reset(userName, password).value("success"), 1);
+        EXPECT_TRUE(logsIn(kDemo, password));
+        EXPECT_FALSE(logsIn(kDemo, QString::fromLatin1(kDemoPassword)));
+        EXPECT_EQ(reset(userName, QStringLiteral("again123")).value("success"), 0) << "the check is used up";
+    }
+}
+
+TEST_F(RegisterRoutesTest, AResetForAnUnknownNameIsRefusedEvenWithACheckedCode)
+{
+    prove(QStringLiteral("nobody@example.com"), 2);
+    EXPECT_EQ(reset(QStringLiteral("nobody@example.com"), QStringLiteral("abcd1234")).value("msg").toString(),
+              QStringLiteral("该账号不存在"));
+}
