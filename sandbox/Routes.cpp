@@ -9,6 +9,7 @@
 #include "sandbox/orders/OrderRecordRoutes.h"
 #include "sandbox/pages/PageRoutes.h"
 #include "sandbox/profile/ProfileRoutes.h"
+#include "sandbox/search/SearchRoutes.h"
 #include "sandbox/startup/StartupRoutes.h"
 #include "sandbox/wap/WapRoutes.h"
 
@@ -27,6 +28,7 @@ void installAll(Router& router, ImageLibrary& images)
     FootPrintRoutes::install(router);
     LoginRoutes::install(router);
     ProfileRoutes::install(router);
+    SearchRoutes::install(router);
 }
 
 } // namespace Routes
