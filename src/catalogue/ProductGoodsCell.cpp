@@ -11,6 +11,7 @@
 #include "platform/ui/OneLineLabel.h"
 #include "service/ServerSettings.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -50,6 +51,7 @@ ProductGoodsCell::ProductGoodsCell(const QRect& frame, QWidget* parent, RebateFo
     goodsTitle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     shopImgView_ = new ImageView(goodsTitle_);
     shopImgView_->setObjectName(QStringLiteral("shopImgView"));
+    shopImgView_->setContentMode(ImageView::ContentMode::ScaleAspectFit);
     price_ = shrinkingLabel(contentView(), 13, Qt::black, QStringLiteral("price"));
     fan_ = new ImageView(ImageLibrary::named(QStringLiteral("fan")), contentView());
     rebates_ = shrinkingLabel(contentView(), 13, kAccent, QStringLiteral("rebates"));
@@ -82,5 +84,15 @@ void ProductGoodsCell::fillShop(const XYRebatesModel& model)
     else if (model.shop_id == QStringLiteral("3"))
         badge = QStringLiteral("JD");
     shopImgView_->setImage(badge.isEmpty() ? QPixmap() : ImageLibrary::named(badge));
-    goodsTitle_->setText(badge.isEmpty() ? model.goods_title : kBadgeIndent + model.goods_title);
+    goodsTitle_->setText(badge.isEmpty() ? model.goods_title : badgeIndent() + model.goods_title);
+}
+
+// Five spaces, and more where the font's spaces are too narrow to clear the badge.
+QString ProductGoodsCell::badgeIndent() const
+{
+    QString indent = kBadgeIndent;
+    const QFontMetrics metrics(goodsTitle_->font());
+    while (metrics.horizontalAdvance(indent) < shopImgView_->geometry().right() + 1 + 3)
+        indent += QLatin1Char(' ');
+    return indent;
 }

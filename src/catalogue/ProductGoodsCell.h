@@ -43,6 +43,7 @@ protected:
 
 private:
     void fillShop(const XYRebatesModel& model);
+    QString badgeIndent() const;
 
     RebateFormat format_;
     GoodsLikeToggle* likeToggle_ = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/OneLineLabel.h"
 #include "platform/ui/TapRecognizer.h"
 #include "platform/ui/Window.h"
 #include "service/KRKit.h"
@@ -123,7 +124,8 @@ void SearchViewController::initView(const QStringList& names)
         new HotKeywordGrid(view(), names, QStringLiteral("search_btn"), QStringLiteral("HOT"), featured);
     grid->move(0, kHeadHeight + 33);
     connect(grid, &HotKeywordGrid::keywordTapped, this, &SearchViewController::pushProductList);
-    const int lineTop = hotView_->geometry().bottom() + 1 + 10;
+    // A last line that is not full reaches below the area; the tutorial stays clear of it.
+    const int lineTop = std::max(hotView_->geometry().bottom(), grid->geometry().bottom()) + 1 + 10;
     const int footTop = buildTutorialLine(lineTop, width) + 10;
     auto* foot = new ImageView(ImageLibrary::named(QStringLiteral("shopping_3foot")), view());
     foot->setGeometry(15, footTop, width - 30, width >= 375 ? 80 : 64);
@@ -135,12 +137,14 @@ void SearchViewController::initView(const QStringList& names)
 // Returns the line's bottom.
 int SearchViewController::buildTutorialLine(int top, int width)
 {
-    QLabel* steps = label(view(), QStringLiteral("3步轻松赚积分,拿返利"), QRect(width / 2 - 60, top, 120, 30),
-                          17, QColor(137, 137, 137));
-    QFont shrunk = steps->font();
-    while (shrunk.pointSizeF() > 8 && QFontMetrics(shrunk).horizontalAdvance(steps->text()) > 120)
-        shrunk.setPointSizeF(shrunk.pointSizeF() - 0.5);
-    steps->setFont(shrunk);
+    auto* steps = new OneLineLabel(view());
+    steps->setText(QStringLiteral("3步轻松赚积分,拿返利"));
+    steps->setFont(Font::systemFontOfSize(17));
+    steps->setAdjustsFontSizeToFitWidth(true);
+    steps->setGeometry(width / 2 - 60, top, 120, 30);
+    QPalette grey = steps->palette();
+    grey.setColor(QPalette::WindowText, QColor(137, 137, 137));
+    steps->setPalette(grey);
     QLabel* link =
         label(view(), QStringLiteral("详细教程"), QRect(width / 2 + 60, top + 2, 140, 30), 13, kAccent);
     link->setObjectName(QStringLiteral("tutorialLink"));
