@@ -1,6 +1,7 @@
 #include "catalogue/ProductSiftPanel.h"
 
 #include "catalogue/SelectableButton.h"
+#include "platform/ui/ClockAnimation.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageLibrary.h"
 
@@ -20,11 +21,12 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& frame)
 }
 } // namespace
 
-ProductSiftPanel::ProductSiftPanel(QWidget* parent, int top) : QWidget(parent)
+ProductSiftPanel::ProductSiftPanel(QWidget* parent, int top)
+    : QWidget(parent), slide_(new ClockAnimation(this)), top_(top)
 {
     setObjectName(QStringLiteral("sortView"));
     const int width = parent->width();
-    setGeometry(0, top, width, kHeight);
+    setGeometry(0, top - kSlide, width, kHeight);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -80,9 +82,22 @@ QLineEdit* ProductSiftPanel::priceField(const QString& placeholder, const QRect&
 
 void ProductSiftPanel::setOpen(bool open)
 {
-    setVisible(open);
-    if (open)
+    if (open == open_)
+        return;
+    open_ = open;
+    const int from = y();
+    const int to = open ? top_ : top_ - kSlide;
+    if (open) {
+        show();
         raise();
+    }
+    slide_->start(
+        kSlideMs, ClockAnimation::Curve::EaseOut,
+        [this, from, to](qreal progress) { move(x(), from + qRound((to - from) * progress)); },
+        [this](bool finished) {
+            if (finished && !open_)
+                hide();
+        });
 }
 
 void ProductSiftPanel::endEditing()

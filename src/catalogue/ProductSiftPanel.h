@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class ClockAnimation;
 class QLineEdit;
 class SelectableButton;
 
@@ -13,14 +14,19 @@ class ProductSiftPanel : public QWidget
 public:
     static constexpr int kHeight = 140;
 
-    // Hidden until opened, its top at `top`.
+    static constexpr qint64 kSlideMs = 200;
+    // How far it slides down as it opens.
+    static constexpr int kSlide = 10;
+
+    // Hidden until opened, its top then at `top`.
     ProductSiftPanel(QWidget* parent, int top);
 
     QLineEdit* minPrice() const { return minPrice_; }
     QLineEdit* maxPrice() const { return maxPrice_; }
     SelectableButton* onlyTmailBtn() const { return onlyTmailBtn_; }
+    // Slides down into view, or up out of it.
     void setOpen(bool open);
-    bool isOpen() const { return isVisible(); }
+    bool isOpen() const { return open_; }
     // Ends editing of both price fields.
     void endEditing();
 
@@ -34,4 +40,7 @@ private:
     QLineEdit* minPrice_ = nullptr;
     QLineEdit* maxPrice_ = nullptr;
     SelectableButton* onlyTmailBtn_ = nullptr;
+    ClockAnimation* slide_ = nullptr;
+    int top_ = 0;
+    bool open_ = false;
 };

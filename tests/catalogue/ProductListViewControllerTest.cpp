@@ -1,6 +1,7 @@
 #include "catalogue/ProductListViewController.h"
 
 #include "GoodsScreenTest.h"
+#include "catalogue/ProductSiftPanel.h"
 #include "catalogue/SearchViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -184,6 +185,7 @@ TEST_F(ProductListViewControllerTest, TheFilterSendsItsRangeAndTmallOnlyWithDone
         EXPECT_EQ(lastField(QStringLiteral("keyword")), QStringLiteral("女装 包"));
         EXPECT_EQ(lastField(QStringLiteral("page_size")), QStringLiteral("20"));
         EXPECT_EQ(lastField(QStringLiteral("token")), QStringLiteral("tok-9"));
+        advance(ProductSiftPanel::kSlideMs);
         EXPECT_FALSE(minPrice->isVisible()) << "完成 closes the panel";
         nav->popViewController(false);
         processEvents();
@@ -251,4 +253,39 @@ TEST_F(ProductListViewControllerTest, TheSearchFieldGoesBackToTheSearchScreenOrO
         nav->popToRootViewController(false);
         processEvents();
     }
+}
+
+TEST_F(ProductListViewControllerTest, AGoodIsNamedByItsItemIdNotItsServiceId)
+{
+    server.setReply(
+        kList, Reply::json(R"({"success":1,"data":[{"id":"5","open_iid":"  ","goods_title":"无号货"}]})"));
+    open(QStringLiteral("杯"));
+    ASSERT_TRUE(waitFor([&] { return showsTitle(QStringLiteral("无号货")); }));
+    ASSERT_TRUE(tap(findVisible(QStringLiteral("无号货"))));
+    processEvents();
+    EXPECT_EQ(Hud::progress().text(), QStringLiteral("您访问的商品不存在~"));
+    EXPECT_EQ(nav->viewControllers().size(), 2);
+}
+
+TEST_F(ProductListViewControllerTest, SiftTappedTwiceSlidesThePanelInAndOutWithoutARequest)
+{
+    ProductListViewController* screen = open(QStringLiteral("杯"));
+    ASSERT_TRUE(listsArrive(1));
+    ProductSiftPanel* panel = screen->sortView();
+    const int shownTop = panel->y() + ProductSiftPanel::kSlide;
+    ASSERT_TRUE(tapButton(QStringLiteral("筛选")));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(showsSelected(QStringLiteral("筛选")));
+    EXPECT_FALSE(showsSelected(QStringLiteral("综合")));
+    advance(ProductSiftPanel::kSlideMs);
+    EXPECT_EQ(panel->y(), shownTop);
+
+    ASSERT_TRUE(tapButton(QStringLiteral("筛选")));
+    EXPECT_TRUE(panel->isVisible()) << "still sliding up";
+    advance(ProductSiftPanel::kSlideMs);
+    EXPECT_FALSE(panel->isVisible());
+    for (const QString& title :
+         {QStringLiteral("综合"), QStringLiteral("人气"), QStringLiteral("返利"), QStringLiteral("筛选")})
+        EXPECT_FALSE(showsSelected(title)) << title.toStdString();
+    EXPECT_TRUE(serverStillSees(1));
 }
