@@ -164,9 +164,9 @@ TEST_F(ProductListViewControllerTest, TheFilterSendsItsRangeAndTmallOnlyWithDone
     for (const Case& c : {Case{"", "", false, "0", "", "false"}, Case{"10", "0", true, "10", "", "true"},
                           Case{"5", "200", false, "5", "200", "false"}}) {
         SCOPED_TRACE(c.min);
-        ProductListViewController* screen = open(QStringLiteral("包"), QStringLiteral("女装"));
         const int before = static_cast<int>(lists().size());
-        ASSERT_TRUE(listsArrive(before + 0));
+        open(QStringLiteral("包"), QStringLiteral("女装"));
+        ASSERT_TRUE(listsArrive(before + 1));
         ASSERT_TRUE(tapButton(QStringLiteral("筛选")));
         auto* minPrice = window().findChild<QLineEdit*>(QStringLiteral("minPrice"));
         auto* maxPrice = window().findChild<QLineEdit*>(QStringLiteral("maxPrice"));
@@ -178,7 +178,7 @@ TEST_F(ProductListViewControllerTest, TheFilterSendsItsRangeAndTmallOnlyWithDone
         }
         EXPECT_TRUE(serverStillSees(server.requestCount())) << "nothing is sent before 完成";
         ASSERT_TRUE(tapButton(QStringLiteral("完成")));
-        ASSERT_TRUE(listsArrive(before + 1));
+        ASSERT_TRUE(listsArrive(before + 2));
         EXPECT_EQ(lastField(QStringLiteral("start_price")), QString::fromUtf8(c.start));
         EXPECT_EQ(lastField(QStringLiteral("end_price")), QString::fromUtf8(c.end));
         EXPECT_EQ(lastField(QStringLiteral("mall_item")), QString::fromUtf8(c.mall));
@@ -189,7 +189,6 @@ TEST_F(ProductListViewControllerTest, TheFilterSendsItsRangeAndTmallOnlyWithDone
         EXPECT_FALSE(minPrice->isVisible()) << "完成 closes the panel";
         nav->popViewController(false);
         processEvents();
-        Q_UNUSED(screen)
     }
 }
 
