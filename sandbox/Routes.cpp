@@ -10,6 +10,7 @@
 #include "sandbox/orders/OrderRecordRoutes.h"
 #include "sandbox/pages/PageRoutes.h"
 #include "sandbox/profile/ProfileRoutes.h"
+#include "sandbox/search/SearchRoutes.h"
 #include "sandbox/startup/StartupRoutes.h"
 #include "sandbox/wap/WapRoutes.h"
 
@@ -29,6 +30,7 @@ void installAll(Router& router, ImageLibrary& images)
     LoginRoutes::install(router);
     RegisterRoutes::install(router);
     ProfileRoutes::install(router);
+    SearchRoutes::install(router);
 }
 
 } // namespace Routes

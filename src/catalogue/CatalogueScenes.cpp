@@ -8,6 +8,7 @@
 #include "catalogue/RebatesViewController.h"
 #include "catalogue/RecommendHeadView.h"
 #include "catalogue/ShopRebatesViewController.h"
+#include "catalogue/TBRebatesViewController.h"
 #include "kit/ProductDetailRoute.h"
 #include "kit/SharedScenes.h"
 #include "platform/ui/Nib.h"
@@ -20,6 +21,8 @@ void registerCatalogueScenes()
                               [] { return std::make_unique<HightRebatesViewController>(); });
     Storyboard::registerScene(kShopRebatesStoryboard, kRebatesScene,
                               [] { return std::make_unique<RebatesViewController>(); });
+    Storyboard::registerScene(kShopRebatesStoryboard, kTBRebatesScene,
+                              [] { return std::make_unique<TBRebatesViewController>(); });
     Storyboard::registerScene(kShopRebatesStoryboard, kShopRebatesScene,
                               [] { return std::make_unique<ShopRebatesViewController>(); });
     Storyboard::registerScene(kBrandStoryboard, kBrandScene,

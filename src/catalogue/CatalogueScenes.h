@@ -9,6 +9,7 @@ inline const QString kHightRebatesScene = QStringLiteral("SecondVC");
 inline const QString kShopRebatesStoryboard = QStringLiteral("ShopRebates");
 inline const QString kRebatesScene = QStringLiteral("RebatesVC");
 inline const QString kShopRebatesScene = QStringLiteral("ShopRebatesVC");
+inline const QString kTBRebatesScene = QStringLiteral("TBRebatesVC");
 inline const QString kBrandStoryboard = QStringLiteral("MainStoryboard");
 inline const QString kBrandScene = QStringLiteral("BrandVC");
 } // namespace CatalogueScenes

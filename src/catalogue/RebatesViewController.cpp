@@ -1,45 +1,38 @@
 #include "catalogue/RebatesViewController.h"
 
 #include "catalogue/CatalogueScenes.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 
-#include <QWidget>
+namespace {
+// A page whose screen is not in this build shows blank rather than failing the tab.
+std::unique_ptr<ViewController> page(const QString& scene)
+{
+    if (Storyboard::hasScene(CatalogueScenes::kShopRebatesStoryboard, scene))
+        return Storyboard::instantiate(CatalogueScenes::kShopRebatesStoryboard, scene);
+    return std::make_unique<ViewController>();
+}
+} // namespace
 
 RebatesViewController::RebatesViewController()
 {
     setTitle(QStringLiteral("购物返利"));
+    setSegmentTintColor(QColor(244, 62, 121));
+    addPage(page(CatalogueScenes::kTBRebatesScene), kSegmentTitles.at(0));
+    addPage(page(CatalogueScenes::kShopRebatesScene), kSegmentTitles.at(1));
 }
 
-void RebatesViewController::viewDidLoad()
-{
-    ViewController::viewDidLoad();
-    addChildViewController(
-        Storyboard::instantiate(CatalogueScenes::kShopRebatesStoryboard, CatalogueScenes::kShopRebatesScene));
-}
-
-// A tab's first screen brings back the tab bar that the screens it pushed hid.
+// Shown again as the tab's first screen, it brings back the bar and the tab bar its pushes hid.
 void RebatesViewController::viewWillAppear(bool animated)
 {
-    ViewController::viewWillAppear(animated);
+    SuperViewController::viewWillAppear(animated);
+    if (NavigationController* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(false);
+        navigation->navigationBar()->setTranslucent(false);
+    }
     if (TabBarController* tabs = tabBarController())
         tabs->tabBar()->setHidden(false);
-}
-
-void RebatesViewController::loadChildViews()
-{
-    for (ViewController* page : childViewControllers()) {
-        page->view()->setParent(view());
-        page->view()->show();
-    }
-    layoutChildViews();
-}
-
-void RebatesViewController::layoutChildViews()
-{
-    for (ViewController* page : childViewControllers()) {
-        if (page->isViewLoaded())
-            page->view()->setGeometry(view()->rect());
-    }
 }

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "platform/ui/ViewController.h"
+#include "kit/SuperViewController.h"
+#include "platform/ui/SegmentedPageController.h"
 
-// The shopping-rebate tab (scene "RebatesVC" of the storyboard "ShopRebates"): it holds the mall
-// rebates page (scene "ShopRebatesVC"), which fills it.
-class RebatesViewController : public ViewController
+// The shopping-rebate tab (scene "RebatesVC" of the storyboard "ShopRebates"): 淘宝返利 and 商城返利
+// under a segmented control, the pages being the scenes "TBRebatesVC" and "ShopRebatesVC".
+class RebatesViewController : public SegmentedPageController<SuperViewController>
 {
     Q_OBJECT
 
 public:
+    static inline const QStringList kSegmentTitles = {QStringLiteral("淘宝返利"), QStringLiteral("商城返利")};
+
     RebatesViewController();
 
 protected:
-    void viewDidLoad() override;
+    // A tab's first screen: no back button.
+    void initNavView() override {}
     void viewWillAppear(bool animated) override;
-    void loadChildViews() override;
-    void layoutChildViews() override;
 };
