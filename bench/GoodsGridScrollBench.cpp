@@ -2,6 +2,9 @@
 #include "catalogue/HightRebatesViewController.h"
 #include "catalogue/HomeViewController.h"
 #include "catalogue/ProductCVViewController.h"
+#include "catalogue/ProductListHeadBar.h"
+#include "catalogue/ProductListViewController.h"
+#include "catalogue/SelectableButton.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/ui/CollectionView.h"
@@ -57,12 +60,14 @@ double peakMemoryMiB()
     return -1;
 }
 
-// A screen with a goods grid, and where its grid and goods are once they have arrived.
+// A screen with a goods grid, where its grid and goods are once they have arrived, and what a user
+// does once it shows.
 struct GridScreen
 {
     std::unique_ptr<ViewController> root;
     std::function<CollectionView*()> grid;
     std::function<qsizetype()> goods;
+    std::function<void()> shown = {};
 };
 
 // The home screen, its header included.
@@ -86,6 +91,19 @@ GridScreen pagerScreen()
             [page] { return page() ? page()->dataArray().size() : 0; }};
 }
 
+// A search's product list, its goods as rows.
+GridScreen productListScreen()
+{
+    auto list = std::make_unique<ProductListViewController>();
+    ProductListViewController* screen = list.get();
+    screen->setSearchTitle(QStringLiteral("T恤"));
+    return {std::move(list), [screen] { return screen->collectionView(); },
+            [screen] {
+                return qsizetype(screen->collectionViewNumberOfItemsInSection(screen->collectionView(), 0));
+            },
+            [screen] { screen->headView()->toggleViewBtn()->click(); }};
+}
+
 // The screen in its window against the loopback shop: a fresh install's caches.
 class ScreenInWindow
 {
@@ -101,6 +119,8 @@ public:
         window_.makeKeyAndVisible();
         // Nothing is drawn before the platform has exposed the window.
         waitUntil([this] { return window_.windowHandle() && window_.windowHandle()->isExposed(); });
+        if (screen.shown)
+            screen.shown();
     }
 
     bool load(int goods)
@@ -197,6 +217,12 @@ void BM_ScrollPager(benchmark::State& state)
     judgeFrames(state, scrollGrid(state, kGoods, &pagerScreen));
 }
 
+// A search's list as rows: its own cells, the same pictures and paging.
+void BM_ScrollProductList(benchmark::State& state)
+{
+    judgeFrames(state, scrollGrid(state, kGoods, &productListScreen));
+}
+
 // Peak memory after scrolling through that many goods; the peak is the whole process's, so each count
 // runs in a process of its own (BM_HomeMemoryGrowth starts them).
 void BM_HomePeakMemory(benchmark::State& state)
@@ -246,5 +272,6 @@ void BM_HomeMemoryGrowth(benchmark::State& state)
 
 BENCHMARK(BM_ScrollHome)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScrollPager)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollProductList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HomePeakMemory)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HomeMemoryGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
