@@ -5,6 +5,7 @@
 #include "app/CoreLaunchLite.h"
 #include "app/LaunchFailureView.h"
 #include "app/LaunchSceneViewController.h"
+#include "app/NotificationRoute.h"
 #include "app/VersionArchive.h"
 #include "app/XQNewFeatureVC.h"
 #include "app/XYTabBarViewController.h"
@@ -93,6 +94,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
 {
     BA_KeyboardSetting();
     JavaScriptAlert::install();
+    NotificationRoute::clearStaleFromNoti();
     loadDateMethod();
     BQLAuthEngine::initialAuthEngine();
     initLaunchMethod();

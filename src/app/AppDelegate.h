@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 class JsonValue;
@@ -37,6 +39,25 @@ public:
     void getBaseSettingMethod();
     void initThirdToolMethod(const QVariantMap& launchOptions);
     void initBaiChuanSDKMethod();
+
+    // Push notifications: the device token, and notifications while the app is active, in the
+    // background or being opened from one (inactive).
+    enum class FetchResult { NewData, NoData, Failed };
+    void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray& deviceToken);
+    void didFailToRegisterForRemoteNotificationsWithError(const QString& error);
+    void didReceiveRemoteNotification(const QVariantMap& userInfo,
+                                      const std::function<void(FetchResult)>& completionHandler);
+    // The older entry: the SDK and the log only.
+    void didReceiveRemoteNotification(const QVariantMap& userInfo);
+    void didReceiveLocalNotification(const QVariantMap& notification);
+    void jumpToNotiMethod(int type);
+    // A readable text of the dictionary for the log; empty for an empty one.
+    static QString logDic(const QVariantMap& dic);
+
+    // Returning addresses, by the three entries systems call; the answer goes back to the system.
+    bool openURL(const QUrl& url, const QVariantMap& options);
+    bool openURL(const QUrl& url, const QString& sourceApplication, const QVariant& annotation);
+    bool handleOpenURL(const QUrl& url);
 
     // "height": 90, or 180 from six entries on; 0 for none.
     static double menuHeight(int entries);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariantMap>
 
@@ -24,11 +25,23 @@ public:
     void registerForRemoteNotificationTypes(int types);
     void setupWithOption(const Setup& setup);
 
+    void registerDeviceToken(const QByteArray& deviceToken);
+    void handleRemoteNotification(const QVariantMap& userInfo);
+    // Shows a local notification in front of the app, under the given identifier key.
+    void showLocalNotificationAtFront(const QVariantMap& notification, const QString& identifierKey);
+
     int registeredTypes() const { return types_; }
+    QByteArray deviceToken() const { return deviceToken_; }
+    // What reached the SDK so far, oldest first.
+    QList<QVariantMap> handledNotifications() const { return handled_; }
+    QList<QVariantMap> localNotificationsShown() const { return shownLocal_; }
     const Setup& setup() const { return setup_; }
     bool isSetUp() const { return !setup_.appKey.isEmpty(); }
 
 private:
     int types_ = 0;
     Setup setup_;
+    QByteArray deviceToken_;
+    QList<QVariantMap> handled_;
+    QList<QVariantMap> shownLocal_;
 };

@@ -40,3 +40,9 @@ void ShareSdk::applicationDidBecomeActive()
     if (logOpen_)
         Log::write(QStringLiteral("share SDK: application became active"));
 }
+
+bool ShareSdk::handleOpenURL(const QUrl& url)
+{
+    handled_.append(url);
+    return true;
+}

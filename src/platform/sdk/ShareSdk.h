@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // The social-share SDK: the platforms it may share to and their credentials. The share panel comes
 // with the screens that share; here it keeps what start-up configures.
@@ -26,6 +27,9 @@ public:
     void setSupportWebView(bool supported) { qqWebView_ = supported; }
     void openLog(bool enabled) { logOpen_ = enabled; }
     void applicationDidBecomeActive();
+    // A share target returning to the app.
+    bool handleOpenURL(const QUrl& url);
+    QList<QUrl> handledUrls() const { return handled_; }
 
     PlatformConfig weChat() const { return weChat_; }
     PlatformConfig sina() const { return sina_; }
@@ -42,4 +46,5 @@ private:
     bool qqWebView_ = false;
     bool logOpen_ = false;
     int activations_ = 0;
+    QList<QUrl> handled_;
 };

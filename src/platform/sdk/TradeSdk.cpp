@@ -83,3 +83,9 @@ void TradeSdk::show(ViewController* parent, const TradePage& page, const TradeSh
     }));
     TradeWebViewController::show(parent, std::move(screen), params.isNeedPush);
 }
+
+bool TradeSdk::handleOpenURL(const QUrl& url)
+{
+    handledUrls_.append(url);
+    return true;
+}

@@ -55,6 +55,10 @@ public:
     // is (resolved against the marketplace when relative).
     QUrl addressOf(const TradePage& page) const;
 
+    // The platform's app returning to this one.
+    bool handleOpenURL(const QUrl& url);
+    QList<QUrl> handledUrls() const { return handledUrls_; }
+
     int environment() const { return environment_; }
     bool isInitialised() const { return initialised_; }
     bool isDebugLogOpen() const { return debugLog_; }
@@ -68,4 +72,5 @@ private:
     TaokeParams taokeParams_;
     bool openByH5_ = false;
     QUrl marketplaceUrl_;
+    QList<QUrl> handledUrls_;
 };

@@ -14,3 +14,11 @@ bool WeChatApi::registerApp(const QString& appId)
     Log::write(QStringLiteral("WeChat registered %1").arg(appId));
     return !appId.isEmpty();
 }
+
+bool WeChatApi::handleOpenURL(const QUrl& url)
+{
+    if (appId_.isEmpty() || url.scheme() != appId_.toLower())
+        return false;
+    handled_.append(url);
+    return true;
+}
