@@ -38,7 +38,13 @@ std::optional<LaunchOptions> LaunchOptions::parse(const QStringList& arguments, 
                                         QStringLiteral("FILE"));
     const QCommandLineOption after(QStringLiteral("after"), QStringLiteral("Seconds before the screenshot."),
                                    QStringLiteral("SECONDS"), QStringLiteral("3"));
-    parser.addOptions({baseUrl, dataDir, device, screenshot, after});
+    const QCommandLineOption push(QStringLiteral("push"),
+                                  QStringLiteral("Hand a notification payload (JSON) to the running app."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption openUrl(QStringLiteral("open-url"),
+                                     QStringLiteral("Hand a returning address to the running app."),
+                                     QStringLiteral("URL"));
+    parser.addOptions({baseUrl, dataDir, device, screenshot, after, push, openUrl});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -51,6 +57,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const QStringList& arguments, 
     options.baseUrl = parser.value(baseUrl);
     options.dataDir = parser.value(dataDir);
     options.screenshotFile = parser.value(screenshot);
+    options.pushFile = parser.value(push);
+    options.openUrl = parser.value(openUrl);
     const std::optional<QSize> size = parseDevice(parser.value(device));
     if (!size) {
         *error = QStringLiteral("unknown device size: %1").arg(parser.value(device));

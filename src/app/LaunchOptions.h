@@ -13,6 +13,10 @@ struct LaunchOptions
     QSize device{375, 667};
     QString screenshotFile;
     double screenshotAfterSeconds = 3.0;
+    // A notification payload (a JSON file) or a returning address for the running app, which is
+    // started with it when none runs.
+    QString pushFile;
+    QString openUrl;
     // Set for --help: the text to print instead of running.
     QString helpText;
 

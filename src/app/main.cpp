@@ -4,8 +4,10 @@
 #include "app/FirstFrameTrace.h"
 #include "app/LaunchOptions.h"
 #include "app/LaunchSceneViewController.h"
+#include "app/SimulatorInbox.h"
 #include "catalogue/CatalogueScenes.h"
 #include "earnings/EarningsScenes.h"
+#include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
@@ -46,6 +48,14 @@ int main(int argc, char** argv)
     }
     LaunchSceneViewController::preparePicture(options->device);
     AppEnvironment::apply(*options);
+    const std::optional<QByteArray> message = SimulatorInbox::messageFor(*options, &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    const QString inboxName = SimulatorInbox::serverName(AppDirectories::dataDirectory());
+    if (message && SimulatorInbox::send(inboxName, *message))
+        return 0;
 
     registerCatalogueScenes();
     registerAccountScenes();
@@ -58,7 +68,12 @@ int main(int argc, char** argv)
     AppDelegate delegate(&window);
     Application::shared().setDelegate(&delegate);
     Application::shared().watch(&window);
-    Application::shared().launch();
+    SimulatorInbox inbox(&delegate);
+    if (!inbox.listen(inboxName))
+        std::fprintf(stderr, "another rebate-client uses this data folder\n");
+    Application::shared().launch(message ? SimulatorInbox::launchOptionsFor(*message) : QVariantMap());
+    if (message)
+        inbox.deliver(*message);
     if (!options->screenshotFile.isEmpty())
         scheduleScreenshot(window, *options);
     const int status = QApplication::exec();

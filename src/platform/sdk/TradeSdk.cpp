@@ -87,5 +87,6 @@ void TradeSdk::show(ViewController* parent, const TradePage& page, const TradeSh
 bool TradeSdk::handleOpenURL(const QUrl& url)
 {
     handledUrls_.append(url);
+    Log::write(QStringLiteral("trade SDK handles %1").arg(url.toString()));
     return true;
 }
