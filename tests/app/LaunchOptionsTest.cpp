@@ -47,3 +47,12 @@ TEST(LaunchOptions, RefusesUnknownSizesAndBadNumbers)
         EXPECT_FALSE(error.isEmpty());
     }
 }
+
+TEST(LaunchOptions, ReadsAPushFileAndAReturningAddress)
+{
+    const auto options = parse({QStringLiteral("--push"), QStringLiteral("/tmp/p.json"),
+                                QStringLiteral("--open-url"), QStringLiteral("wx1://oauth")});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->pushFile, QStringLiteral("/tmp/p.json"));
+    EXPECT_EQ(options->openUrl, QStringLiteral("wx1://oauth"));
+}
