@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/LaunchOptions.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
 #include <QCryptographicHash>
@@ -115,8 +116,13 @@ void SimulatorInbox::deliver(const QByteArray& message)
 {
     const QJsonObject object = QJsonDocument::fromJson(message).object();
     if (object.value(kPush).isObject()) {
-        delegate_->didReceiveRemoteNotification(object.value(kPush).toObject().toVariantMap(),
-                                                [](AppDelegate::FetchResult) {});
+        const QJsonObject payload = object.value(kPush).toObject();
+        // The system, not the app, shows the payload's badge.
+        const QJsonValue badge =
+            payload.value(QStringLiteral("aps")).toObject().value(QStringLiteral("badge"));
+        if (badge.isDouble())
+            Application::shared().setApplicationIconBadgeNumber(badge.toInt());
+        delegate_->didReceiveRemoteNotification(payload.toVariantMap(), [](AppDelegate::FetchResult) {});
     } else if (object.value(kOpenUrl).isString()) {
         delegate_->openURL(QUrl(object.value(kOpenUrl).toString()), QVariantMap{});
     } else {

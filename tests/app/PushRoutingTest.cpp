@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/NotificationRoute.h"
+#include "app/SimulatorInbox.h"
 #include "catalogue/BrandListTBViewController.h"
 #include "catalogue/CatalogueScenes.h"
 #include "catalogue/HightRebatesViewController.h"
@@ -211,4 +212,29 @@ TEST_F(PushRoutingTest, EachSchemeReachesItsLibraryByEntry)
     EXPECT_TRUE(delegate_->handleOpenURL(other));
     EXPECT_EQ(count(trade(), other), tradeBefore + 2);
     EXPECT_EQ(count(share(), other), shareBefore + 1);
+}
+
+TEST_F(PushRoutingTest, ThePayloadsBadgeShowsUntilTheAppComesToTheFrontOrLeavesIt)
+{
+    Application& app = Application::shared();
+    app.setDelegate(delegate_.get());
+    SimulatorInbox inbox(delegate_.get());
+    struct Case
+    {
+        const char* event;
+        Application::State from;
+        std::function<void()> happen;
+    };
+    for (const Case& c :
+         {Case{"becomes active", Application::State::Inactive, [&] { app.becomeActive(); }},
+          Case{"comes to the foreground", Application::State::Background, [&] { app.enterForeground(); }},
+          Case{"goes to the background", Application::State::Inactive, [&] { app.enterBackground(); }}}) {
+        SCOPED_TRACE(c.event);
+        enterState(c.from);
+        inbox.deliver(R"({"push":{"aps":{"alert":"hi","badge":3},"type":0}})");
+        EXPECT_EQ(app.applicationIconBadgeNumber(), 3);
+        c.happen();
+        EXPECT_EQ(app.applicationIconBadgeNumber(), 0);
+    }
+    app.setDelegate(nullptr);
 }
