@@ -9,6 +9,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/Unwind.h"
 #include "platform/ui/Window.h"
 
 #include <QPushButton>
@@ -53,10 +54,10 @@ void SuperViewController::initNavView()
     navigationItem()->setLeftBarButtonItem(back);
 }
 
+// The first screen of a presented stack has nothing to pop back to: its back button dismisses the stack.
 void SuperViewController::LeftBtnMethod()
 {
-    if (NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    Unwind::closeScreen(this, true);
 }
 
 void SuperViewController::goWebWithUrl(const QString& url)

@@ -89,6 +89,20 @@ TEST_F(SuperViewControllerTest, GivesTheBarItsLookAndABackButtonThatPops)
     EXPECT_EQ(nav->viewControllers().size(), 1);
 }
 
+// A screen opened in a stack of its own (from a notification, say) is left by its back button too.
+TEST_F(SuperViewControllerTest, TheBackButtonOfAPresentedStacksFirstScreenDismissesIt)
+{
+    auto presented = std::make_unique<Screen>(QStringLiteral("P"));
+    Screen* screen = presented.get();
+    tabs->presentViewController(std::make_unique<NavigationController>(std::move(presented)), false);
+    processEvents();
+    ASSERT_TRUE(tabs->presentedViewController());
+
+    ASSERT_TRUE(tap(backButtonOf(screen)));
+    processEvents();
+    EXPECT_FALSE(tabs->presentedViewController());
+}
+
 TEST_F(SuperViewControllerTest, AppearingResetsTheBarAStackedScreenMayHaveChanged)
 {
     NavigationBar* bar = nav->navigationBar();
