@@ -101,7 +101,8 @@ void QJCheckVersionUpdate::handleLookup(const QJsonValue& body, const Found& fou
     Log::write(running);
     const QVariant notice = defaults().objectForKey(kVersionUpdateNotice);
     const QString base = notice.typeId() == QMetaType::QString ? notice.toString() : running;
-    if (versionlessthan(base, store)) {
+    // The base may lag behind the running version after an update outside the card.
+    if (versionlessthan(base, store) || versionlessthan(running, store)) {
         Log::write(QStringLiteral("暂不更新"));
         return;
     }

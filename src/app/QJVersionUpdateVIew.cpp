@@ -38,6 +38,13 @@ protected:
     }
 };
 
+// The address comes from the service; anything but a web page could run or open a local file.
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, qreal pointSize, const QColor& colour)
 {
     auto* label = new QLabel(parent);
@@ -184,8 +191,9 @@ void QJVersionUpdateVIew::removeView()
 
 void QJVersionUpdateVIew::goToAppStore()
 {
-    if (GoTOAppstoreBlock_)
-        QDesktopServices::openUrl(QUrl(getAppStroeUrlForiPhone()));
+    const QUrl address(getAppStroeUrlForiPhone());
+    if (GoTOAppstoreBlock_ && isWebAddress(address))
+        QDesktopServices::openUrl(address);
 }
 
 QString QJVersionUpdateVIew::getAppStroeUrlForiPhone()

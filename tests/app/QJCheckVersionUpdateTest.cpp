@@ -156,3 +156,39 @@ TEST_F(VersionCheckTest, UpdateOpensTheStoredStoreAddressAndKeepsTheCard)
     EXPECT_EQ(opener_.opened, QList<QUrl>{QUrl(QStringLiteral("https://store.example/app/123"))});
     EXPECT_TRUE(cardShown());
 }
+
+TEST_F(VersionCheckTest, NeverOffersTheVersionAlreadyRunning)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0"));
+    defaults().setObject(QStringLiteral("1.0.0"), QJCheckVersionUpdate::kVersionUpdateNotice);
+    for (const char* version : {"1.1.0", "1.0.5"}) {
+        SCOPED_TRACE(version);
+        storeAnswers(offer(version));
+        check();
+        EXPECT_FALSE(cardShown());
+    }
+    storeAnswers(offer("1.2.0"));
+    check();
+    EXPECT_TRUE(shows(QStringLiteral("版本:1.2.0")));
+}
+
+TEST_F(VersionCheckTest, UpdateOpensOnlyWebAddresses)
+{
+    storeAnswers(offer("1.1.0"));
+    check();
+    struct Case
+    {
+        const char* address;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{"https://store.example/app/123", true}, Case{"HTTP://store.example/app", true},
+          Case{"itms-apps://itunes.apple.com/app/id123", false}, Case{"file:///etc/passwd", false},
+          Case{"javascript:alert(1)", false}, Case{"", false}, Case{"store.example/app", false}}) {
+        SCOPED_TRACE(c.address);
+        opener_.opened.clear();
+        defaults().setObject(QString::fromLatin1(c.address), ServerSettings::kAppStoreUrl);
+        ASSERT_TRUE(tapButton(QStringLiteral("立即更新")));
+        EXPECT_EQ(opener_.opened.size(), c.opens ? 1 : 0);
+    }
+}
