@@ -7,6 +7,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Window.h"
 #include "service/ServerSettings.h"
+#include "service/ServiceConfig.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -86,7 +87,8 @@ void QJCheckVersionUpdate::CheckVerion(const QObject* context, Found found, std:
 
 QString QJCheckVersionUpdate::lookupAddress()
 {
-    return Configuration::shared().value(kStoreLookupSetting, QString::fromLatin1(kDefaultStoreLookupUrl));
+    const QUrl serviceHost = QUrl(kServiceBaseURL()).resolved(QUrl(QStringLiteral("/")));
+    return Configuration::shared().value(kStoreLookupSetting, serviceHost.toString());
 }
 
 void QJCheckVersionUpdate::handleLookup(const QJsonValue& body, const Found& found)

@@ -22,9 +22,9 @@ public:
 
     // The store version last announced.
     static inline const QString kVersionUpdateNotice = QStringLiteral("VersionUpdateNotice");
-    // The setting that names the store's look-up host, with "/" (or "/?") at its end.
+    // The setting that names the store's look-up host, with "/" (or "/?") at its end; by default
+    // the service's own host, where rebate-sandbox answers for the store.
     static inline const QString kStoreLookupSetting = QStringLiteral("storeLookupUrl");
-    static constexpr auto kDefaultStoreLookupUrl = "http://127.0.0.1:8610/";
 
     explicit QJCheckVersionUpdate(QObject* parent);
 
