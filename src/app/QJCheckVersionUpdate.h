@@ -38,7 +38,6 @@ public:
     static QString lookupAddress();
 
     void removeVersionUpdateView();
-    QJVersionUpdateVIew* versionUpdateView() const { return versionUpdateView_; }
 
 private:
     static void handleLookup(const QJsonValue& body, const Found& found);

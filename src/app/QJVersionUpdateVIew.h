@@ -33,7 +33,6 @@ public:
 
     void setRemoveUpdateViewBlock(std::function<void()> block) { removeUpdateViewBlock_ = std::move(block); }
     void setGoTOAppstoreBlock(std::function<void()> block) { GoTOAppstoreBlock_ = std::move(block); }
-    QStringList DescribeArr() const { return DescribeArr_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
