@@ -65,6 +65,8 @@ Dispatcher::Outcome Dispatcher::handle(const IncomingRequest& request)
         return handleApi(request);
     if (const auto name = ImageLibrary::nameInPath(request.url.path()))
         return handleImage(request, *name);
+    if (const Router::PathHandler* handler = router_.findPath(request.url.path()))
+        return plain(request, (*handler)(QUrlQuery(request.url), context_));
     return plain(request, HttpAnswer::notFound());
 }
 

@@ -15,6 +15,18 @@ void Router::addFallback(const QString& mod, Handler handler, Signing signing, S
     fallbacks_.insert(mod, Route{std::move(handler), signing, success});
 }
 
+void Router::addPath(const QString& path, PathHandler handler)
+{
+    Q_ASSERT_X(!paths_.contains(path), "Router::addPath", "path added twice");
+    paths_.insert(path, std::move(handler));
+}
+
+const Router::PathHandler* Router::findPath(const QString& path) const
+{
+    const auto it = paths_.constFind(path);
+    return it == paths_.cend() ? nullptr : &it.value();
+}
+
 const Router::Route* Router::find(const RequestKey& key) const
 {
     if (const auto it = routes_.constFind(key.text()); it != routes_.cend())

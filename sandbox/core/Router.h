@@ -6,8 +6,11 @@
 #include "sandbox/core/SuccessType.h"
 
 #include <QHash>
+#include <QUrlQuery>
 #include <functional>
 #include <optional>
+
+class SandboxContext;
 
 // Whether a request must carry "time" and "sign".
 enum class Signing { Required, None };
@@ -20,6 +23,8 @@ class Router
 {
 public:
     using Handler = std::function<ApiReply(const ApiRequest&)>;
+    // Answers a path of its own, outside the service's "/?" requests (e.g. the store's look-up).
+    using PathHandler = std::function<HttpAnswer(const QUrlQuery& query, const SandboxContext& context)>;
 
     struct Route
     {
@@ -33,10 +38,13 @@ public:
     // Answers every request of the mod that has no route of its own, e.g. the service's many web pages.
     void addFallback(const QString& mod, Handler handler, Signing signing = Signing::Required,
                      SuccessType success = SuccessType::Number);
+    void addPath(const QString& path, PathHandler handler);
     // The route of the key, or nullptr when the service knows no such request.
     const Route* find(const RequestKey& key) const;
+    const PathHandler* findPath(const QString& path) const;
 
 private:
     QHash<QString, Route> routes_;
     QHash<QString, Route> fallbacks_;
+    QHash<QString, PathHandler> paths_;
 };

@@ -30,10 +30,14 @@ public:
     // "http://127.0.0.1:N/?", followed by request strings.
     QString baseAddress() const { return origin_ + QStringLiteral("/?"); }
     QString imageUrl(const QString& name) const { return origin_ + ImageLibrary::pathOf(name); }
+    // The app's version that the store look-up offers.
+    void setStoreVersion(const QString& version) { storeVersion_ = version; }
+    const QString& storeVersion() const { return storeVersion_; }
 
 private:
     QString dataDir_;
     QString origin_;
+    QString storeVersion_;
     SandboxDatabase database_;
     std::unique_ptr<Accounts> accounts_;
     std::unique_ptr<WebSessions> webSessions_;

@@ -10,6 +10,7 @@ const QString kPort = QStringLiteral("port");
 const QString kData = QStringLiteral("data");
 const QString kFault = QStringLiteral("fault");
 const QString kVerbose = QStringLiteral("verbose");
+const QString kStoreVersion = QStringLiteral("store-version");
 } // namespace
 
 SandboxOptions SandboxOptions::defaults()
@@ -37,6 +38,8 @@ void SandboxOptions::describe(QCommandLineParser& parser)
         {kFault, QStringLiteral("Switch a fault on for a request, as REQUEST=FAULT (repeatable; see above)."),
          QStringLiteral("REQUEST=FAULT")},
         {kVerbose, QStringLiteral("Also write the debug log (signature pieces, secrets masked) to stderr.")},
+        {kStoreVersion, QStringLiteral("The app's version that the store look-up offers (default 1.0.0)."),
+         QStringLiteral("VERSION")},
     });
 }
 
@@ -59,5 +62,7 @@ std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParse
             return std::nullopt;
     }
     options.verbose = parser.isSet(kVerbose);
+    if (parser.isSet(kStoreVersion))
+        options.storeVersion = parser.value(kStoreVersion);
     return options;
 }

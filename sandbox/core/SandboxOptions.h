@@ -18,6 +18,8 @@ struct SandboxOptions
     QString salt;
     FaultSwitches faults;
     bool verbose = false;
+    // The app's version that the store look-up offers; the client's own by default, so no update card.
+    QString storeVersion = QStringLiteral("1.0.0");
 
     // The defaults: port 8610, the folder "sandbox-data" in the working folder, the configured salt.
     static SandboxOptions defaults();

@@ -3,6 +3,7 @@
 #include "sandbox/core/Router.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/images/SampleArt.h"
+#include "sandbox/startup/AppStoreRoutes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,8 +29,9 @@ ApiReply getSet(const ApiRequest& request)
     const SandboxContext& context = request.context();
     return ApiReply::success(QJsonObject{
         {QStringLiteral("TaoKePid"), QStringLiteral("mm_26381042_15820307_60286148")},
-        {QStringLiteral("AppStoreUrl"), QStringLiteral("https://itunes.apple.com/cn/app/id1165813745?mt=8")},
-        {QStringLiteral("AppleAppID"), QStringLiteral("1165813745")},
+        {QStringLiteral("AppStoreUrl"),
+         QString(context.baseAddress() + QLatin1String(AppStoreRoutes::kStorePage))},
+        {QStringLiteral("AppleAppID"), QString::fromLatin1(AppStoreRoutes::kAppleAppID)},
         {QStringLiteral("ContactUs"),
          QString(context.baseAddress() + QStringLiteral("mod=wap&act=other&ctrl=kefu"))},
         {QStringLiteral("ContactPhone"), QStringLiteral("400-820-6688")},
@@ -49,6 +51,7 @@ void install(Router& router, ImageLibrary& images)
     router.add(QStringLiteral("act=api&ctrl=getstartpic"), &getStartPic, Signing::None, SuccessType::Text);
     router.add(QStringLiteral("mod=appapi&act=appset&ctrl=getset"), &getSet, Signing::Required,
                SuccessType::Number);
+    AppStoreRoutes::install(router);
 
     images.add(kLaunch,
                [] { return SampleArt::launchPicture(kAppName, QStringLiteral("领券购物 省钱又返利")); });

@@ -1,11 +1,14 @@
 #include "app/CoreLaunchLite.h"
 
+#include "app/QJCheckVersionUpdate.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/ui/ClockAnimation.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+
+#include <QCoreApplication>
 
 namespace {
 constexpr qreal kFinalScale = 2.0;
@@ -97,5 +100,6 @@ void CoreLaunchLite::end()
 
 void CoreLaunchLite::checkVerionUpdate()
 {
+    (new QJCheckVersionUpdate(QCoreApplication::instance()))->showAlertView();
     Q_EMIT versionCheckRequested();
 }

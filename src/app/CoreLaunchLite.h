@@ -35,7 +35,7 @@ public:
     void checkVerionUpdate();
 
 Q_SIGNALS:
-    // Start-up answers with the store version check.
+    // The store version check has started.
     void versionCheckRequested();
 
 private:
