@@ -37,6 +37,7 @@
 #include "service/XYNetworkAPI.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 const QString kStartFailed = QStringLiteral("启动失败，请检查网络后重试");
@@ -281,6 +282,8 @@ void AppDelegate::showMainInterface()
         return;
     window_->setRootViewController(XYTabBarViewController::mainViewController());
     Log::write(QStringLiteral("tab shell shown"));
+    if (const std::optional<int> type = std::exchange(pendingNotiType_, std::nullopt))
+        NotificationRoute::open(*type, window_);
 }
 
 void AppDelegate::chainEnded(const QString& message)

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class JsonValue;
 class Window;
@@ -74,5 +75,7 @@ private:
     void chainEnded(const QString& message);
 
     QPointer<Window> window_;
+    // A notification opened at launch: its page waits for the tab shell.
+    std::optional<int> pendingNotiType_;
     int menuEntryCount_ = 0;
 };

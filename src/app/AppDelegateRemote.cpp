@@ -1,7 +1,9 @@
 // AppDelegate's push-notification and returning-address entries.
 #include "app/AppDelegate.h"
+#include "app/LaunchSceneViewController.h"
 #include "app/NotificationRoute.h"
 #include "app/OpenUrlRoute.h"
+#include "app/XQNewFeatureVC.h"
 #include "platform/foundation/Log.h"
 #include "platform/sdk/PushSdk.h"
 #include "platform/ui/Application.h"
@@ -47,8 +49,15 @@ void AppDelegate::didReceiveLocalNotification(const QVariantMap& notification)
     PushSdk::shared().showLocalNotificationAtFront(notification, QString());
 }
 
+// A notification that starts the app arrives over the launch picture or the guide, which the tab
+// shell replaces: its page opens once the shell is there.
 void AppDelegate::jumpToNotiMethod(int type)
 {
+    ViewController* root = window_ ? window_->rootViewController() : nullptr;
+    if (qobject_cast<LaunchSceneViewController*>(root) || qobject_cast<XQNewFeatureVC*>(root)) {
+        pendingNotiType_ = type;
+        return;
+    }
     NotificationRoute::open(type, window_);
 }
 

@@ -1,9 +1,13 @@
+#include "account/AccountScenes.h"
 #include "app/AppDelegate.h"
+#include "app/LaunchSceneViewController.h"
 #include "app/NotificationRoute.h"
 #include "app/SimulatorInbox.h"
+#include "app/XYTabBarViewController.h"
 #include "catalogue/BrandListTBViewController.h"
 #include "catalogue/CatalogueScenes.h"
 #include "catalogue/HightRebatesViewController.h"
+#include "kit/RootSwitcher.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/sdk/PushSdk.h"
@@ -237,4 +241,23 @@ TEST_F(PushRoutingTest, ThePayloadsBadgeShowsUntilTheAppComesToTheFrontOrLeavesI
         EXPECT_EQ(app.applicationIconBadgeNumber(), 0);
     }
     app.setDelegate(nullptr);
+}
+
+// Opened from a notification, the app starts on its launch picture; the page opens over the tab shell
+// that replaces it, not under it.
+TEST_F(PushRoutingTest, ANotificationThatStartsTheAppOpensItsPageOverTheTabShell)
+{
+    registerAccountScenes();
+    ViewController* scene = setRoot(std::make_unique<LaunchSceneViewController>());
+    enterState(Application::State::Inactive);
+    receive({{QStringLiteral("type"), 1}});
+    EXPECT_FALSE(scene->presentedViewController()) << "nothing opens under the coming tab shell";
+
+    RootSwitcher::showMainInterface();
+    processEvents();
+    auto* shell = qobject_cast<XYTabBarViewController*>(window().rootViewController());
+    ASSERT_TRUE(shell);
+    auto* stack = qobject_cast<NavigationController*>(shell->presentedViewController());
+    ASSERT_TRUE(stack);
+    EXPECT_TRUE(qobject_cast<HightRebatesViewController*>(stack->topViewController()));
 }
