@@ -1,6 +1,5 @@
 #include "sandbox/catalogue/CatalogueRoutes.h"
 
-#include "platform/foundation/Clock.h"
 #include "sandbox/catalogue/Banners.h"
 #include "sandbox/catalogue/CategoryTree.h"
 #include "sandbox/catalogue/GoodsListQuery.h"
@@ -10,8 +9,7 @@
 #include "sandbox/core/Router.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/goods/GoodsCatalogue.h"
-#include "sandbox/goods/GoodsRecords.h"
-#include "sandbox/likes/GoodsLikes.h"
+#include "sandbox/likes/RebatesListReply.h"
 
 #include <QJsonObject>
 
@@ -41,14 +39,6 @@ ApiReply getCates(const ApiRequest& request)
     return ApiReply::success(SampleCategories::records(categories, request.context()));
 }
 
-// The goods the user of the token likes; none for a missing or unknown token.
-QSet<QString> likedGoods(const ApiRequest& request)
-{
-    SandboxContext& context = request.context();
-    const auto user = context.accounts().userForToken(request.field(QStringLiteral("token")));
-    return user ? GoodsLikes(context.database().handle()).likedBy(user->id) : QSet<QString>();
-}
-
 // Ten goods to a page, the last page shorter, then none.
 ApiReply getGoods(const ApiRequest& request)
 {
@@ -56,14 +46,7 @@ ApiReply getGoods(const ApiRequest& request)
         GoodsCatalogue::shared().find(GoodsListQuery::read(request.fields()));
     const QList<const SampleGood*> page =
         GoodsCatalogue::page(goods, request.field(QStringLiteral("p")).trimmed().toInt());
-    const QSet<QString> liked = likedGoods(request);
-    const SandboxContext& context = request.context();
-    const qint64 now = Clock::current().nowMs() / 1000;
-    return ApiReply::success(GoodsRecords::list(page, [&](const SampleGood& good) {
-        QJsonObject record = GoodsRecords::forRebatesList(good, context, now);
-        record.insert(QStringLiteral("is_mylike"), liked.contains(good.idText()) ? 1 : 0);
-        return record;
-    }));
+    return RebatesListReply::forPage(request, page);
 }
 } // namespace
 

@@ -1,16 +1,12 @@
 #include "sandbox/search/SearchRoutes.h"
 
-#include "platform/foundation/Clock.h"
 #include "sandbox/core/Router.h"
-#include "sandbox/core/SandboxContext.h"
-#include "sandbox/data/Accounts.h"
-#include "sandbox/data/SandboxDatabase.h"
 #include "sandbox/goods/GoodsCatalogue.h"
-#include "sandbox/goods/GoodsRecords.h"
-#include "sandbox/likes/GoodsLikes.h"
+#include "sandbox/likes/RebatesListReply.h"
 #include "sandbox/search/TaobaoSearchQuery.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <algorithm>
 
 namespace SearchRoutes {
@@ -33,13 +29,6 @@ ApiReply getKeyword(const ApiRequest&)
     return ApiReply::success(rows);
 }
 
-QSet<QString> likedGoods(const ApiRequest& request)
-{
-    SandboxContext& context = request.context();
-    const auto user = context.accounts().userForToken(request.field(QStringLiteral("token")));
-    return user ? GoodsLikes(context.database().handle()).likedBy(user->id) : QSet<QString>();
-}
-
 ApiReply taobaoSearch(const ApiRequest& request)
 {
     const TaobaoSearchQuery query = TaobaoSearchQuery::read(request.fields());
@@ -47,14 +36,7 @@ ApiReply taobaoSearch(const ApiRequest& request)
     if (query.reversed)
         std::reverse(goods.begin(), goods.end());
     const QList<const SampleGood*> page = GoodsCatalogue::page(goods, query.page, query.pageSize);
-    const QSet<QString> liked = likedGoods(request);
-    const SandboxContext& context = request.context();
-    const qint64 now = Clock::current().nowMs() / 1000;
-    return ApiReply::success(GoodsRecords::list(page, [&](const SampleGood& good) {
-        QJsonObject record = GoodsRecords::forRebatesList(good, context, now);
-        record.insert(QStringLiteral("is_mylike"), liked.contains(good.idText()) ? 1 : 0);
-        return record;
-    }));
+    return RebatesListReply::forPage(request, page);
 }
 } // namespace
 

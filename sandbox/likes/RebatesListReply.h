@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sandbox/core/ApiReply.h"
+
+#include <QList>
+
+class ApiRequest;
+struct SampleGood;
+
+// A page of a goods grid or product list: each row as those lists write it, with "is_mylike" for the
+// user of the request's token (0 for a missing or unknown token).
+namespace RebatesListReply {
+
+ApiReply forPage(const ApiRequest& request, const QList<const SampleGood*>& page);
+
+} // namespace RebatesListReply
