@@ -2,6 +2,7 @@
 
 #include "catalogue/HotKeywordGrid.h"
 #include "catalogue/HotKeywordsRequest.h"
+#include "catalogue/KeywordField.h"
 #include "catalogue/ProductListViewController.h"
 #include "catalogue/RetryButton.h"
 #include "kit/UIViewKRLayout.h"
@@ -70,14 +71,8 @@ void SearchViewController::initNavView()
     field->setUserInteractionEnabled(true);
     auto* icon = new ImageView(ImageLibrary::named(QStringLiteral("cgf_search")), field);
     icon->setGeometry(12, 5, 21, 21);
-    keywordTF_ = new QLineEdit(field);
-    keywordTF_->setObjectName(QStringLiteral("keywordTF"));
-    keywordTF_->setPlaceholderText(QStringLiteral("输入商品关键字"));
-    keywordTF_->setFont(Font::systemFontOfSize(14));
-    keywordTF_->setClearButtonEnabled(true);
-    keywordTF_->setFrame(false);
-    keywordTF_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    keywordTF_->setGeometry(43, 0, field->width() - 40 - 3, 28);
+    keywordTF_ = KeywordField::create(field, QStringLiteral("输入商品关键字"), 14,
+                                      QRect(43, 0, field->width() - 40 - 3, 28));
     connect(keywordTF_, &QLineEdit::returnPressed, this, &SearchViewController::textFieldShouldReturn);
 
     auto* search = new Button(HeadView_);

@@ -2,6 +2,7 @@
 
 #include "catalogue/HotKeywordGrid.h"
 #include "catalogue/HotKeywordsRequest.h"
+#include "catalogue/KeywordField.h"
 #include "catalogue/ProductListViewController.h"
 #include "catalogue/RetryButton.h"
 #include "catalogue/SearchViewController.h"
@@ -95,14 +96,8 @@ int TBRebatesViewController::buildHead(int width)
     auto* bar = image(head, QStringLiteral("taobao_bar"), QRect(15, barTop, width - 90, 40));
     bar->setUserInteractionEnabled(true);
     image(bar, QStringLiteral("cgf_search"), QRect(12, 10, 21, 21));
-    keywordTF_ = new QLineEdit(bar);
-    keywordTF_->setObjectName(QStringLiteral("keywordTF"));
-    keywordTF_->setPlaceholderText(QStringLiteral("输入淘宝商品标题或关键字"));
-    keywordTF_->setFont(Font::systemFontOfSize(15));
-    keywordTF_->setClearButtonEnabled(true);
-    keywordTF_->setFrame(false);
-    keywordTF_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    keywordTF_->setGeometry(43, 0, bar->width() - 33 - 22, 40);
+    keywordTF_ = KeywordField::create(bar, QStringLiteral("输入淘宝商品标题或关键字"), 15,
+                                      QRect(43, 0, bar->width() - 33 - 22, 40));
     connect(keywordTF_, &QLineEdit::returnPressed, this, &TBRebatesViewController::textFieldShouldReturn);
     auto* search = new Button(head);
     search->setObjectName(QStringLiteral("searchBtn"));
