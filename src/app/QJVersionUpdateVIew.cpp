@@ -1,8 +1,10 @@
 #include "app/QJVersionUpdateVIew.h"
 
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Backdrop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClockAnimation.h"
+#include "platform/ui/TiltedSnapshot.h"
 #include "platform/ui/Window.h"
 #include "service/ServerSettings.h"
 
@@ -13,6 +15,9 @@
 #include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
+#include <array>
 
 namespace {
 const QColor kDark(60, 60, 60);
@@ -45,6 +50,16 @@ bool isWebAddress(const QUrl& url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+// The card tilts right, left, right and settles upright, one key frame after another.
+qreal rockAngle(qreal progress)
+{
+    static const std::array<qreal, 4> angles{M_PI / 64, -M_PI / 64, M_PI / 64, 0};
+    const qreal position = std::clamp<qreal>(progress, 0, 1) * (angles.size() - 1);
+    const auto frame = std::min<std::size_t>(static_cast<std::size_t>(position), angles.size() - 2);
+    const qreal within = position - static_cast<qreal>(frame);
+    return angles[frame] + (angles[frame + 1] - angles[frame]) * within;
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, qreal pointSize, const QColor& colour)
 {
     auto* label = new QLabel(parent);
@@ -67,6 +82,10 @@ QJVersionUpdateVIew::QJVersionUpdateVIew(Window* window, const QString& version,
     const int cw = qRound(scaledW(290));
     const int ch = qRound(scaledH(313.5));
     setGeometry((screen_.width() - cw) / 2, -ch, cw, ch);
+    // Only the rounded card is drawn, also when the tilt draws the card as a picture of itself.
+    QPalette clear = palette();
+    clear.setColor(QPalette::Window, Qt::transparent);
+    setPalette(clear);
     (new CardBackground(this))->lower();
     buildSubviews();
     loadData(version);
@@ -164,10 +183,8 @@ void QJVersionUpdateVIew::show()
 {
     if (!window_)
         return;
-    auto* backView = new QWidget;
+    auto* backView = new Backdrop(QColor(0, 0, 0, 128));
     backView->setObjectName(QStringLiteral("backView"));
-    backView->setAutoFillBackground(true);
-    backView->setPalette(QPalette(QColor(0, 0, 0, 128)));
     window_->addOverlay(backView);
     backView->QWidget::show();
     backView_ = backView;
@@ -175,6 +192,7 @@ void QJVersionUpdateVIew::show()
     QWidget::show();
     raise();
     slideTo(qRound((screen_.height() - height()) / 2.0 - scaledH(50)), {});
+    rock();
 }
 
 void QJVersionUpdateVIew::removeView()
@@ -201,6 +219,20 @@ QString QJVersionUpdateVIew::getAppStroeUrlForiPhone()
     return UserDefaults::standardUserDefaults().stringForKey(ServerSettings::kAppStoreUrl);
 }
 
+// While it rocks, a tilted picture of the card stands in its place.
+void QJVersionUpdateVIew::rock()
+{
+    auto* tilt = new TiltedSnapshot(this);
+    tilt->setAngle(rockAngle(0));
+    tilt_ = tilt;
+    if (!rock_)
+        rock_ = new ClockAnimation(this);
+    rock_->start(
+        kRockMs, ClockAnimation::Curve::Linear,
+        [tilt](qreal progress) { tilt->setAngle(rockAngle(progress)); },
+        [tilt](bool) { tilt->deleteLater(); });
+}
+
 void QJVersionUpdateVIew::slideTo(int y, std::function<void()> done)
 {
     if (!slide_)
@@ -208,7 +240,11 @@ void QJVersionUpdateVIew::slideTo(int y, std::function<void()> done)
     const int from = this->y();
     slide_->start(
         kSlideMs, ClockAnimation::Curve::Linear,
-        [this, from, y](qreal progress) { move(x(), qRound(from + (y - from) * progress)); },
+        [this, from, y](qreal progress) {
+            move(x(), qRound(from + (y - from) * progress));
+            if (tilt_)
+                tilt_->follow();
+        },
         [done](bool finished) {
             if (finished && done)
                 done();

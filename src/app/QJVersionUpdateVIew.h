@@ -10,6 +10,7 @@ class Button;
 class ClockAnimation;
 class QLabel;
 class QScrollArea;
+class TiltedSnapshot;
 class Window;
 
 // The update card: "软件更新提示", the store version and its release notes line by line, with
@@ -21,6 +22,7 @@ class QJVersionUpdateVIew : public QWidget
 
 public:
     static constexpr qint64 kSlideMs = 250;
+    static constexpr qint64 kRockMs = 500;
 
     // Builds the card on the window and shows it.
     QJVersionUpdateVIew(Window* window, const QString& version, const QStringList& describe);
@@ -42,6 +44,7 @@ private:
     void buildDescribe();
     Button* makeButton(const QString& title, const QString& name);
     void slideTo(int y, std::function<void()> done);
+    void rock();
     qreal scaledW(qreal points) const;
     qreal scaledH(qreal points) const;
 
@@ -54,6 +57,8 @@ private:
     Button* rightNowBt_ = nullptr;
     QPointer<QWidget> backView_;
     ClockAnimation* slide_ = nullptr;
+    ClockAnimation* rock_ = nullptr;
+    QPointer<TiltedSnapshot> tilt_;
     QStringList DescribeArr_;
     std::function<void()> removeUpdateViewBlock_;
     std::function<void()> GoTOAppstoreBlock_;

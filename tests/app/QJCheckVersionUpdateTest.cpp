@@ -1,8 +1,10 @@
 #include "app/QJCheckVersionUpdate.h"
 
 #include "UrlOpener.h"
+#include "app/QJVersionUpdateVIew.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/TiltedSnapshot.h"
 #include "platform/ui/Window.h"
 #include "service/ServerSettings.h"
 #include "support/ScriptedServer.h"
@@ -11,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
+#include <QtMath>
 
 TEST(QJCheckVersionUpdate, VersionLessThanMeansTheStoreOffersNothingNewer)
 {
@@ -71,10 +74,15 @@ protected:
     // Runs one check to its end and lets the card finish dropping in.
     void check()
     {
+        startCheck();
+        advance(QJVersionUpdateVIew::kRockMs);
+    }
+
+    void startCheck()
+    {
         QPointer<QJCheckVersionUpdate> checker = new QJCheckVersionUpdate(&window());
         checker->showAlertView();
         ASSERT_TRUE(waitFor([&] { return checker.isNull(); }));
-        advance(QJVersionUpdateVIew::kSlideMs);
     }
 
     bool cardShown() const { return shows(QStringLiteral("软件更新提示")); }
@@ -114,6 +122,43 @@ TEST_F(VersionCheckTest, AnnouncesANewerStoreVersionOnceWithItsNotes)
     storeAnswers(offer("1.2.0"));
     check();
     EXPECT_TRUE(shows(QStringLiteral("版本:1.2.0")));
+}
+
+TEST_F(VersionCheckTest, TheCardRocksAsItDropsInAndSettlesUpright)
+{
+    storeAnswers(offer("1.1.0"));
+    startCheck();
+    auto* card = window().findChild<QJVersionUpdateVIew*>();
+    ASSERT_NE(card, nullptr);
+    QPointer<TiltedSnapshot> tilt = window().findChild<TiltedSnapshot*>();
+    ASSERT_FALSE(tilt.isNull());
+    EXPECT_FALSE(card->isVisible()) << "its tilted picture stands in for it";
+    EXPECT_NEAR(tilt->angle(), M_PI / 64, 1e-6) << "tilted right as it starts";
+
+    advance(QJVersionUpdateVIew::kRockMs / 3);
+    EXPECT_LT(tilt->angle(), -M_PI / 128) << "then left";
+    EXPECT_TRUE(tilt->geometry().contains(card->geometry())) << "following the card down";
+    advance(QJVersionUpdateVIew::kRockMs);
+    processEvents();
+    EXPECT_TRUE(tilt.isNull());
+    EXPECT_TRUE(card->isVisible()) << "upright, itself again";
+}
+
+TEST_F(VersionCheckTest, TheBackdropDimsTheScreenBehindTheCardByHalf)
+{
+    auto* screen = new QWidget(&window());
+    screen->setAutoFillBackground(true);
+    QPalette white = screen->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    screen->setPalette(white);
+    screen->setGeometry(window().rect());
+    screen->show();
+    screen->lower();
+    storeAnswers(offer("1.1.0"));
+    check();
+    const QColor behind = window().grab().toImage().pixelColor(5, window().height() - 20);
+    EXPECT_NEAR(behind.red(), 127, 2);
+    EXPECT_EQ(behind.alpha(), 255);
 }
 
 TEST_F(VersionCheckTest, NoCardForAVersionThatIsNotNewer)

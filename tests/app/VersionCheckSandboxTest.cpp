@@ -23,8 +23,8 @@ TEST_F(VersionCheckSandboxTest, TheEndOfTheLaunchOverlayAnnouncesTheNewerStoreVe
     launch->animWithWindow(&window(), QPixmap());
     advance(CoreLaunchLite::kHoldMs + CoreLaunchLite::kFadeMs);
     ASSERT_TRUE(sandbox.waitForRequestLog(QStringLiteral("GET /lookup?id=1165813745 200")));
-    ASSERT_TRUE(waitFor([this] { return findVisible(QStringLiteral("versionUpdateView")) != nullptr; }));
-    advance(QJVersionUpdateVIew::kSlideMs);
+    ASSERT_TRUE(waitFor([this] { return window().findChild<QJVersionUpdateVIew*>() != nullptr; }));
+    advance(QJVersionUpdateVIew::kRockMs);
     EXPECT_TRUE(shows(QStringLiteral("软件更新提示")));
     EXPECT_TRUE(shows(QStringLiteral("版本:1.1.0")));
 }
