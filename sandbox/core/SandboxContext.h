@@ -33,11 +33,15 @@ public:
     // The app's version that the store look-up offers.
     void setStoreVersion(const QString& version) { storeVersion_ = version; }
     const QString& storeVersion() const { return storeVersion_; }
+    // The data folder of the app that the simulator's notifications go to; empty: none.
+    void setNotifiedAppDir(const QString& dir) { notifiedAppDir_ = dir; }
+    const QString& notifiedAppDir() const { return notifiedAppDir_; }
 
 private:
     QString dataDir_;
     QString origin_;
     QString storeVersion_;
+    QString notifiedAppDir_;
     SandboxDatabase database_;
     std::unique_ptr<Accounts> accounts_;
     std::unique_ptr<WebSessions> webSessions_;

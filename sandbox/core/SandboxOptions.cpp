@@ -11,6 +11,7 @@ const QString kData = QStringLiteral("data");
 const QString kFault = QStringLiteral("fault");
 const QString kVerbose = QStringLiteral("verbose");
 const QString kStoreVersion = QStringLiteral("store-version");
+const QString kNotifyApp = QStringLiteral("notify-app");
 } // namespace
 
 SandboxOptions SandboxOptions::defaults()
@@ -40,6 +41,10 @@ void SandboxOptions::describe(QCommandLineParser& parser)
         {kVerbose, QStringLiteral("Also write the debug log (signature pieces, secrets masked) to stderr.")},
         {kStoreVersion, QStringLiteral("The app's version that the store look-up offers (default 1.0.0)."),
          QStringLiteral("VERSION")},
+        {kNotifyApp,
+         QStringLiteral("The data folder of the app that GET /simulator/push?type=N notifies, as "
+                        "rebate-client --push does."),
+         QStringLiteral("DIR")},
     });
 }
 
@@ -64,5 +69,7 @@ std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParse
     options.verbose = parser.isSet(kVerbose);
     if (parser.isSet(kStoreVersion))
         options.storeVersion = parser.value(kStoreVersion);
+    if (parser.isSet(kNotifyApp))
+        options.notifyAppDir = QDir::current().absoluteFilePath(parser.value(kNotifyApp));
     return options;
 }

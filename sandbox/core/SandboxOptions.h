@@ -20,6 +20,8 @@ struct SandboxOptions
     bool verbose = false;
     // The app's version that the store look-up offers; the client's own by default, so no update card.
     QString storeVersion = QStringLiteral("1.0.0");
+    // The data folder of the app that "/simulator/push" notifies.
+    QString notifyAppDir;
 
     // The defaults: port 8610, the folder "sandbox-data" in the working folder, the configured salt.
     static SandboxOptions defaults();

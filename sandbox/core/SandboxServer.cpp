@@ -36,6 +36,7 @@ SandboxServer::SandboxServer(SandboxOptions options, QObject* parent)
       dispatcher_(context_, router_, options_.faults, options_.salt)
 {
     context_.setStoreVersion(options_.storeVersion);
+    context_.setNotifiedAppDir(options_.notifyAppDir);
     Routes::installAll(router_, context_.images());
 }
 

@@ -44,7 +44,11 @@ std::optional<LaunchOptions> LaunchOptions::parse(const QStringList& arguments, 
     const QCommandLineOption openUrl(QStringLiteral("open-url"),
                                      QStringLiteral("Hand a returning address to the running app."),
                                      QStringLiteral("URL"));
-    parser.addOptions({baseUrl, dataDir, device, screenshot, after, push, openUrl});
+    const QCommandLineOption desktopEntry(
+        QStringLiteral("install-desktop-entry"),
+        QStringLiteral(
+            "Register the app's URL schemes with the desktop (with this data folder and address)."));
+    parser.addOptions({baseUrl, dataDir, device, screenshot, after, push, openUrl, desktopEntry});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -59,6 +63,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(const QStringList& arguments, 
     options.screenshotFile = parser.value(screenshot);
     options.pushFile = parser.value(push);
     options.openUrl = parser.value(openUrl);
+    options.installDesktopEntry = parser.isSet(desktopEntry);
     const std::optional<QSize> size = parseDevice(parser.value(device));
     if (!size) {
         *error = QStringLiteral("unknown device size: %1").arg(parser.value(device));

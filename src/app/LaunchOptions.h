@@ -17,6 +17,8 @@ struct LaunchOptions
     // started with it when none runs.
     QString pushFile;
     QString openUrl;
+    // Writes the desktop entry that hands the vendors' returning addresses to the app, then quits.
+    bool installDesktopEntry = false;
     // Set for --help: the text to print instead of running.
     QString helpText;
 

@@ -3,22 +3,20 @@
 #include "app/AppDelegate.h"
 #include "app/LaunchOptions.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/SimulatorSocket.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-const QString kPush = QStringLiteral("push");
-const QString kOpenUrl = QStringLiteral("openUrl");
+using SimulatorSocket::kOpenUrl;
+using SimulatorSocket::kPush;
 constexpr int kSendTimeoutMs = 2000;
 
 bool sameUser(const QLocalSocket* socket)
@@ -42,7 +40,7 @@ std::optional<QByteArray> pushMessage(const QString& file, QString* error)
         *error = QStringLiteral("the push file %1 holds no JSON object").arg(file);
         return std::nullopt;
     }
-    return QJsonDocument(QJsonObject{{kPush, document.object()}}).toJson(QJsonDocument::Compact);
+    return SimulatorSocket::pushMessage(document.object());
 }
 } // namespace
 
@@ -55,37 +53,13 @@ SimulatorInbox::SimulatorInbox(AppDelegate* delegate) : delegate_(delegate)
     });
 }
 
-QString SimulatorInbox::serverName(const QString& dataDir)
-{
-    const QByteArray folder = QDir(dataDir).absolutePath().toUtf8();
-    const QString name =
-        QStringLiteral("rebate-client-") +
-        QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
-}
-
 std::optional<QByteArray> SimulatorInbox::messageFor(const LaunchOptions& options, QString* error)
 {
     if (!options.pushFile.isEmpty())
         return pushMessage(options.pushFile, error);
     if (!options.openUrl.isEmpty())
-        return QJsonDocument(QJsonObject{{kOpenUrl, options.openUrl}}).toJson(QJsonDocument::Compact);
+        return SimulatorSocket::openUrlMessage(options.openUrl);
     return std::nullopt;
-}
-
-bool SimulatorInbox::send(const QString& name, const QByteArray& message)
-{
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(kSendTimeoutMs))
-        return false;
-    socket.write(message);
-    const bool written = socket.waitForBytesWritten(kSendTimeoutMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kSendTimeoutMs);
-    return written;
 }
 
 QVariantMap SimulatorInbox::launchOptionsFor(const QByteArray& message)

@@ -1,6 +1,7 @@
 #include "account/AccountScenes.h"
 #include "app/AppDelegate.h"
 #include "app/AppEnvironment.h"
+#include "app/DesktopEntry.h"
 #include "app/FirstFrameTrace.h"
 #include "app/LaunchOptions.h"
 #include "app/LaunchSceneViewController.h"
@@ -9,6 +10,7 @@
 #include "earnings/EarningsScenes.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/MainQueue.h"
+#include "platform/foundation/SimulatorSocket.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "promotions/PromotionsScenes.h"
@@ -26,18 +28,21 @@ void scheduleScreenshot(Window& window, const LaunchOptions& options)
         QApplication::quit();
     });
 }
-} // namespace
-
-int main(int argc, char** argv)
+QStringList argumentsOf(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    FirstFrameTrace trace;
-    QApplication::setApplicationName(QStringLiteral("rebate-client"));
-    QApplication::setApplicationVersion(QStringLiteral(REBATE_APP_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
 
+// Help, mistakes and the desktop entry need no window, so they work without a display too.
+int runWithoutWindow(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rebate-client"));
     QString error;
-    const std::optional<LaunchOptions> options = LaunchOptions::parse(QApplication::arguments(), &error);
+    const std::optional<LaunchOptions> options = LaunchOptions::parse(QCoreApplication::arguments(), &error);
     if (!options) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
@@ -46,6 +51,24 @@ int main(int argc, char** argv)
         std::printf("%s", qPrintable(options->helpText));
         return 0;
     }
+    AppEnvironment::apply(*options);
+    return DesktopEntry::installForLaunch(*options) ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QString error;
+    const std::optional<LaunchOptions> options = LaunchOptions::parse(argumentsOf(argc, argv), &error);
+    if (!options || !options->helpText.isEmpty() || options->installDesktopEntry)
+        return runWithoutWindow(argc, argv);
+
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    FirstFrameTrace trace;
+    QApplication::setApplicationName(QStringLiteral("rebate-client"));
+    QApplication::setApplicationVersion(QStringLiteral(REBATE_APP_VERSION));
+
     LaunchSceneViewController::preparePicture(options->device);
     AppEnvironment::apply(*options);
     const std::optional<QByteArray> message = SimulatorInbox::messageFor(*options, &error);
@@ -53,8 +76,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
-    const QString inboxName = SimulatorInbox::serverName(AppDirectories::dataDirectory());
-    if (message && SimulatorInbox::send(inboxName, *message))
+    const QString inboxName = SimulatorSocket::nameFor(AppDirectories::dataDirectory());
+    if (message && SimulatorSocket::send(inboxName, *message))
         return 0;
 
     registerCatalogueScenes();

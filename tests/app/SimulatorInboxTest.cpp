@@ -1,5 +1,6 @@
 #include "app/SimulatorInbox.h"
 
+#include "platform/foundation/SimulatorSocket.h"
 #include "support/AppTest.h"
 
 #include <QFile>
@@ -109,8 +110,8 @@ TEST_F(SimulatorInboxTest, APushFileThatIsNoJsonObjectIsRefused)
 
 TEST(SimulatorInboxName, FollowsTheDataFolder)
 {
-    EXPECT_EQ(SimulatorInbox::serverName(QStringLiteral("/tmp/a")),
-              SimulatorInbox::serverName(QStringLiteral("/tmp/a/")));
-    EXPECT_NE(SimulatorInbox::serverName(QStringLiteral("/tmp/a")),
-              SimulatorInbox::serverName(QStringLiteral("/tmp/b")));
+    EXPECT_EQ(SimulatorSocket::nameFor(QStringLiteral("/tmp/a")),
+              SimulatorSocket::nameFor(QStringLiteral("/tmp/a/")));
+    EXPECT_NE(SimulatorSocket::nameFor(QStringLiteral("/tmp/a")),
+              SimulatorSocket::nameFor(QStringLiteral("/tmp/b")));
 }
