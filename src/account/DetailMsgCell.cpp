@@ -33,6 +33,9 @@ DetailMsgCell::DetailMsgCell(QWidget* parent)
     MineStyle::style(msgTitle_, QStringLiteral("msgTitle"), 15, MineStyle::kDark);
     MineStyle::style(msgContent_, QStringLiteral("msgContent"), 13, MineStyle::kGrey);
     msgContent_->setWordWrap(true);
+    // The service's texts are shown as written, never read as markup.
+    for (QLabel* label : {time_, msgTitle_, msgContent_})
+        label->setTextFormat(Qt::PlainText);
     msgContent_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QWidget* view : {card_, static_cast<QWidget*>(time_)})
         view->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -28,6 +28,9 @@ MessageCell::MessageCell(QWidget* parent)
     MineStyle::style(messageLbl_, QStringLiteral("messageLbl"), 13, MineStyle::kGrey);
     MineStyle::style(date_, QStringLiteral("date"), 12, MineStyle::kGrey);
     date_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The service's texts are shown as written, never read as markup.
+    for (QLabel* label : {title_, static_cast<QLabel*>(messageLbl_), date_})
+        label->setTextFormat(Qt::PlainText);
     date_->hide();
     for (QWidget* view : {static_cast<QWidget*>(img_), static_cast<QWidget*>(title_),
                           static_cast<QWidget*>(messageLbl_), static_cast<QWidget*>(date_)})

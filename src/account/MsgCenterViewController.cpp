@@ -63,12 +63,13 @@ void MsgCenterViewController::loadSysMsgDataMethod()
 void MsgCenterViewController::loadMsgDataMethod(int type, QList<MsgModel>& kind)
 {
     MsgRequest::send(type, this, [this, &kind](const JsonValue& data) {
+        // A success without data still ends the wait.
+        Hud::progress().dismiss();
         kind.clear();
         if (data.isMissing())
             return;
         kind = MsgModel::listFrom(data);
         reloadData();
-        Hud::progress().dismiss();
     });
 }
 
