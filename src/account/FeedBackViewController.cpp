@@ -50,6 +50,8 @@ void FeedBackViewController::clickBtnMethod()
 
 void FeedBackViewController::FeedBackMethod()
 {
+    if (sending_)
+        return;
     const QString content = feedbackTV_->toPlainText();
     if (content.isEmpty()) {
         Tools::showMessage(kEmptyHint);
@@ -58,9 +60,11 @@ void FeedBackViewController::FeedBackMethod()
     const QVariantMap fields = Times::signedFields(
         {{QStringLiteral("content"), content}, {QStringLiteral("token"), LoginToken::read()}});
     Hud::progress().show();
+    sending_ = true;
     XYNetworkAPI::sharedManager().postResultWithParameter(
         fields, kRequest,
         [this](const JsonValue& reply) {
+            sending_ = false;
             if (isNumberOne(reply[QStringLiteral("success")])) {
                 feedBackAccepted();
                 return;
@@ -69,7 +73,8 @@ void FeedBackViewController::FeedBackMethod()
             XYNetworkAPI::queryFinishTip(reply);
             XYNetworkAPI::cancelAllRequest();
         },
-        [](const QString&) {
+        [this](const QString&) {
+            sending_ = false;
             Hud::progress().dismiss();
             XYNetworkAPI::cancelAllRequest();
         },

@@ -21,6 +21,7 @@ public:
     Button* confirmBtn() const { return confirmBtn_; }
     bool isConfirm() const { return isConfirm_; }
 
+    // Sends nothing while an earlier feedback awaits its answer.
     void FeedBackMethod();
 
 protected:
@@ -33,4 +34,6 @@ private:
     QPlainTextEdit* feedbackTV_ = nullptr;
     Button* confirmBtn_ = nullptr;
     bool isConfirm_ = false;
+    // A feedback is on its way: another tap must not send it twice.
+    bool sending_ = false;
 };
