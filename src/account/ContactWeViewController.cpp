@@ -1,11 +1,13 @@
 #include "account/ContactWeViewController.h"
 
+#include "account/ContactAddress.h"
 #include "account/ContactCell.h"
 #include "account/MineStyle.h"
 #include "account/ScreenPush.h"
 #include "kit/MyAlertView.h"
 #include "kit/MyWebViewController.h"
 #include "platform/foundation/Guarded.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapRecognizer.h"
@@ -104,22 +106,34 @@ void ContactWeViewController::tableViewDidSelectRowAtIndexPath(int row)
 
 void ContactWeViewController::openOnlineService()
 {
+    const QString address = stored(ServerSettings::kContactUs);
+    if (!ContactAddress::isWebAddress(address)) {
+        Log::write(QStringLiteral("the online service address is no web address: %1").arg(address));
+        return;
+    }
     auto page = std::make_unique<MyWebViewController>();
-    page->setOpenUrl(stored(ServerSettings::kContactUs));
+    page->setOpenUrl(address);
     ScreenPush::pushHidingBottomBar(*this, std::move(page), false);
 }
 
 void ContactWeViewController::confirmCall()
 {
+    const QString phone = stored(ServerSettings::kContactPhone);
+    if (!ContactAddress::isPhoneNumber(phone)) {
+        Log::write(QStringLiteral("the service phone is no phone number: %1").arg(phone));
+        return;
+    }
     Alert::present(MyAlertView::alertViewWithTitle(
-        QStringLiteral("客服电话"), callMessage(stored(ServerSettings::kContactPhone)),
+        QStringLiteral("客服电话"), callMessage(phone),
         guarded(this, [this](qint64 index) { alertViewClickedButtonAtIndex(index); }), QStringLiteral("取消"),
         {QStringLiteral("拨出")}));
 }
 
 void ContactWeViewController::alertViewClickedButtonAtIndex(qint64 buttonIndex)
 {
-    if (buttonIndex != 1)
+    // The number is read again: the settings may have changed while the alert was up.
+    const QString phone = stored(ServerSettings::kContactPhone);
+    if (buttonIndex != 1 || !ContactAddress::isPhoneNumber(phone))
         return;
-    QDesktopServices::openUrl(QUrl(QStringLiteral("tel:%1").arg(stored(ServerSettings::kContactPhone))));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("tel:%1").arg(phone)));
 }
