@@ -1,13 +1,12 @@
 #include "account/SettingViewController.h"
 
 #include "account/AccentButton.h"
+#include "account/CacheCleaner.h"
 #include "account/LoginSession.h"
 #include "account/MineStyle.h"
 #include "account/ScreenPush.h"
 #include "account/SettingCell.h"
 #include "account/SettingRows.h"
-#include "platform/foundation/AppDirectories.h"
-#include "platform/foundation/MainQueue.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -19,8 +18,6 @@
 #include "platform/ui/Window.h"
 #include "service/ServerSettings.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QLabel>
 #include <QRandomGenerator>
 
@@ -136,28 +133,17 @@ void SettingViewController::clickToLougoutMethod()
     LoginSession::logout(this);
 }
 
+// Each cache is emptied by its owner; the success shows once all of them are done and the random
+// one to four seconds have passed.
 void SettingViewController::clearFile()
-{
-    const QString caches = AppDirectories::cachesDirectory();
-    QDirIterator paths(caches, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                       QDirIterator::Subdirectories);
-    QStringList found;
-    while (paths.hasNext())
-        found << paths.next();
-    for (const QString& path : std::as_const(found)) {
-        const QFileInfo info(path);
-        if (info.isDir())
-            QDir(path).removeRecursively();
-        else if (info.exists())
-            QFile::remove(path);
-    }
-    clearCachSuccess();
-}
-
-void SettingViewController::clearCachSuccess()
 {
     Hud::progress().show(kClearingText);
     reloadData();
     const qint64 seconds = (QRandomGenerator::global()->generate() & 3) + 1;
-    MainQueue::after(seconds * 1000, this, [] { Hud::progress().showSuccess(kClearedText); });
+    CacheCleaner::clear(CacheCleaner::appCaches(), seconds * 1000, this, [this] { clearCachSuccess(); });
+}
+
+void SettingViewController::clearCachSuccess()
+{
+    Hud::progress().showSuccess(kClearedText);
 }
