@@ -73,19 +73,19 @@ bool UserMessages::ensureTable(qint64 now)
     return false;
 }
 
-bool UserMessages::ensureWelcome(const User& user, qint64 now)
+// Dated when the user registered, so that it stays below everything that happened since.
+bool UserMessages::ensureWelcome(const User& user)
 {
     QSqlQuery query(db_);
-    query.prepare(
-        QStringLiteral("INSERT INTO messages (user_id, type, title, msg, sent_at) SELECT ?, ?, ?, ?, ? "
-                       "WHERE NOT EXISTS (SELECT 1 FROM messages WHERE user_id = ?)"));
-    query.addBindValue(user.id);
+    query.prepare(QStringLiteral("INSERT INTO messages (user_id, type, title, msg, sent_at) "
+                                 "SELECT id, ?, ?, ?, created_at FROM users WHERE id = ? "
+                                 "AND NOT EXISTS (SELECT 1 FROM messages WHERE user_id = ?)"));
     query.addBindValue(kOwnType);
     query.addBindValue(QStringLiteral("欢迎加入"));
     query.addBindValue(
         QStringLiteral("%1，欢迎您！通过本应用购物即可获得返利，订单记录后我们会在这里通知您。")
             .arg(user.nickname.isEmpty() ? user.phone : user.nickname));
-    query.addBindValue(now);
+    query.addBindValue(user.id);
     query.addBindValue(user.id);
     return query.exec();
 }
@@ -126,17 +126,18 @@ std::optional<QList<SandboxMessage>> UserMessages::orderMessages(const User& use
 
 std::optional<QList<SandboxMessage>> UserMessages::list(const User& user, int type, qint64 now)
 {
-    if (!ensureTable(now) || (type == kOwnType && !ensureWelcome(user, now)))
+    if (!ensureTable(now) || (type == kOwnType && !ensureWelcome(user)))
         return std::nullopt;
     auto messages = stored(user, type);
     if (messages && type == kOwnType) {
         const auto orders = orderMessages(user);
         if (!orders)
             return std::nullopt;
-        messages->append(*orders);
+        *messages = *orders + *messages;
     }
     if (messages) {
-        // The newest first; of two at the same second, the one written later.
+        // The newest first; at the same second an order goes above what was written, and of two
+        // written, the later goes first.
         std::stable_sort(
             messages->begin(), messages->end(),
             [](const SandboxMessage& a, const SandboxMessage& b) { return a.sentAt > b.sentAt; });

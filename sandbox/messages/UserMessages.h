@@ -24,7 +24,7 @@ public:
 
 private:
     bool ensureTable(qint64 now);
-    bool ensureWelcome(const User& user, qint64 now);
+    bool ensureWelcome(const User& user);
     std::optional<QList<SandboxMessage>> stored(const User& user, int type) const;
     std::optional<QList<SandboxMessage>> orderMessages(const User& user) const;
 
