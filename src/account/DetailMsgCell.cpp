@@ -27,6 +27,9 @@ DetailMsgCell::DetailMsgCell(QWidget* parent)
     : TableViewCell(QStringLiteral("Cell"), parent), card_(new QWidget(contentView())),
       time_(new QLabel(contentView())), msgTitle_(new QLabel(card_)), msgContent_(new QLabel(card_))
 {
+    // The time sits on the list's grey, above the white card.
+    MineStyle::setBackground(this, MineStyle::kTableBackground);
+    MineStyle::setBackground(contentView(), MineStyle::kTableBackground);
     MineStyle::setBackground(card_, Qt::white);
     MineStyle::style(time_, QStringLiteral("time"), 12, MineStyle::kGrey);
     time_->setAlignment(Qt::AlignCenter);

@@ -16,6 +16,7 @@
 #include "service/XYNetworkAPI.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace {
 constexpr int kMargin = 25;
@@ -31,6 +32,8 @@ void FeedBackViewController::viewDidLoad()
     feedbackTV_->setObjectName(QStringLiteral("feedbackTV"));
     feedbackTV_->setFont(Font::systemFontOfSize(15));
     feedbackTV_->setFrameShape(QFrame::NoFrame);
+    // Keeps the text clear of the rounded border.
+    feedbackTV_->document()->setDocumentMargin(8);
     feedbackTV_->setGeometry(kMargin, kMargin, screen.width() - 2 * kMargin, screen.height() / 3);
     UIView::setCornerRadius(feedbackTV_, kRadius);
     UIView::setBorderWidth(feedbackTV_, 1);

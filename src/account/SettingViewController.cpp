@@ -9,7 +9,6 @@
 #include "account/SettingRows.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/ImageView.h"
