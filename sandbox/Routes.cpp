@@ -3,10 +3,12 @@
 #include "sandbox/account/LoginRoutes.h"
 #include "sandbox/account/RegisterRoutes.h"
 #include "sandbox/catalogue/CatalogueRoutes.h"
+#include "sandbox/feedback/FeedbackRoutes.h"
 #include "sandbox/footprints/FootPrintRoutes.h"
 #include "sandbox/goods/GoodsRoutes.h"
 #include "sandbox/likes/LikeRoutes.h"
 #include "sandbox/market/MarketRoutes.h"
+#include "sandbox/messages/MessageRoutes.h"
 #include "sandbox/orders/OrderRecordRoutes.h"
 #include "sandbox/pages/PageRoutes.h"
 #include "sandbox/profile/ProfileRoutes.h"
@@ -33,6 +35,8 @@ void installAll(Router& router, ImageLibrary& images)
     ProfileRoutes::install(router);
     SearchRoutes::install(router);
     SimulatorRoutes::install(router);
+    MessageRoutes::install(router);
+    FeedbackRoutes::install(router);
 }
 
 } // namespace Routes

@@ -1,16 +1,8 @@
 #include "sandbox/account/CodeLog.h"
 
-#include <cstdio>
+#include "sandbox/core/ConsoleLine.h"
 
 namespace CodeLog {
-
-namespace {
-std::function<void(const QString&)>& sink()
-{
-    static std::function<void(const QString&)> current;
-    return current;
-}
-} // namespace
 
 QString line(const QString& userName, const QString& code)
 {
@@ -19,18 +11,12 @@ QString line(const QString& userName, const QString& code)
 
 void write(const QString& userName, const QString& code)
 {
-    const QString text = line(userName, code);
-    if (sink()) {
-        sink()(text);
-        return;
-    }
-    std::fputs(text.toUtf8().append('\n').constData(), stdout);
-    std::fflush(stdout);
+    ConsoleLine::write(line(userName, code));
 }
 
 void setSink(std::function<void(const QString&)> newSink)
 {
-    sink() = std::move(newSink);
+    ConsoleLine::setSink(std::move(newSink));
 }
 
 } // namespace CodeLog

@@ -120,6 +120,25 @@ void ScriptedServer::setReply(const QString& requestString, const Reply& reply)
     replies_.insert(requestString, reply);
 }
 
+void ScriptedServer::setReplyWhere(const QString& requestString, const QString& field, const QString& value,
+                                   const Reply& reply)
+{
+    fieldReplies_.removeIf([&](const FieldReply& scripted) {
+        return scripted.requestString == requestString && scripted.field == field && scripted.value == value;
+    });
+    fieldReplies_.append({requestString, field, value, reply});
+}
+
+ScriptedServer::Reply ScriptedServer::replyFor(const Request& request) const
+{
+    for (const FieldReply& scripted : fieldReplies_) {
+        if (scripted.requestString == request.requestString &&
+            request.field(scripted.field) == scripted.value)
+            return scripted.reply;
+    }
+    return replies_.value(request.requestString, Reply::with("text/plain", "no reply scripted", 404));
+}
+
 void ScriptedServer::answerHeld(const QString& requestString, const Reply& reply)
 {
     for (auto it = held_.begin(); it != held_.end();) {
@@ -174,8 +193,8 @@ void ScriptedServer::handle(QTcpSocket* socket, Request request)
     else if (type.startsWith("multipart/form-data"))
         request.parts = decodeMultipart(request.body, parameter(type, "boundary"));
     const QString requestString = request.requestString;
+    const Reply reply = replyFor(request);
     requests_.append(std::move(request));
-    const Reply reply = replies_.value(requestString, Reply::with("text/plain", "no reply scripted", 404));
     if (reply.answered)
         send(socket, reply);
     else

@@ -71,6 +71,10 @@ public:
     // "http://127.0.0.1:PORT/?"
     QString baseUrl() const;
     void setReply(const QString& requestString, const Reply& reply);
+    // The reply for the requests of that request string whose form field has that value, in place of
+    // the request string's own.
+    void setReplyWhere(const QString& requestString, const QString& field, const QString& value,
+                       const Reply& reply);
     // Answers every held request of that request string.
     void answerHeld(const QString& requestString, const Reply& reply);
     const QList<Request>& requests() const { return requests_; }
@@ -82,7 +86,17 @@ private:
     void handle(QTcpSocket* socket, Request request);
     static void send(QTcpSocket* socket, const Reply& reply);
 
+    struct FieldReply
+    {
+        QString requestString;
+        QString field;
+        QString value;
+        Reply reply;
+    };
+    Reply replyFor(const Request& request) const;
+
     QHash<QString, Reply> replies_;
+    QList<FieldReply> fieldReplies_;
     QList<Request> requests_;
     QHash<QTcpSocket*, QByteArray> buffers_;
     QList<std::pair<QString, QPointer<QTcpSocket>>> held_;

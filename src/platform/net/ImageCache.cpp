@@ -64,7 +64,7 @@ ImageCache& ImageCache::shared()
 
 QString ImageCache::diskPath(const QUrl& url) const
 {
-    const QString folder = QDir(AppDirectories::cachesDirectory()).filePath(QStringLiteral("images"));
+    const QString folder = diskFolder();
     const QByteArray name = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Md5).toHex();
     return QDir(folder).filePath(QString::fromLatin1(name));
 }
@@ -259,7 +259,28 @@ void ImageCache::cancelAll()
     }
 }
 
+QString ImageCache::diskFolder()
+{
+    return QDir(AppDirectories::cachesDirectory()).filePath(QStringLiteral("images"));
+}
+
 void ImageCache::clearDisk()
 {
-    QDir(QDir(AppDirectories::cachesDirectory()).filePath(QStringLiteral("images"))).removeRecursively();
+    QDir(diskFolder()).removeRecursively();
+}
+
+void ImageCache::clearCaches(std::function<void()> done)
+{
+    cancelAll();
+    memory_.clear();
+    decoders_.start([this, folder = diskFolder(), done = std::move(done)]() mutable {
+        QDir(folder).removeRecursively();
+        QMetaObject::invokeMethod(
+            this,
+            [done = std::move(done)] {
+                if (done)
+                    done();
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -52,6 +52,9 @@ public:
     void cancelAll();
     void clearMemory() { memory_.clear(); }
     void clearDisk();
+    // Forgets every picture, in memory and on the disk, downloads under way included; `done` runs on
+    // the main thread once the disk copies are gone (off the main thread).
+    void clearCaches(std::function<void()> done);
     // Counts the bytes of the pictures as held, at their shown size.
     void setMemoryLimitBytes(qsizetype bytes) { memory_.setMaxCost(bytes); }
     // Loads not yet answered: downloading, reading or decoding.
@@ -80,6 +83,7 @@ private:
 
     ImageCache();
     ~ImageCache() override;
+    static QString diskFolder();
     QString diskPath(const QUrl& url) const;
     void remember(const Key& key, const QPixmap& image);
     void readFromDisk(const Key& key, qint64 timeoutMs);

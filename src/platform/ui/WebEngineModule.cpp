@@ -1,6 +1,7 @@
 #include "platform/ui/WebEngineModule.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/MainQueue.h"
 #include "platform/ui/WebEngineBackend.h"
 
 #include <QCoreApplication>
@@ -27,10 +28,38 @@ WebEngineBackend* load()
         Log::write(QStringLiteral("the web engine module could not be loaded: %1").arg(loader.errorString()));
     return backend;
 }
+
+bool tried = false;
+WebEngineBackend* loaded = nullptr;
+
+void later(std::function<void()> done)
+{
+    if (done)
+        MainQueue::async(QCoreApplication::instance(), std::move(done));
+}
 } // namespace
 
 WebEngineBackend* WebEngineModule::backend()
 {
-    static WebEngineBackend* const loaded = load();
+    if (!tried) {
+        tried = true;
+        loaded = load();
+    }
     return loaded;
+}
+
+WebEngineBackend* WebEngineModule::loadedBackend()
+{
+    return loaded;
+}
+
+// An engine that never ran has nothing cached, and must not be started just to say so.
+void WebEngineModule::clearCaches(std::function<void()> done)
+{
+    WebEngineBackend* engine = loadedBackend();
+    if (!engine) {
+        later(std::move(done));
+        return;
+    }
+    engine->clearCaches([done = std::move(done)]() mutable { later(std::move(done)); });
 }

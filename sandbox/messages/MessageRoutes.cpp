@@ -1,0 +1,50 @@
+#include "sandbox/messages/MessageRoutes.h"
+
+#include "platform/foundation/Clock.h"
+#include "sandbox/core/Router.h"
+#include "sandbox/core/SandboxContext.h"
+#include "sandbox/messages/UserMessages.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace MessageRoutes {
+
+namespace {
+QJsonObject record(const SandboxMessage& message)
+{
+    return {{QStringLiteral("id"), message.id},
+            {QStringLiteral("title"), message.title},
+            {QStringLiteral("msg"), message.msg},
+            {QStringLiteral("type"), QString::number(message.type)},
+            {QStringLiteral("time"),
+             QDateTime::fromSecsSinceEpoch(message.sentAt).toString(QStringLiteral("yyyy-MM-dd HH:mm"))}};
+}
+
+ApiReply getMsg(const ApiRequest& request)
+{
+    SandboxContext& context = request.context();
+    const auto user = context.accounts().userForToken(request.field(QStringLiteral("token")));
+    if (!user)
+        return ApiReply::refusal(QStringLiteral("请先登录"));
+    const QString type = request.field(QStringLiteral("type"));
+    if (type != QLatin1String("1") && type != QLatin1String("2"))
+        return ApiReply::refusal(QStringLiteral("消息类型错误"));
+    const auto messages =
+        UserMessages(context.database().handle()).list(*user, type.toInt(), Clock::current().nowMs() / 1000);
+    if (!messages)
+        return ApiReply::refusal(QStringLiteral("消息读取失败，请稍后再试"));
+    QJsonArray data;
+    for (const SandboxMessage& message : *messages)
+        data.append(record(message));
+    return ApiReply::success(data);
+}
+} // namespace
+
+void install(Router& router)
+{
+    router.add(QStringLiteral("act=api&ctrl=getMsg"), &getMsg);
+}
+
+} // namespace MessageRoutes
