@@ -26,13 +26,13 @@ QString birthDigits(const QString& idCard)
     return {};
 }
 
+// Written from its decimal digits, so that amounts past a machine integer keep every digit.
 QString groupedWhole(double whole)
 {
-    auto value = static_cast<long long>(whole);
-    QString text;
-    for (; value >= 1000; value /= 1000)
-        text.prepend(QString::asprintf(",%03lld", value % 1000));
-    return QString::number(value) + text;
+    QString digits = QString::number(whole, 'f', 0);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u',');
+    return digits;
 }
 } // namespace
 
@@ -92,6 +92,9 @@ QSizeF sizeWithFont(const QString& text, const QFont& font, QSizeF maxSize)
 
 QString stringWithMoneyAmount(double amount)
 {
+    // No amount at all reads as none, rather than as digits of whatever the machine makes of it.
+    if (!std::isfinite(amount))
+        return QStringLiteral("0.00");
     const double magnitude = std::fabs(amount);
     double whole = std::floor(magnitude);
     int cents = static_cast<int>(std::floor((magnitude - whole) * 100 + 0.5));

@@ -4,6 +4,7 @@
 #include "support/AppTest.h"
 
 #include <QFontMetricsF>
+#include <limits>
 
 TEST(NSStringBXExtension, MobileNumbersOfTheFourRangesOnly)
 {
@@ -155,4 +156,22 @@ TEST(NSStringBXExtension, SizeWithFontWrapsAtTheWidthAndStopsAtTheHeight)
     const QSizeF cut = NSString::sizeWithFont(text, font, QSizeF(100, 20));
     EXPECT_LE(cut.height(), 20);
     EXPECT_EQ(NSString::sizeWithFont(QString(), font, QSizeF(100, 100)).width(), 0);
+}
+
+// Amounts past the range of a machine integer still come out digit for digit.
+TEST(NSStringBXExtension, HugeAndNonFiniteAmountsStaySafe)
+{
+    struct Case
+    {
+        double amount;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{1e20, "100,000,000,000,000,000,000.00"}, Case{-1e19, "-10,000,000,000,000,000,000.00"},
+          Case{9007199254740993.0, "9,007,199,254,740,992.00"},
+          Case{std::numeric_limits<double>::infinity(), "0.00"},
+          Case{std::numeric_limits<double>::quiet_NaN(), "0.00"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NSString::stringWithMoneyAmount(c.amount), QString::fromUtf8(c.text));
+    }
 }
