@@ -25,7 +25,7 @@ void FullChildViewController::viewDidLoad()
     tableView_ = new TableView(view());
     tableView_->setObjectName(QStringLiteral("tableView"));
     tableView_->setGeometry(view()->rect());
-    tableView_->setBackgroundColor(Qt::transparent);
+    tableView_->setBackgroundColor(backgroundColor_);
     rows_ = new TextRows(tableView_, QStringLiteral("cell"), kRowCount,
                          [this](int row) { return QStringLiteral("%1 : %2").arg(title()).arg(row); });
     tableView_->show();

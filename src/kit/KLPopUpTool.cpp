@@ -38,7 +38,8 @@ void KLPopUpTool::showViewWithContentView(QWidget* contentView, unsigned directi
     KLPopUpTool* overlay = sharedInstance();
     if (!overlay) {
         Log::write(QStringLiteral("pop-up not shown: no window"));
-        delete contentView;
+        if (contentView)
+            contentView->deleteLater();
         return;
     }
     overlay->setAlpha(1);

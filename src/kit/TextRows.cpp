@@ -5,6 +5,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -19,19 +20,36 @@ TextRows::TextRows(TableView* table, const QString& reuseIdentifier, int count, 
     for (int row = 0; row < count_; ++row)
         cells_.append(makeCell(row));
     table->setRowsHeight(count_ * table->rowHeight());
+    layoutRows();
     reloadData();
+    table->installEventFilter(this);
+}
+
+bool TextRows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::Resize)
+        layoutRows();
+    return QObject::eventFilter(watched, event);
+}
+
+void TextRows::layoutRows()
+{
+    const int height = table_->rowHeight();
+    const int width = table_->width();
+    for (int row = 0; row < count_; ++row) {
+        TableViewCell* cell = cells_.at(row);
+        cell->setGeometry(0, table_->rowsTop() + row * height, width, height);
+        textLabel(row)->setGeometry(kTextInset, 0, width - 2 * kTextInset, height);
+    }
 }
 
 TableViewCell* TextRows::makeCell(int row)
 {
-    const int height = table_->rowHeight();
     auto* cell = new TableViewCell(reuseIdentifier_, table_->contentView());
     cell->setObjectName(reuseIdentifier_);
-    cell->setGeometry(0, table_->rowsTop() + row * height, table_->width(), height);
     auto* label = new QLabel(cell->contentView());
     label->setObjectName(QStringLiteral("textLabel"));
     label->setFont(Font::systemFontOfSize(kDefaultFontSize));
-    label->setGeometry(kTextInset, 0, table_->width() - 2 * kTextInset, height);
     new TapGesture(cell, [this, row] {
         if (selected_)
             selected_(row);

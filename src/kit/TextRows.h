@@ -14,7 +14,8 @@ class TableViewCell;
 
 // The rows of a short list that each show one text, all made at once (sample and demo lists of tens
 // of rows). Each row is a plain cell under the reuse identifier with a text label 15 points in; a tap
-// on a row tells the selection block its number. reloadData() asks for every text again.
+// on a row tells the selection block its number. reloadData() asks for every text again. Rows keep
+// the list's width.
 class TextRows : public QObject
 {
 public:
@@ -32,8 +33,12 @@ public:
     TableViewCell* cellForRow(int row) const;
     QString textOfRow(int row) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TableViewCell* makeCell(int row);
+    void layoutRows();
     QLabel* textLabel(int row) const;
 
     QPointer<TableView> table_;
