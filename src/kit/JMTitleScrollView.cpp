@@ -50,14 +50,18 @@ void JMTitleScrollView::layoutTitles()
         setContentSize(QSize(Window::screenSize().width(), 44));
     setBackgroundColor(Qt::white);
     setShowsHorizontalScrollIndicator(false);
+    addIndicator(type_ != 0 ? fontSize_ * titleArray_.value(0).size() : equalWidth);
+}
 
+// Under the first title's place, though no title is selected yet.
+void JMTitleScrollView::addIndicator(qreal firstWidth)
+{
     auto* indicator = new QWidget(contentView());
     indicator->setObjectName(QStringLiteral("indicator"));
     indicator->setAutoFillBackground(true);
     QPalette palette = indicator->palette();
     palette.setColor(QPalette::Window, highlightColor_);
     indicator->setPalette(palette);
-    const qreal firstWidth = type_ != 0 ? fontSize_ * titleArray_.value(0).size() : equalWidth;
     indicator->setGeometry(type_ != 0 ? int(kTextInset) : 0, height() - 5, qRound(firstWidth),
                            kIndicatorHeight);
     indicator->raise();

@@ -49,6 +49,7 @@ public:
 
 private:
     void layoutTitles();
+    void addIndicator(qreal firstWidth);
     Button* addTitleButton(qsizetype index, const QRectF& frame);
     void setSelected(Button* button, bool selected);
     void scrollToKeepInView(const QRect& selected);
