@@ -1,5 +1,6 @@
 #include "catalogue/lhScanQCodeViewController.h"
 
+#include "catalogue/ScannedText.h"
 #include "kit/QRCodeReaderView.h"
 #include "kit/UIBarButtonItemExtension.h"
 #include "kit/secondViewController.h"
@@ -72,7 +73,7 @@ void lhScanQCodeViewController::viewWillAppear(bool animated)
 {
     SuperViewController::viewWillAppear(animated);
     if ((isFirst || isPush) && readview_)
-        reStartScan();
+        resumeScan();
 }
 
 void lhScanQCodeViewController::viewDidAppear(bool animated)
@@ -90,6 +91,7 @@ void lhScanQCodeViewController::viewDidDisappear(bool animated)
 
 void lhScanQCodeViewController::stopScan()
 {
+    cancelPendingRestart();
     readview_->stop();
     readview_->setIs_Anmotion(true);
 }
@@ -102,21 +104,52 @@ void lhScanQCodeViewController::reStartScan()
     readview_->start();
 }
 
+void lhScanQCodeViewController::resumeScan()
+{
+    const qint64 now = Clock::current().nowMs();
+    const qint64 wait = lastReadMs_ ? *lastReadMs_ + kRestartDelayMs - now : 0;
+    if (wait <= 0) {
+        reStartScan();
+        return;
+    }
+    cancelPendingRestart();
+    pendingRestart_ = MainQueue::after(wait, this, [this] {
+        pendingRestart_ = 0;
+        reStartScan();
+    });
+}
+
+void lhScanQCodeViewController::cancelPendingRestart()
+{
+    if (pendingRestart_ != 0)
+        MainQueue::cancel(pendingRestart_);
+    pendingRestart_ = 0;
+}
+
 void lhScanQCodeViewController::readerScanResult(const QString& result)
 {
     stopScan();
+    lastReadMs_ = Clock::current().nowMs();
     playReadSound();
     accordingQcode(result);
-    MainQueue::after(kRestartDelayMs, this, [this] { reStartScan(); });
 }
 
+// The camera stays off while the page or the text is up, and comes back when the user does.
 void lhScanQCodeViewController::accordingQcode(const QString& text)
 {
+    if (!ScannedText::isWebAddress(text)) {
+        Alert::present(QStringLiteral("提示"), text, QStringLiteral("确定"), guarded(this, [this] {
+                           if (appearance() == Appearance::Appeared)
+                               resumeScan();
+                       }));
+        return;
+    }
     auto web = std::make_unique<secondViewController>();
     web->setUrl(text);
     web->setHidesBottomBarWhenPushed(true);
     if (NavigationController* navigation = navigationController())
         navigation->pushViewController(std::move(web), true);
+    isPush = true;
 }
 
 void lhScanQCodeViewController::alumbBtnEvent()
@@ -142,6 +175,8 @@ void lhScanQCodeViewController::imagePicked(const QImage& image)
         return;
     }
     const QString text = texts.first();
+    // Not restarted as the picker goes: the text opens right after.
+    isPush = false;
     dismissViewController(true, guarded(this, [this, text] {
                               playReadSound();
                               accordingQcode(text);

@@ -3,8 +3,10 @@
 #include "kit/QRCodeReaderView.h"
 #include "kit/QRCodeReaderViewDelegate.h"
 #include "kit/SuperViewController.h"
+#include "platform/foundation/Clock.h"
 
 #include <QPointer>
+#include <optional>
 
 class ClockAnimation;
 class QImage;
@@ -27,7 +29,7 @@ public:
     QRCodeReaderView* readview() const { return readview_; }
 
     void readerScanResult(const QString& result) override;
-    // Opens the text in the in-app browser.
+    // Opens a web address in the in-app browser; shows any other text.
     void accordingQcode(const QString& text);
     // The "相册" button: presents the picker of the album's pictures.
     void alumbBtnEvent();
@@ -41,6 +43,9 @@ protected:
 private:
     void InitScan();
     void reStartScan();
+    // Restarts the camera, but not sooner than the delay after its last read.
+    void resumeScan();
+    void cancelPendingRestart();
     void stopScan();
     void imagePicked(const QImage& image);
 
@@ -49,4 +54,6 @@ private:
     // Restart the camera when the screen next appears: the first time and after the picker.
     bool isFirst = false;
     bool isPush = false;
+    std::optional<qint64> lastReadMs_;
+    Clock::TimerId pendingRestart_ = 0;
 };

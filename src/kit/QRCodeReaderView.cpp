@@ -107,7 +107,8 @@ void QRCodeReaderView::takeFrame(const QImage& frame)
 {
     frame_ = frame;
     update();
-    if (!delegate_)
+    // A frame already on its way when the camera stopped reads nothing: one read is one scan.
+    if (!running_ || !delegate_)
         return;
     const QRect region = ScanGeometry::regionOfInterest(geometry_.window(), size(), frame.size());
     const QStringList texts =

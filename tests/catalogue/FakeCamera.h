@@ -13,6 +13,7 @@ public:
     struct State
     {
         bool running = false;
+        int starts = 0;
         bool hasTorch = false;
         bool torchOn = false;
         FrameHandler handler;
@@ -28,7 +29,11 @@ public:
     explicit FakeCamera(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
     void setFrameHandler(FrameHandler handler) override { state_->handler = std::move(handler); }
-    void start() override { state_->running = true; }
+    void start() override
+    {
+        state_->running = true;
+        ++state_->starts;
+    }
     void stop() override { state_->running = false; }
     bool isRunning() const override { return state_->running; }
     bool hasTorch() const override { return state_->hasTorch; }

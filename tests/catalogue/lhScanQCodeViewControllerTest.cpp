@@ -21,6 +21,7 @@
 
 namespace {
 constexpr qint64 kSettleMs = 1000;
+constexpr qint64 kRestartMs = lhScanQCodeViewController::kRestartDelayMs;
 const QString kAddress = QStringLiteral("http://127.0.0.1:9/?mod=wap&act=help&ctrl=course");
 const QString kSound = QStringLiteral(":/sounds/noticeMusic.wav");
 } // namespace
@@ -252,4 +253,115 @@ TEST_F(lhScanQCodeViewControllerTest, CancellingThePickerResumesScanning)
     const int y = lineY();
     advance(500);
     EXPECT_NE(lineY(), y);
+}
+
+// Only web addresses open; a product number, plain words or another scheme is shown to the user.
+TEST_F(lhScanQCodeViewControllerTest, ATextThatIsNoWebAddressIsShownNotOpened)
+{
+    struct Case
+    {
+        CodeReader::Format format;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{CodeReader::Format::EAN13, "6901234567892"}, Case{CodeReader::Format::QRCode, "扫一扫 省钱"},
+          Case{CodeReader::Format::QRCode, "www.example.com"},
+          Case{CodeReader::Format::QRCode, "javascript:alert(1)"},
+          Case{CodeReader::Format::QRCode, "file:///etc/passwd"},
+          Case{CodeReader::Format::QRCode, "http://"}}) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        sounds.clear();
+        openScanner();
+        camera->feed(frameWith(c.format, text));
+        advance(kSettleMs);
+
+        EXPECT_TRUE(webPages().isEmpty());
+        EXPECT_EQ(sounds, QStringList{kSound});
+        Alert* alert = topAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->title(), QStringLiteral("提示"));
+        EXPECT_EQ(alert->message(), text);
+        EXPECT_FALSE(camera->running) << "no second read behind the alert";
+
+        EXPECT_TRUE(alert->tapButton(QStringLiteral("确定")));
+        advance(kRestartMs);
+        EXPECT_TRUE(camera->running) << "scanning goes on once the text has been seen";
+        nav->popViewController(false);
+        advance(kSettleMs);
+    }
+}
+
+TEST_F(lhScanQCodeViewControllerTest, AnHttpsAddressOpensUnchanged)
+{
+    const QString address = QStringLiteral("HTTPS://Example.com/a%20b?x=1#top");
+    openScanner();
+    camera->feed(frameWith(CodeReader::Format::QRCode, address));
+    advance(kSettleMs);
+    ASSERT_EQ(webPages().size(), 1);
+    EXPECT_EQ(webPages().first()->url(), address);
+    EXPECT_EQ(topAlert(), nullptr);
+}
+
+// Frames keep coming while the camera stops: the same code read from several of them is one scan.
+TEST_F(lhScanQCodeViewControllerTest, SeveralFramesOfOneCodePushOnePage)
+{
+    openScanner();
+    const QImage frame = frameWith(CodeReader::Format::QRCode, kAddress);
+    for (int i = 0; i < 3; ++i)
+        camera->feed(frame);
+    advance(kSettleMs);
+    EXPECT_EQ(webPages().size(), 1);
+    EXPECT_EQ(sounds.size(), 1);
+}
+
+TEST_F(lhScanQCodeViewControllerTest, TheCameraStaysOffBehindTheWebPageAndResumesOnReturn)
+{
+    openScanner();
+    camera->feed(frameWith(CodeReader::Format::QRCode, kAddress));
+    advance(kRestartMs + kSettleMs);
+    ASSERT_EQ(nav->topViewController(), webPages().value(0));
+    EXPECT_FALSE(camera->running);
+    camera->feed(frameWith(CodeReader::Format::QRCode, kAddress));
+    advance(kSettleMs);
+    EXPECT_EQ(webPages().size(), 1) << "nothing is read behind the page";
+
+    nav->popViewController(false);
+    advance(0);
+    EXPECT_TRUE(camera->running);
+    const int y = lineY();
+    advance(500);
+    EXPECT_NE(lineY(), y) << "the line runs again";
+}
+
+// Back from the page before the delay is over, scanning resumes when it is, not at once.
+TEST_F(lhScanQCodeViewControllerTest, ReturningBeforeTheDelayResumesWhenItEnds)
+{
+    openScanner();
+    camera->feed(frameWith(CodeReader::Format::QRCode, kAddress));
+    advance(500);
+    nav->popViewController(false);
+    advance(0);
+    EXPECT_FALSE(camera->running);
+    advance(kRestartMs - 500);
+    EXPECT_TRUE(camera->running);
+    EXPECT_EQ(lineY(), qRound(ScanGeometry(Window::screenSize()).lineStart().y()));
+}
+
+TEST_F(lhScanQCodeViewControllerTest, APictureReadLeavesTheCameraOffUntilTheUserReturns)
+{
+    openScanner();
+    const QString path = savePicture(CodePictures::draw(CodeReader::Format::QRCode, kAddress, {240, 240}),
+                                     QStringLiteral("code.png"));
+    ImagePickerController* picker = tapAlbum();
+    ASSERT_NE(picker, nullptr);
+    const int starts = camera->starts;
+    picker->choose(path);
+    advance(kRestartMs + kSettleMs);
+    ASSERT_EQ(webPages().size(), 1);
+    EXPECT_EQ(camera->starts, starts) << "the camera started on the way to the page";
+
+    nav->popViewController(false);
+    advance(0);
+    EXPECT_TRUE(camera->running);
 }
