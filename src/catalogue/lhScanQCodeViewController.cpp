@@ -43,6 +43,12 @@ void lhScanQCodeViewController::viewDidLoad()
         QStringLiteral("相册"), kAlbumFontSize, this, [this] { alumbBtnEvent(); },
         navigationItem()->holder());
     album->setObjectName(albumButtonName());
+    // A done-style item: bold, in the bar's tint.
+    QFont bold = album->font();
+    bold.setBold(true);
+    album->setFont(bold);
+    album->setTitleColor(Qt::black);
+    album->resize(album->sizeHint());
     navigationItem()->setRightBarButtonItem(album);
     isFirst = true;
     isPush = true;

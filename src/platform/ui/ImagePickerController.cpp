@@ -1,5 +1,7 @@
 #include "platform/ui/ImagePickerController.h"
 
+#include "platform/ui/StatusBar.h"
+
 #include <QFileDialog>
 #include <QImage>
 #include <QStandardPaths>
@@ -32,7 +34,8 @@ void ImagePickerController::viewDidLoad()
     if (auto* places = dialog_->findChild<QWidget*>(QStringLiteral("sidebar")))
         places->hide();
     auto* layout = new QVBoxLayout(view());
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Below the status bar, which stays over every screen.
+    layout->setContentsMargins(0, StatusBar::kHeight, 0, 0);
     layout->addWidget(dialog_);
     connect(dialog_, &QFileDialog::fileSelected, this, &ImagePickerController::picked);
     connect(dialog_, &QFileDialog::rejected, this, [this] {
