@@ -57,7 +57,6 @@ void lhScanQCodeViewController::viewDidLoad()
 
 void lhScanQCodeViewController::InitScan()
 {
-    delete readview_;
     readview_ = new QRCodeReaderView(QRect(QPoint(0, 0), Window::screenSize()), view());
     readview_->setIs_AnmotionFinished(true);
     readview_->setDelegate(this);
@@ -174,10 +173,8 @@ void lhScanQCodeViewController::imagePicked(const QImage& image)
         CodeReader::read(image, {CodeReader::Format::QRCode}, CodeReader::Accuracy::Thorough);
     if (texts.isEmpty()) {
         Alert::present(QStringLiteral("提示"), noCodeMessage(), QStringLiteral("确定"));
-        dismissViewController(true, guarded(this, [this] {
-                                  readview_->setIs_Anmotion(false);
-                                  readview_->start();
-                              }));
+        // Scanning restarts as the scanner appears again.
+        dismissViewController(true);
         return;
     }
     const QString text = texts.first();
