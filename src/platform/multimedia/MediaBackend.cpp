@@ -1,6 +1,7 @@
 #include "platform/multimedia/MediaBackend.h"
 
 #include "platform/multimedia/MediaCamera.h"
+#include "platform/multimedia/ZXingReader.h"
 
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -30,4 +31,10 @@ void MediaBackend::playSound(const QString& path)
     }
     // Played as soon as it has loaded when it has not yet.
     effect->play();
+}
+
+QStringList MediaBackend::readCodes(const QImage& image, const QList<CodeReader::Format>& formats,
+                                    CodeReader::Accuracy accuracy)
+{
+    return ZXingReader::read(image, formats, accuracy);
 }

@@ -7,8 +7,8 @@
 
 class QSoundEffect;
 
-// The entry of the multimedia module, which the app loads when it first opens the camera or plays a
-// sound.
+// The entry of the multimedia module, which the app loads when it first opens the camera, reads a
+// code or plays a sound.
 class MediaBackend : public QObject, public MultimediaBackend
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ class MediaBackend : public QObject, public MultimediaBackend
 public:
     std::unique_ptr<CameraDevice> openDefaultCamera() override;
     void playSound(const QString& path) override;
+    QStringList readCodes(const QImage& image, const QList<CodeReader::Format>& formats,
+                          CodeReader::Accuracy accuracy) override;
 
 private:
     // Loaded once each and kept, as the phone keeps a registered system sound.

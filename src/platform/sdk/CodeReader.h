@@ -5,7 +5,8 @@
 
 class QImage;
 
-// Reads QR codes and bar codes from a picture or a camera frame.
+// Reads QR codes and bar codes from a picture or a camera frame, through the multimedia module
+// (nothing is read when it cannot be loaded).
 class CodeReader
 {
 public:

@@ -8,22 +8,30 @@
 #include <QFile>
 
 namespace {
-bool multimediaMapped()
+bool mapped(const QByteArray& library)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia.so");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+// The program names every library it links in its dynamic section.
+bool clientLinks(const QByteArray& library)
+{
+    QFile client(QStringLiteral(REBATE_CLIENT_PATH));
+    return !client.open(QIODevice::ReadOnly) || client.readAll().contains(library);
 }
 } // namespace
 
 using MultimediaModuleTest = AppTest;
 
-// The camera and the sounds load Qt Multimedia when first used; whatever the machine has (here
-// usually no camera and no sound card), that never fails the app.
-TEST_F(MultimediaModuleTest, LoadsQtMultimediaOnFirstUseOnlyAndCopesWithWhatTheMachineHas)
+// The camera, the code reader and the sounds load Qt Multimedia and ZXing when first used; whatever
+// the machine has (here usually no camera and no sound card), that never fails the app.
+TEST_F(MultimediaModuleTest, LoadsOnFirstUseOnlyAndCopesWithWhatTheMachineHas)
 {
-    EXPECT_FALSE(multimediaMapped()) << "nothing may link Qt Multimedia into the app";
+    EXPECT_FALSE(clientLinks("libQt6Multimedia.so")) << "nothing may link Qt Multimedia into the app";
+    EXPECT_FALSE(clientLinks("libZXing.so")) << "nothing may link ZXing into the app";
     ASSERT_NE(MultimediaModule::backend(), nullptr);
-    EXPECT_TRUE(multimediaMapped());
+    EXPECT_TRUE(mapped("libQt6Multimedia.so"));
 
     if (std::unique_ptr<CameraDevice> camera = Camera::openDefault()) {
         int frames = 0;
