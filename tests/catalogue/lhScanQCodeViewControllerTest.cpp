@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 
 namespace {
 constexpr qint64 kSettleMs = 1000;
@@ -364,4 +365,41 @@ TEST_F(lhScanQCodeViewControllerTest, APictureReadLeavesTheCameraOffUntilTheUser
     nav->popViewController(false);
     advance(0);
     EXPECT_TRUE(camera->running);
+}
+
+// A read halfway down the window lets the line finish its pass and rest there until scanning resumes.
+TEST_F(lhScanQCodeViewControllerTest, TheLineFinishesItsPassAfterAReadAndStartsAgainFromTheTop)
+{
+    const ScanGeometry geometry(Window::screenSize());
+    openScanner();
+    camera->feed(frameWith(CodeReader::Format::QRCode, QStringLiteral("RB-2026-0042")));
+    ASSERT_NE(topAlert(), nullptr);
+    advance(500);
+    EXPECT_EQ(lineY(), qRound(geometry.lineEndY()));
+    advance(2000);
+    EXPECT_EQ(lineY(), qRound(geometry.lineEndY())) << "no further pass while the text is shown";
+
+    EXPECT_TRUE(topAlert()->tapButton(QStringLiteral("确定")));
+    processEvents();
+    EXPECT_EQ(lineY(), qRound(geometry.lineStart().y()));
+    advance(500);
+    EXPECT_GT(lineY(), qRound(geometry.lineStart().y()));
+}
+
+TEST_F(lhScanQCodeViewControllerTest, OfSeveralCodesInAPictureOnlyOneOpens)
+{
+    const QString other = QStringLiteral("http://127.0.0.1:9/?mod=wap&act=other");
+    QImage picture = CodePictures::placed(
+        CodePictures::draw(CodeReader::Format::QRCode, kAddress, {220, 220}), {700, 300}, {170, 150});
+    const QImage second = CodePictures::draw(CodeReader::Format::QRCode, other, {220, 220});
+    QPainter(&picture).drawImage(QPoint(420, 40), second);
+
+    openScanner();
+    ImagePickerController* picker = tapAlbum();
+    ASSERT_NE(picker, nullptr);
+    picker->choose(savePicture(picture, QStringLiteral("two.png")));
+    advance(kSettleMs);
+    ASSERT_EQ(webPages().size(), 1);
+    EXPECT_TRUE(webPages().first()->url() == kAddress || webPages().first()->url() == other);
+    EXPECT_EQ(sounds.size(), 1);
 }
