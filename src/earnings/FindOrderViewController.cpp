@@ -49,7 +49,7 @@ void FindOrderViewController::initTBOrderView()
         "QLineEdit { border: 1px solid #cccccc; border-radius: 5px; background: white; padding: 0 6px; }"));
 
     auto* claim = new Button(TBOrderView_);
-    claim->setObjectName(QStringLiteral("findOrderButton"));
+    claim->setObjectName(QStringLiteral("claimButton"));
     claim->setGeometry(kInset, TBOrderTF_->geometry().bottom() + 1 + kInset, width - 2 * kInset,
                        kControlHeight);
     claim->setCornerRadius(kButtonRadius);

@@ -1,4 +1,5 @@
 #include "SandboxServerFixture.h"
+#include "sandbox/core/SandboxOptions.h"
 #include "sandbox/data/Accounts.h"
 #include "sandbox/goods/GoodsCatalogue.h"
 #include "sandbox/goods/SampleGood.h"
@@ -7,6 +8,7 @@
 #include "sandbox/orders/OrderStages.h"
 #include "sandbox/orders/RecordedOrders.h"
 
+#include <QCommandLineParser>
 #include <QJsonArray>
 
 namespace {
@@ -216,4 +218,36 @@ TEST_F(RebateOrderRoutesTest, TheHiddenOrderPagesAreServedTheOrderMessagesOnTheS
         client().get(server().baseAddress() + QStringLiteral("mod=&act=duomai&ctrl=get&t=1"));
     EXPECT_EQ(duomai.status, 200);
     EXPECT_TRUE(duomai.contentType.contains("charset=utf-8"));
+}
+
+TEST(SandboxOptions, TheOrderClockAndTheMessagePortAreSwitches)
+{
+    struct Case
+    {
+        QStringList arguments;
+        std::optional<qint64> stageSeconds;
+        std::optional<quint16> messagePort;
+    };
+    const Case cases[] = {
+        {{}, OrderStages::kDefaultStageSeconds, std::nullopt},
+        {{"--order-stage-seconds", "5", "--message-port", "9001"}, 5, 9001},
+        {{"--order-stage-seconds", "0"}, std::nullopt, std::nullopt},
+        {{"--order-stage-seconds", "soon"}, std::nullopt, std::nullopt},
+        {{"--message-port", "70000"}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QCommandLineParser parser;
+        SandboxOptions::describe(parser);
+        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("rebate-sandbox")} + c.arguments));
+        QString error;
+        const auto options = SandboxOptions::fromParser(parser, &error);
+        ASSERT_EQ(options.has_value(), c.stageSeconds.has_value());
+        if (!options) {
+            EXPECT_FALSE(error.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(options->orderStageSeconds, *c.stageSeconds);
+        EXPECT_EQ(options->messagePort, c.messagePort);
+    }
 }
