@@ -9,7 +9,9 @@
 #include "sandbox/likes/LikeRoutes.h"
 #include "sandbox/market/MarketRoutes.h"
 #include "sandbox/messages/MessageRoutes.h"
+#include "sandbox/orders/OrderPageRoutes.h"
 #include "sandbox/orders/OrderRecordRoutes.h"
+#include "sandbox/orders/RebateOrderRoutes.h"
 #include "sandbox/pages/PageRoutes.h"
 #include "sandbox/profile/ProfileRoutes.h"
 #include "sandbox/search/SearchRoutes.h"
@@ -28,6 +30,8 @@ void installAll(Router& router, ImageLibrary& images)
     MarketRoutes::install(router, images);
     WapRoutes::install(router);
     OrderRecordRoutes::install(router);
+    RebateOrderRoutes::install(router);
+    OrderPageRoutes::install(router);
     LikeRoutes::install(router);
     FootPrintRoutes::install(router);
     LoginRoutes::install(router);

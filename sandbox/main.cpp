@@ -1,6 +1,7 @@
 #include "platform/foundation/Log.h"
 #include "sandbox/core/SandboxOptions.h"
 #include "sandbox/core/SandboxServer.h"
+#include "sandbox/orders/LostOrders.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -38,5 +39,7 @@ int main(int argc, char** argv)
         return 1;
     }
     out << "listening on " << server.origin() << '/' << Qt::endl;
+    out << "order messages on http://127.0.0.1:" << server.messagePort() << '/' << Qt::endl;
+    out << "lost orders to claim: " << LostOrders::numbers().join(QStringLiteral(", ")) << Qt::endl;
     return QGuiApplication::exec();
 }

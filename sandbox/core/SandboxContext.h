@@ -4,6 +4,7 @@
 #include "sandbox/data/SandboxDatabase.h"
 #include "sandbox/data/WebSessions.h"
 #include "sandbox/images/ImageLibrary.h"
+#include "sandbox/orders/OrderStages.h"
 
 #include <QString>
 #include <memory>
@@ -36,12 +37,16 @@ public:
     // The data folder of the app that the simulator's notifications go to; empty: none.
     void setNotifiedAppDir(const QString& dir) { notifiedAppDir_ = dir; }
     const QString& notifiedAppDir() const { return notifiedAppDir_; }
+    // How long an order stays in each stage before it moves on.
+    void setOrderStageSeconds(qint64 seconds) { orderStageSeconds_ = seconds; }
+    qint64 orderStageSeconds() const { return orderStageSeconds_; }
 
 private:
     QString dataDir_;
     QString origin_;
     QString storeVersion_;
     QString notifiedAppDir_;
+    qint64 orderStageSeconds_ = OrderStages::kDefaultStageSeconds;
     SandboxDatabase database_;
     std::unique_ptr<Accounts> accounts_;
     std::unique_ptr<WebSessions> webSessions_;

@@ -12,6 +12,17 @@ const QString kFault = QStringLiteral("fault");
 const QString kVerbose = QStringLiteral("verbose");
 const QString kStoreVersion = QStringLiteral("store-version");
 const QString kNotifyApp = QStringLiteral("notify-app");
+const QString kOrderStage = QStringLiteral("order-stage-seconds");
+const QString kMessagePort = QStringLiteral("message-port");
+
+std::optional<quint16> portFrom(const QString& text)
+{
+    bool isNumber = false;
+    const uint port = text.toUInt(&isNumber);
+    if (!isNumber || port > 65535)
+        return std::nullopt;
+    return static_cast<quint16>(port);
+}
 } // namespace
 
 SandboxOptions SandboxOptions::defaults()
@@ -41,6 +52,14 @@ void SandboxOptions::describe(QCommandLineParser& parser)
         {kVerbose, QStringLiteral("Also write the debug log (signature pieces, secrets masked) to stderr.")},
         {kStoreVersion, QStringLiteral("The app's version that the store look-up offers (default 1.0.0)."),
          QStringLiteral("VERSION")},
+        {kOrderStage,
+         QStringLiteral("Seconds an order stays unpaid; it then waits twice as long for its rebate "
+                        "before it settles (default 60)."),
+         QStringLiteral("SECONDS")},
+        {kMessagePort,
+         QStringLiteral("Port of the second origin, which serves the order-message page (default: the "
+                        "port after --port, or a free one with --port 0)."),
+         QStringLiteral("N")},
         {kNotifyApp,
          QStringLiteral("The data folder of the app that GET /simulator/push?type=N notifies, as "
                         "rebate-client --push does."),
@@ -52,13 +71,12 @@ std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParse
 {
     SandboxOptions options = defaults();
     if (parser.isSet(kPort)) {
-        bool isNumber = false;
-        const uint port = parser.value(kPort).toUInt(&isNumber);
-        if (!isNumber || port > 65535) {
+        const std::optional<quint16> port = portFrom(parser.value(kPort));
+        if (!port) {
             *error = QStringLiteral("the port must be a number from 0 to 65535");
             return std::nullopt;
         }
-        options.port = static_cast<quint16>(port);
+        options.port = *port;
     }
     if (parser.isSet(kData))
         options.dataDir = QDir::current().absoluteFilePath(parser.value(kData));
@@ -69,6 +87,21 @@ std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParse
     options.verbose = parser.isSet(kVerbose);
     if (parser.isSet(kStoreVersion))
         options.storeVersion = parser.value(kStoreVersion);
+    if (parser.isSet(kOrderStage)) {
+        bool isNumber = false;
+        options.orderStageSeconds = parser.value(kOrderStage).toLongLong(&isNumber);
+        if (!isNumber || options.orderStageSeconds < 1) {
+            *error = QStringLiteral("the order stage must be a whole number of seconds, 1 or more");
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(kMessagePort)) {
+        options.messagePort = portFrom(parser.value(kMessagePort));
+        if (!options.messagePort) {
+            *error = QStringLiteral("the message port must be a number from 0 to 65535");
+            return std::nullopt;
+        }
+    }
     if (parser.isSet(kNotifyApp))
         options.notifyAppDir = QDir::current().absoluteFilePath(parser.value(kNotifyApp));
     return options;

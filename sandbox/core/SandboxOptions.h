@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/core/FaultSwitches.h"
+#include "sandbox/orders/OrderStages.h"
 
 #include <QString>
 #include <optional>
@@ -22,6 +23,11 @@ struct SandboxOptions
     QString storeVersion = QStringLiteral("1.0.0");
     // The data folder of the app that "/simulator/push" notifies.
     QString notifyAppDir;
+    // How long a rebate order stays unpaid, and half of how long it then waits for its rebate.
+    qint64 orderStageSeconds = OrderStages::kDefaultStageSeconds;
+    // The second origin, which serves the order-message page: the port after the main one, or a free
+    // one when the main port is picked freely.
+    std::optional<quint16> messagePort;
 
     // The defaults: port 8610, the folder "sandbox-data" in the working folder, the configured salt.
     static SandboxOptions defaults();

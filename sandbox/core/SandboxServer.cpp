@@ -37,6 +37,7 @@ SandboxServer::SandboxServer(SandboxOptions options, QObject* parent)
 {
     context_.setStoreVersion(options_.storeVersion);
     context_.setNotifiedAppDir(options_.notifyAppDir);
+    context_.setOrderStageSeconds(options_.orderStageSeconds);
     Routes::installAll(router_, context_.images());
 }
 
@@ -57,6 +58,12 @@ bool SandboxServer::start()
         return false;
     }
     context_.setOrigin(QStringLiteral("http://127.0.0.1:%1").arg(port_));
+    const quint16 wanted = options_.messagePort.value_or(options_.port == 0 ? 0 : port_ + 1);
+    messagePort_ = listen(QHostAddress::LocalHost, wanted);
+    if (messagePort_ == 0) {
+        error_ = QStringLiteral("cannot listen on 127.0.0.1:%1 for the order messages").arg(wanted);
+        return false;
+    }
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
     bool start();
     const QString& errorString() const { return error_; }
     quint16 port() const { return port_; }
+    // The second origin's port, where the order-message page is served.
+    quint16 messagePort() const { return messagePort_; }
     // "http://127.0.0.1:N"
     QString origin() const { return context_.origin(); }
     // "http://127.0.0.1:N/?", followed by request strings.
@@ -50,6 +52,7 @@ private:
     Router router_;
     Dispatcher dispatcher_;
     quint16 port_ = 0;
+    quint16 messagePort_ = 0;
     QString error_;
     QSet<Clock::TimerId> heldBack_;
 };

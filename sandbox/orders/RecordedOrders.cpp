@@ -1,7 +1,5 @@
 #include "sandbox/orders/RecordedOrders.h"
 
-#include "sandbox/data/QueryColumn.h"
-
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -32,9 +30,30 @@ std::optional<int> RecordedOrders::record(qint64 userId, const QStringList& orde
 
 QStringList RecordedOrders::orderIdsOf(qint64 userId) const
 {
+    QStringList ids;
+    for (const Entry& entry : entriesOf(userId))
+        ids.append(entry.orderId);
+    return ids;
+}
+
+QList<RecordedOrders::Entry> RecordedOrders::entriesOf(qint64 userId) const
+{
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral(
-        "SELECT order_id FROM recorded_orders WHERE user_id = ? ORDER BY recorded_at DESC, rowid DESC"));
+    query.prepare(QStringLiteral("SELECT order_id, recorded_at FROM recorded_orders WHERE user_id = ?"
+                                 " ORDER BY recorded_at DESC, rowid DESC"));
     query.addBindValue(userId);
-    return firstColumnTexts(query);
+    QList<Entry> entries;
+    if (!query.exec())
+        return entries;
+    while (query.next())
+        entries.append({query.value(0).toString(), query.value(1).toLongLong()});
+    return entries;
+}
+
+bool RecordedOrders::isRecorded(const QString& orderId) const
+{
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT 1 FROM recorded_orders WHERE order_id = ?"));
+    query.addBindValue(orderId);
+    return query.exec() && query.next();
 }

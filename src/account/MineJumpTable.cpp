@@ -38,6 +38,8 @@ std::unique_ptr<ViewController> MineJumpTable::gridTarget(int tag)
         return std::make_unique<ContactWeViewController>();
     case kFootPrints:
         return codeScene(SharedScenes::kMyFootPrintScene);
+    case kCart:
+        return codeScene(SharedScenes::kShopCarScene);
     case kInvite:
         return codeScene(SharedScenes::kInviteScene);
     case kGrade:

@@ -32,8 +32,7 @@ public:
     // The in-app browser on one of the service's pages.
     static std::unique_ptr<ViewController> webPage(const QString& page);
 
-    // The function grid's target; nothing for the cart, which the trade SDK shows, and for a tag
-    // outside the grid.
+    // The function grid's target; nothing for a tag outside the grid.
     static std::unique_ptr<ViewController> gridTarget(int tag);
     // The commission row's buttons: the withdrawal page (1) and the favourites (2).
     static std::unique_ptr<ViewController> midCellTarget(int tag);

@@ -8,11 +8,9 @@
 #include "account/ProfileCache.h"
 #include "account/ProfileRequest.h"
 #include "account/RebatesFBCell.h"
-#include "kit/OrderRecorder.h"
 #include "kit/UINavigationBarBackground.h"
 #include "kit/UIViewClick.h"
 #include "platform/foundation/Log.h"
-#include "platform/sdk/TradeSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClockAnimation.h"
 #include "platform/ui/Hud.h"
@@ -264,29 +262,12 @@ void MineViewController::OnClickMidCellBtn(int tag)
 
 void MineViewController::OnClickBtn(int tag)
 {
-    if (tag == MineJumpTable::kCart) {
-        leaveTab(nullptr);
-        myCartsPage();
-        return;
-    }
     if (tag == MineJumpTable::kDisCenter) {
         setStatusBarStyle(StatusBarStyle::LightContent);
         if (NavigationBar* navigationBar = bar())
             navigationBar->setBarTintColor(kDisCenterBarTint);
     }
     leaveTab(MineJumpTable::gridTarget(tag));
-}
-
-void MineViewController::myCartsPage()
-{
-    setStatusBarStyle(StatusBarStyle::Default);
-    TradeShowParams params;
-    params.isNeedPush = true;
-    params.openType = 0;
-    TradeSdk::shared().show(
-        navigationController(), TradePage::myCartsPage(), params,
-        [](const TradeResult& result) { OrderRecorder::recordPaidOrders(result); },
-        [](const TradeError& error) { OrderRecorder::recordOrderIdList(error); });
 }
 
 // ---------------------------------------------------------------- the bar

@@ -61,8 +61,6 @@ public:
     void rightBtnClick(int tag);
     void OnClickBtn(int tag) override;
     void OnClickMidCellBtn(int tag) override;
-    // The trade SDK's cart, pushed on the tab's stack; the orders paid there are recorded.
-    void myCartsPage();
 
     // The bar's look for the list's offset: solid accent once pulled up, clear at the top.
     void scrollViewDidScroll();

@@ -14,6 +14,8 @@ inline const QString kDisCenterScene = QStringLiteral("DisCenterViewController")
 // Its page address goes in the property "url", set before the push.
 inline const QString kDrawScene = QStringLiteral("DrawViewController");
 inline const QString kShakeHistoryScene = QStringLiteral("ShakeHistoryViewController");
+// A new cart page for each opening.
+inline const QString kShopCarScene = QStringLiteral("ShopCarViewController");
 
 // The order container, a storyboard scene of its own.
 inline const QString kOrderStoryboard = QStringLiteral("OrderStoryboard");

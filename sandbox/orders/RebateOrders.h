@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sandbox/orders/RebateOrder.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <optional>
+
+// A user's rebate orders by source: "o_type" 1 the marketplace orders the user recorded (from the
+// app's trades or claimed as lost), 2 the partner malls' orders; the latest first.
+class RebateOrders
+{
+public:
+    enum Source { Marketplace = 1, Malls = 2 };
+
+    explicit RebateOrders(QSqlDatabase db) : db_(std::move(db)) {}
+
+    QList<RebateOrder> of(qint64 userId, int source, qint64 now) const;
+    // A marketplace order that a checkout made or that was lost, whoever recorded it; nothing for a
+    // number the marketplace does not know.
+    std::optional<RebateOrder> marketplaceOrder(const QString& orderId) const;
+
+private:
+    QSqlDatabase db_;
+};

@@ -1,0 +1,146 @@
+#include "OrderScreenTest.h"
+#include "earnings/FindOrderViewController.h"
+#include "earnings/OrderBaseViewController.h"
+#include "earnings/OrderListViewController.h"
+#include "earnings/OrderRequest.h"
+#include "earnings/ShopOrderViewController.h"
+#include "earnings/TBOrderViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/WebView.h"
+
+namespace {
+using Reply = ScriptedServer::Reply;
+const QString kRequest = OrderRequest::kRequest;
+// The first web page of the process starts the web engine.
+constexpr int kFirstWebPageMs = 20000;
+} // namespace
+
+class OrderPagerViewControllerTest : public OrderScreenTest
+{
+protected:
+    OrderBaseViewController* open()
+    {
+        auto orders = std::make_unique<OrderBaseViewController>();
+        OrderBaseViewController* shown = orders.get();
+        nav->pushViewController(std::move(orders), false);
+        return shown;
+    }
+
+    static QStringList tabTitles(OrderPagerViewController* pager)
+    {
+        QStringList titles;
+        for (ViewController* tab : pager->childViewControllers())
+            titles.append(tab->title());
+        return titles;
+    }
+
+    static OrderPagerViewController* pager(OrderBaseViewController* orders, int index)
+    {
+        return static_cast<OrderPagerViewController*>(orders->childViewControllers().at(index));
+    }
+};
+
+TEST_F(OrderPagerViewControllerTest, TheCountsOfBothStatesTitleTheTabs)
+{
+    server.setReply(kRequest, Reply::never());
+    OrderBaseViewController* orders = open();
+    auto* taobao = qobject_cast<TBOrderViewController*>(pager(orders, 0));
+    ASSERT_NE(taobao, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !requestsOf(kRequest).isEmpty(); }, kFirstWebPageMs));
+    ASSERT_TRUE(serverSees(kRequest, 1));
+    EXPECT_TRUE(Hud::progress().isVisible());
+    const ScriptedServer::Request first = requestsOf(kRequest).first();
+    EXPECT_EQ(first.field(QStringLiteral("o_type")), QStringLiteral("1"));
+    EXPECT_EQ(first.field(QStringLiteral("statu")), QStringLiteral("1"));
+    EXPECT_FALSE(first.hasField(QStringLiteral("p")));
+    EXPECT_TRUE(taobao->childViewControllers().isEmpty()) << "no tabs before both counts";
+
+    server.answerHeld(kRequest, Reply::json(replyOf(3)));
+    ASSERT_TRUE(serverSees(kRequest, 2));
+    EXPECT_EQ(requestsOf(kRequest).last().field(QStringLiteral("statu")), QStringLiteral("2"));
+    server.answerHeld(kRequest, Reply::json(replyOf(0)));
+    ASSERT_TRUE(waitFor([&] { return taobao->childViewControllers().size() == 3; }));
+    EXPECT_EQ(tabTitles(taobao), (QStringList{"全部", "未结算(3)", "已结算(0)"}));
+    QStringList states;
+    for (ViewController* tab : taobao->childViewControllers()) {
+        auto* list = qobject_cast<OrderListViewController*>(tab);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->type(), 1);
+        states.append(list->statu());
+    }
+    EXPECT_EQ(states, (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(taobao->status1Num(), 3);
+    EXPECT_EQ(taobao->status2Num(), 0);
+    server.answerHeld(kRequest, Reply::json(replyOf(0)));
+}
+
+TEST_F(OrderPagerViewControllerTest, ARefusedCountShowsTheMessageAndTabsWithoutNumbers)
+{
+    server.setReply(kRequest, Reply::json(R"({"success":0,"msg":"订单服务维护中"})"));
+    OrderBaseViewController* orders = open();
+    OrderPagerViewController* taobao = pager(orders, 0);
+    ASSERT_TRUE(waitFor([&] { return taobao->childViewControllers().size() == 3; }));
+    EXPECT_EQ(tabTitles(taobao), (QStringList{"全部", "未结算", "已结算"}));
+    EXPECT_EQ(Hud::message().text(), QStringLiteral("订单服务维护中"));
+    EXPECT_EQ(requestsOf(kRequest).first().field(QStringLiteral("statu")), QStringLiteral("1"));
+    settle();
+    EXPECT_FALSE(Hud::progress().isVisible() && Hud::progress().kind() == Hud::Kind::Progress)
+        << "the loading overlay goes";
+}
+
+TEST_F(OrderPagerViewControllerTest, TheMallOrdersAreCountedWhenTheirSegmentIsFirstChosen)
+{
+    server.setReply(kRequest, Reply::json(replyOf(2)));
+    OrderBaseViewController* orders = open();
+    ASSERT_TRUE(waitFor([&] { return pager(orders, 0)->childViewControllers().size() == 3; }));
+    settle();
+    for (const ScriptedServer::Request& request : requestsOf(kRequest))
+        EXPECT_EQ(request.field(QStringLiteral("o_type")), QStringLiteral("1"));
+    EXPECT_EQ(orders->segmentedControl()->titles(), (QStringList{"淘宝订单", "商城订单"}));
+
+    orders->showPage(1);
+    auto* mall = qobject_cast<ShopOrderViewController*>(pager(orders, 1));
+    ASSERT_NE(mall, nullptr);
+    ASSERT_TRUE(waitFor([&] { return mall->childViewControllers().size() == 3; }));
+    EXPECT_EQ(tabTitles(mall), (QStringList{"全部", "未结算(2)", "已结算(2)"}));
+    settle();
+    EXPECT_EQ(requestsOf(kRequest).last().field(QStringLiteral("o_type")), QStringLiteral("2"));
+}
+
+TEST_F(OrderPagerViewControllerTest, TheHiddenPagesLoadWithTheOrderScreensOnly)
+{
+    ScriptedServer messageOrigin;
+    Configuration::shared().set(QStringLiteral("orderMessageBaseUrl"), messageOrigin.baseUrl());
+    server.setReply(kRequest, Reply::json(replyOf(0)));
+    OrderBaseViewController* orders = open();
+    ASSERT_NE(orders->webView(), nullptr);
+    EXPECT_FALSE(orders->webView()->isVisible());
+    EXPECT_FALSE(orders->webView()->hasEngineView()) << "hidden pages start no engine view";
+    WebView* messages = pager(orders, 0)->webView();
+    ASSERT_NE(messages, nullptr);
+    EXPECT_FALSE(messages->isVisible());
+    EXPECT_EQ(pager(orders, 1)->webView(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return !requestsOf(OrderBaseViewController::kAffiliatePage).isEmpty(); },
+                        kFirstWebPageMs));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return !messageOrigin.requests().isEmpty() &&
+                   messageOrigin.requests().first().requestString == TBOrderViewController::kOrderMessagePage;
+        },
+        kFirstWebPageMs));
+}
+
+TEST_F(OrderPagerViewControllerTest, TheBarsRightButtonOpensTheClaim)
+{
+    server.setReply(kRequest, Reply::json(replyOf(0)));
+    OrderBaseViewController* orders = open();
+    settle();
+    ASSERT_TRUE(tapButton(OrderBaseViewController::kFindOrderButtonName));
+    auto* find = qobject_cast<FindOrderViewController*>(nav->topViewController());
+    ASSERT_NE(find, nullptr);
+    EXPECT_TRUE(find->hidesBottomBarWhenPushed());
+    EXPECT_NE(orders, nullptr);
+}
