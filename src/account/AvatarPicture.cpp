@@ -4,13 +4,18 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QPointer>
 #include <QThreadPool>
 
 AvatarPicture AvatarPicture::fromFile(const QString& path)
 {
-    const QImage decoded =
-        ImageDecoder::decodeFile(path, ImageFit{QSize(kSide, kSide), Qt::KeepAspectRatioByExpanding});
+    // Read smaller only: a picture already under the size goes up as it is.
+    const QSize source = QImageReader(path).size();
+    ImageFit fit;
+    if (source.isValid() && qMin(source.width(), source.height()) > kSide)
+        fit = ImageFit{QSize(kSide, kSide), Qt::KeepAspectRatioByExpanding};
+    const QImage decoded = ImageDecoder::decodeFile(path, fit);
     if (decoded.isNull())
         return {};
     const int side = qMin(decoded.width(), decoded.height());

@@ -112,18 +112,29 @@ void ProfileViewController::reloadData()
 void ProfileViewController::loadDataMethod()
 {
     ProfileRequest::getUserInfo(this, [this](const ProfileModel& model) {
-        model_ = model;
-        ProfileCache::shortRefresh(model);
-        accepted_ = ProfileCache::localEdits();
-        reloadData();
+        profileArrived(model);
         Hud::progress().dismiss();
     });
+}
+
+void ProfileViewController::refreshAfterUpdate()
+{
+    ProfileRequest::getUserInfo(
+        this, [this](const ProfileModel& model) { profileArrived(model); }, ProfileRequest::Progress::Quiet);
+}
+
+void ProfileViewController::profileArrived(const ProfileModel& model)
+{
+    model_ = model;
+    ProfileCache::shortRefresh(model);
+    accepted_ = ProfileCache::localEdits();
+    reloadData();
 }
 
 void ProfileViewController::updated()
 {
     accepted_ = ProfileCache::localEdits();
-    loadDataMethod();
+    refreshAfterUpdate();
 }
 
 void ProfileViewController::refused()

@@ -31,6 +31,8 @@ public:
 
     // The profile from the service, into the cache and onto the rows.
     void loadDataMethod();
+    // The same without the progress HUD, after the update's "修改成功", which stays readable.
+    void refreshAfterUpdate();
     // Shows the cached values.
     void reloadData();
 
@@ -39,6 +41,7 @@ protected:
 
 private:
     void initTableView();
+    void profileArrived(const ProfileModel& model);
     ProfileCell* addRow(int& y, const ProfileRow& row);
     QWidget* accountHeader(int y);
     void updated();

@@ -80,9 +80,10 @@ void UserPictureCell::postUserInfo(const QString& base64)
     };
     UserUpdate::post({{QStringLiteral("img"), base64}}, this,
                      {[] {
-                          Hud::progress().showSuccess(kSavedText);
+                          // Announced first: the profile update's progress HUD would hide the notice.
                           NotificationCenter::defaultCenter().postNotificationName(
                               ProfileCache::kEditProfile);
+                          Hud::progress().showSuccess(kSavedText);
                       },
                       putBack, putBack});
 }
