@@ -1,6 +1,5 @@
 #include "account/BindEmailViewController.h"
 
-#include "account/BindingScreen.h"
 #include "account/FirstEmailRegisterView.h"
 #include "account/ProfileCache.h"
 #include "platform/ui/Hud.h"
@@ -13,7 +12,7 @@ BindEmailViewController::BindEmailViewController()
 
 void BindEmailViewController::viewDidLoad()
 {
-    SuperViewController::viewDidLoad();
+    BindingViewController::viewDidLoad();
     const QSize screen = Window::screenSize();
     emailView_ = new FirstEmailRegisterView(view());
     emailView_->setGeometry(0, 15, screen.width(), screen.height() / 3);
@@ -22,8 +21,8 @@ void BindEmailViewController::viewDidLoad()
 
 void BindEmailViewController::OnClickEmailBtn(const QString& email)
 {
-    BindingScreen::bind(this, {{ProfileCache::kEmail, email}}, [email] {
+    bind({{ProfileCache::kEmail, email}}, [email] {
         ProfileCache::storeEmail(email);
-        Hud::progress().showSuccess(BindingScreen::kBoundText);
+        Hud::progress().showSuccess(kBoundText);
     });
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "account/BindingViewController.h"
 #include "account/EmailBtnClickDelegate.h"
-#include "kit/SuperViewController.h"
 
 class FirstEmailRegisterView;
 
 // "绑定邮箱": the e-mail step proves the address; the service then binds it, and only then is it
 // stored and announced.
-class BindEmailViewController : public SuperViewController, public EmailBtnClickDelegate
+class BindEmailViewController : public BindingViewController, public EmailBtnClickDelegate
 {
     Q_OBJECT
 

@@ -2,7 +2,6 @@
 
 #include "account/AccentButton.h"
 #include "account/AccountField.h"
-#include "account/BindingScreen.h"
 #include "account/ProfileCache.h"
 #include "kit/UIViewFrame.h"
 #include "kit/UIViewKRLayout.h"
@@ -32,7 +31,7 @@ BlindAliPayViewController::BlindAliPayViewController()
 
 void BlindAliPayViewController::viewDidLoad()
 {
-    SuperViewController::viewDidLoad();
+    BindingViewController::viewDidLoad();
     const int noticeBottom = addNotice();
     firstTF_ = addField(noticeBottom + kMargin, kNamePlaceholder, ProfileCache::kRealname);
     firstTF_->setObjectName(QStringLiteral("firstTF"));
@@ -85,9 +84,8 @@ void BlindAliPayViewController::postUserInfo()
         return;
     const QString name = firstTF_->text();
     const QString account = secondTF_->text();
-    BindingScreen::bind(this, {{ProfileCache::kZfbAu, account}, {ProfileCache::kRealname, name}},
-                        [name, account] {
-                            ProfileCache::storeAlipay(name, account);
-                            Hud::progress().showSuccess(BindingScreen::kBoundText);
-                        });
+    bind({{ProfileCache::kZfbAu, account}, {ProfileCache::kRealname, name}}, [name, account] {
+        ProfileCache::storeAlipay(name, account);
+        Hud::progress().showSuccess(kBoundText);
+    });
 }

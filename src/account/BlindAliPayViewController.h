@@ -1,13 +1,13 @@
 #pragma once
 
-#include "kit/SuperViewController.h"
+#include "account/BindingViewController.h"
 
 class QLineEdit;
 
 // "设置支付宝": the account holder's name and the Alipay account that withdrawals are paid to. The
 // service binds an account only once, so nothing blank is sent; the values are stored only after
 // the service accepted them.
-class BlindAliPayViewController : public SuperViewController
+class BlindAliPayViewController : public BindingViewController
 {
     Q_OBJECT
 

@@ -1,6 +1,5 @@
 #include "account/BlindPhoneViewController.h"
 
-#include "account/BindingScreen.h"
 #include "account/ProfileCache.h"
 #include "account/firstPhoneRegisterView.h"
 #include "platform/ui/Hud.h"
@@ -13,7 +12,7 @@ BlindPhoneViewController::BlindPhoneViewController()
 
 void BlindPhoneViewController::viewDidLoad()
 {
-    SuperViewController::viewDidLoad();
+    BindingViewController::viewDidLoad();
     const QSize screen = Window::screenSize();
     phoneview_ = new firstPhoneRegisterView(view());
     phoneview_->setGeometry(0, 15, screen.width(), screen.height() / 3);
@@ -22,8 +21,8 @@ void BlindPhoneViewController::viewDidLoad()
 
 void BlindPhoneViewController::OnClickBtn(const QString& phone)
 {
-    BindingScreen::bind(this, {{ProfileCache::kPhone, phone}}, [phone] {
-        Hud::progress().showSuccess(BindingScreen::kBoundText);
+    bind({{ProfileCache::kPhone, phone}}, [phone] {
+        Hud::progress().showSuccess(kBoundText);
         ProfileCache::storePhone(phone);
     });
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "account/BindingViewController.h"
 #include "account/PhoneBtnClickDelegate.h"
-#include "kit/SuperViewController.h"
 
 class firstPhoneRegisterView;
 
 // "绑定手机号码": the phone step proves the number; the service then binds it, and only then is it
 // stored and announced with "isPhone" = "1".
-class BlindPhoneViewController : public SuperViewController, public PhoneBtnClickDelegate
+class BlindPhoneViewController : public BindingViewController, public PhoneBtnClickDelegate
 {
     Q_OBJECT
 
