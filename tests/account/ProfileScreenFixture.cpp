@@ -33,6 +33,12 @@ void ProfileScreenFixture::SetUp()
     server.setReply(UserUpdate::requestString(), ScriptedServer::Reply::json(kAccepted));
 }
 
+void ProfileScreenFixture::TearDown()
+{
+    settle();
+    UiTest::TearDown();
+}
+
 void ProfileScreenFixture::openRoot(std::unique_ptr<ViewController> screen)
 {
     nav = setRoot(std::make_unique<NavigationController>(std::move(screen)));
@@ -42,8 +48,7 @@ void ProfileScreenFixture::openRoot(std::unique_ptr<ViewController> screen)
 ProfileViewController* ProfileScreenFixture::openProfile()
 {
     auto* profile = openAlone(std::make_unique<ProfileViewController>());
-    waitForSent(ProfileRequest::requestString(), 1);
-    waitFor([] { return Hud::progress().kind() != Hud::Kind::Progress; });
+    EXPECT_TRUE(waitFor([profile] { return profile->model().has_value(); }));
     return profile;
 }
 

@@ -22,6 +22,9 @@ protected:
     static const QByteArray kAccepted;
 
     void SetUp() override;
+    // Lets the replies still on their way arrive: one failing after the server has gone would show
+    // its error in the next test.
+    void TearDown() override;
 
     // The profile screen as the root of a navigation stack, its first refresh answered.
     ProfileViewController* openProfile();
