@@ -1,5 +1,6 @@
 #include "ProfileScreenFixture.h"
 
+#include "AlbumPicker.h"
 #include "account/ProfileCell.h"
 #include "account/ProfileRequest.h"
 #include "account/ProfileViewController.h"
@@ -7,17 +8,14 @@
 #include "account/UserUpdate.h"
 #include "kit/SuperViewController.h"
 #include "platform/foundation/Configuration.h"
-#include "platform/ui/Alert.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "service/LoginToken.h"
 
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 
 const QByteArray ProfileScreenFixture::kProfile =
     R"({"success":1,"data":{"nickname":"省钱达人","head_img":"","phone":"13800138000","email":null,)"
@@ -114,20 +112,5 @@ void ProfileScreenFixture::chooseAvatar(const QString& path)
     auto* cell = window().findChild<UserPictureCell*>();
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(tap(cell->userImg()));
-    processEvents();
-    const QList<Alert*> alerts = Alert::visibleAlerts();
-    ASSERT_FALSE(alerts.isEmpty());
-    EXPECT_EQ(alerts.last()->title(), QStringLiteral("设置头像"));
-    EXPECT_EQ(alerts.last()->buttonTitles(),
-              (QStringList{QStringLiteral("取消"), QStringLiteral("相册中获取")}));
-    ASSERT_TRUE(alerts.last()->tapButton(QStringLiteral("相册中获取")));
-    processEvents();
-    auto* album = window().findChild<QFileDialog*>(QStringLiteral("albumPicker"));
-    ASSERT_NE(album, nullptr);
-    // Typed into the name field, as a user would: the list fills only once the folder has been read.
-    auto* name = album->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(path);
-    static_cast<QDialog*>(album)->accept();
-    processEvents();
+    AlbumPicker::pick(path);
 }
