@@ -53,7 +53,7 @@ int BlindAliPayViewController::addNotice()
     notice->setWordWrap(true);
     notice->setFont(Font::systemFontOfSize(15));
     notice->setText(QStringLiteral("请输入正确的支付宝账号，姓名、错误的账号将收不到返利! "
-                                   "<span style=\"color:#f43e79; font-size:13pt;\">%1</span>")
+                                   "<span style=\"color:#f43e79; font-size:13px;\">%1</span>")
                         .arg(warning.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))));
     notice->setGeometry(kMargin, kMargin, contentWidth(), notice->heightForWidth(contentWidth()));
     return int(UIView::bottom(notice));

@@ -3,6 +3,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/Window.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -32,7 +33,8 @@ void XYTakePhoto::openAlbum()
     picker->setOption(QFileDialog::DontUseNativeDialog);
     picker->setFileMode(QFileDialog::ExistingFile);
     picker->setNameFilter(QStringLiteral("图片 (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"));
-    picker->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    picker->setDirectory(QDir(pictures).exists() ? pictures : QDir::homePath());
     connect(picker, &QFileDialog::fileSelected, this, [this](const QString& path) {
         if (sPictureBlock_)
             sPictureBlock_(path);
