@@ -2,6 +2,7 @@
 
 #include "sandbox/account/LoginRoutes.h"
 #include "sandbox/account/RegisterRoutes.h"
+#include "sandbox/area/AreaRoutes.h"
 #include "sandbox/catalogue/CatalogueRoutes.h"
 #include "sandbox/feedback/FeedbackRoutes.h"
 #include "sandbox/footprints/FootPrintRoutes.h"
@@ -37,6 +38,7 @@ void installAll(Router& router, ImageLibrary& images)
     LoginRoutes::install(router);
     RegisterRoutes::install(router);
     ProfileRoutes::install(router);
+    AreaRoutes::install(router);
     SearchRoutes::install(router);
     SimulatorRoutes::install(router);
     MessageRoutes::install(router);

@@ -27,10 +27,12 @@ std::optional<ProfileLookup> ProfileLookup::forToken(const ApiRequest& request, 
     if (!user)
         return std::nullopt;
     const QSqlDatabase db = context.database().handle();
-    const std::optional<SandboxProfile> profile =
-        Profiles(db).forUser(*user, Clock::current().nowMs() / 1000);
+    std::optional<SandboxProfile> profile = Profiles(db).forUser(*user, Clock::current().nowMs() / 1000);
     if (!profile)
         return std::nullopt;
+    // An uploaded avatar is kept as a path of this sandbox, whose port changes from run to run.
+    if (profile->headImg.startsWith(QLatin1Char('/')))
+        profile->headImg.prepend(context.origin());
     return ProfileLookup{*user, *profile, int(GoodsLikes(db).latestFirst(user->id).size())};
 }
 

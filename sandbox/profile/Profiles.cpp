@@ -149,3 +149,15 @@ bool Profiles::update(const User& user, const QMap<QString, QString>& fields, qi
     query.addBindValue(user.id);
     return query.exec();
 }
+
+bool Profiles::linkTaobao(const User& user, const QString& nick, qint64 now)
+{
+    if (!forUser(user, now))
+        return false;
+    QSqlQuery query(db_);
+    query.prepare(
+        QStringLiteral("UPDATE profiles SET three_nickname = ?, taobao_au = '1' WHERE user_id = ?"));
+    query.addBindValue(nick);
+    query.addBindValue(user.id);
+    return query.exec();
+}

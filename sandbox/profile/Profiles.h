@@ -26,6 +26,8 @@ public:
     std::optional<SandboxProfile> forUser(const User& user, qint64 now);
     // Stores the editable fields among these; false when the store could not be written.
     bool update(const User& user, const QMap<QString, QString>& fields, qint64 now);
+    // A login with a Taobao account links it: its nick becomes the profile's "three_nickname".
+    bool linkTaobao(const User& user, const QString& nick, qint64 now);
 
 private:
     bool ensureTable();

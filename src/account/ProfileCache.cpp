@@ -130,6 +130,12 @@ void ProfileCache::storeAlipay(const QString& realname, const QString& account)
     announce();
 }
 
+void ProfileCache::storeAreaName(const QString& key, const QString& name)
+{
+    store(key, name);
+    defaults().synchronize();
+}
+
 void ProfileCache::storeArea(const QString& province, const QString& city, const QString& district)
 {
     store(kProvince, province);
@@ -137,6 +143,21 @@ void ProfileCache::storeArea(const QString& province, const QString& city, const
     store(kDistrict, district);
     store(kAddress, province + city + district);
     announce();
+}
+
+ProfileCache::Snapshot ProfileCache::localEdits()
+{
+    Snapshot snapshot;
+    for (const QString& key : {kNickname, kAddress, kProvince, kCity, kDistrict})
+        snapshot.insert(key, value(key));
+    return snapshot;
+}
+
+void ProfileCache::restore(const Snapshot& snapshot)
+{
+    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it)
+        store(it.key(), it.value());
+    defaults().synchronize();
 }
 
 void ProfileCache::clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -65,8 +66,17 @@ public:
     static void storeEmail(const QString& email);
     static void storePhone(const QString& phone);
     static void storeAlipay(const QString& realname, const QString& account);
+    // A name chosen in the area picker ("Province", "City"), stored without an announcement.
+    static void storeAreaName(const QString& key, const QString& name);
     // The chosen area's names; "address" joins them without separators.
     static void storeArea(const QString& province, const QString& city, const QString& district);
+
+    // The values that change only on the device until the profile update has gone through (the
+    // name and the area), a null text for a key not stored.
+    using Snapshot = QMap<QString, QString>;
+    static Snapshot localEdits();
+    // Puts them back, as they were, after the service refused them.
+    static void restore(const Snapshot& snapshot);
 
     // Removes every key of the profile and what was built from it, so that the next user of the
     // device never sees them.

@@ -15,9 +15,11 @@ QVariantMap ProfileRequest::fields()
     return Times::signedFields({{QStringLiteral("token"), LoginToken::read()}});
 }
 
-void ProfileRequest::getUserInfo(const QObject* context, std::function<void(const ProfileModel&)> onProfile)
+void ProfileRequest::getUserInfo(const QObject* context, std::function<void(const ProfileModel&)> onProfile,
+                                 Progress progress)
 {
-    Hud::progress().show();
+    if (progress == Progress::Shown)
+        Hud::progress().show();
     XYNetworkAPI::sharedManager().postResultWithParameter(
         fields(), requestString(),
         [onProfile = std::move(onProfile)](const JsonValue& reply) {

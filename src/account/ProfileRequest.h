@@ -17,8 +17,12 @@ public:
     // "time", "token" (the stored token or the empty text) and "sign" over both.
     static QVariantMap fields();
 
+    // Whether the request shows the progress HUD; a refresh right after a notice leaves it readable.
+    enum class Progress { Shown, Quiet };
+
     // Shows the progress HUD and asks; the profile reaches the block while the context lives, and the
     // block dismisses the HUD once it has shown it. A refusal shows the service's message; a refusal,
     // a success without a profile object and a transport failure dismiss the HUD.
-    static void getUserInfo(const QObject* context, std::function<void(const ProfileModel&)> onProfile);
+    static void getUserInfo(const QObject* context, std::function<void(const ProfileModel&)> onProfile,
+                            Progress progress = Progress::Shown);
 };

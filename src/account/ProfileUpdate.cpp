@@ -1,13 +1,9 @@
 #include "account/ProfileUpdate.h"
 
 #include "account/ProfileCache.h"
+#include "account/UserUpdate.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Hud.h"
-#include "service/JsonValue.h"
-#include "service/LoginToken.h"
-#include "service/ReplySuccess.h"
-#include "service/Times.h"
-#include "service/XYNetworkAPI.h"
 
 namespace {
 // A key that is not stored goes out as the empty text.
@@ -16,47 +12,50 @@ QString stored(const QString& key)
     const QString value = ProfileCache::value(key);
     return value.isNull() ? QString(QLatin1String("")) : value;
 }
-} // namespace
 
-QVariantMap ProfileUpdate::fields(const QString& isPhone)
+// The update's own fields, before the token and the signature.
+QVariantMap values(const QString& isPhone)
 {
     QVariantMap fields{{ProfileCache::kNickname, stored(ProfileCache::kNickname)},
                        {ProfileCache::kEmail, stored(ProfileCache::kEmail)},
-                       {QStringLiteral("token"), LoginToken::read()},
                        {ProfileCache::kAddress, stored(ProfileCache::kAddress)}};
     if (isPhone == QLatin1String("1"))
         fields.insert(ProfileCache::kPhone, stored(ProfileCache::kPhone));
-    return Times::signedFields(fields);
+    return fields;
+}
+} // namespace
+
+QString ProfileUpdate::requestString()
+{
+    return UserUpdate::requestString();
+}
+
+QVariantMap ProfileUpdate::fields(const QString& isPhone)
+{
+    return UserUpdate::fields(values(isPhone));
 }
 
 void ProfileUpdate::postUserInfo(const QString& isPhone, const QObject* context,
-                                 std::function<void()> onUpdated)
+                                 std::function<void()> onUpdated, std::function<void()> onRefused)
 {
     Hud::progress().show();
-    XYNetworkAPI::sharedManager().postResultWithParameter(
-        fields(isPhone), requestString(),
-        [onUpdated = std::move(onUpdated)](const JsonValue& reply) {
-            if (!isNumberOne(reply[QStringLiteral("success")])) {
-                XYNetworkAPI::queryFinishTip(reply);
-                XYNetworkAPI::cancelAllRequest();
-                return;
-            }
-            Hud::progress().dismiss();
-            Hud::progress().showSuccess(kUpdatedText);
-            onUpdated();
-        },
-        [](const QString&) {
-            Hud::progress().dismiss();
-            XYNetworkAPI::cancelAllRequest();
-        },
-        context);
+    UserUpdate::post(values(isPhone), context,
+                     {[onUpdated = std::move(onUpdated)] {
+                          Hud::progress().dismiss();
+                          Hud::progress().showSuccess(kUpdatedText);
+                          onUpdated();
+                      },
+                      std::move(onRefused)});
 }
 
-void ProfileUpdate::observeEditProfile(const QObject* observer, std::function<void()> onUpdated)
+void ProfileUpdate::observeEditProfile(const QObject* observer, std::function<void()> onUpdated,
+                                       std::function<void()> onRefused)
 {
     NotificationCenter::defaultCenter().addObserver(
         observer, ProfileCache::kEditProfile,
-        [observer, onUpdated = std::move(onUpdated)](const Notification& notification) {
-            postUserInfo(notification.userInfo.value(ProfileCache::kIsPhone).toString(), observer, onUpdated);
+        [observer, onUpdated = std::move(onUpdated),
+         onRefused = std::move(onRefused)](const Notification& notification) {
+            postUserInfo(notification.userInfo.value(ProfileCache::kIsPhone).toString(), observer, onUpdated,
+                         onRefused);
         });
 }

@@ -7,22 +7,25 @@
 class QObject;
 
 // The profile update "act=api&ctrl=updateUser" built from the profile cache: how a local change
-// (name, e-mail, phone, area) reaches the service. The profile screen sends it in answer to
-// "EditProfile" and refreshes the cache from the service once it has gone through.
+// (name, area) reaches the service. The profile screen sends it in answer to "EditProfile" and
+// refreshes the cache from the service once it has gone through.
 class ProfileUpdate
 {
 public:
-    static QString requestString() { return QStringLiteral("act=api&ctrl=updateUser"); }
+    static QString requestString();
     static inline const QString kUpdatedText = QStringLiteral("修改成功");
 
     // "nickname", "email", "address" as stored (a key not stored as the empty text), "token", and
     // "phone" only when isPhone is "1", with "time" and "sign" over them all.
     static QVariantMap fields(const QString& isPhone);
 
-    // Shows the progress HUD and sends the update. Success shows "修改成功" and runs the block while
-    // the context lives; a refusal shows the service's message. Local values stay either way.
-    static void postUserInfo(const QString& isPhone, const QObject* context, std::function<void()> onUpdated);
+    // Shows the progress HUD and sends the update. Success shows "修改成功" and runs onUpdated while
+    // the context lives; a refusal shows the service's message and runs onRefused. The cache is not
+    // touched here.
+    static void postUserInfo(const QString& isPhone, const QObject* context, std::function<void()> onUpdated,
+                             std::function<void()> onRefused = {});
 
     // Sends the update for each "EditProfile" while the observer lives, with its "isPhone".
-    static void observeEditProfile(const QObject* observer, std::function<void()> onUpdated);
+    static void observeEditProfile(const QObject* observer, std::function<void()> onUpdated,
+                                   std::function<void()> onRefused = {});
 };

@@ -1,3 +1,4 @@
+#include "AccountRoadTest.h"
 #include "account/ForgetViewController.h"
 #include "account/LoginViewController.h"
 #include "account/RegisterViewController.h"
@@ -10,26 +11,25 @@
 #include "service/LoginToken.h"
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
-#include "support/SandboxUiTest.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
 
 // Registration and reset as a user goes through them against the real sandbox, reading the code
 // from its log as the user would read a message, and logging in with the new password at the end.
-class RegisterRoadTest : public SandboxUiTest
+class RegisterRoadTest : public AccountRoadTest
 {
 protected:
     void SetUp() override
     {
-        SandboxUiTest::SetUp();
+        AccountRoadTest::SetUp();
         RootSwitcher::setHandler([this] { ++rootSwitches; });
     }
 
     void TearDown() override
     {
         RootSwitcher::setHandler({});
-        SandboxUiTest::TearDown();
+        AccountRoadTest::TearDown();
     }
 
     template <typename Screen> Screen* open()
@@ -47,23 +47,6 @@ protected:
         return qobject_cast<Screen*>(nav->topViewController());
     }
 
-    // Asks for a code in the step, reads it from the sandbox's log and has it checked.
-    void proveWithCode(CodeStepView* step, const QString& userName)
-    {
-        step->firstTF()->setText(userName);
-        ASSERT_TRUE(tapButton(QStringLiteral("点击获取验证码")));
-        const QString prefix = QStringLiteral("code for %1: ").arg(userName);
-        ASSERT_TRUE(sandbox_.waitForRequestLog(prefix, 10000));
-        QString code;
-        for (const QString& line : sandbox_.requestLog())
-            if (line.startsWith(prefix))
-                code = line.mid(prefix.size());
-        ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}$")).match(code).hasMatch())
-            << code.toStdString();
-        step->secondTF()->setText(code);
-        ASSERT_TRUE(tapButton(QStringLiteral("确定")));
-    }
-
     void logIn(const QString& userName, const QString& password)
     {
         auto* login = waitForTop<LoginViewController>();
@@ -73,17 +56,6 @@ protected:
         ASSERT_TRUE(tapButton(QStringLiteral("马上登录")));
         ASSERT_TRUE(waitFor([] { return LoginToken::isLoggedIn(); }, 10000));
         EXPECT_EQ(rootSwitches, 1);
-    }
-
-    // A signed request of the test's own, as the client sends it.
-    JsonValue post(const QString& request, const QVariantMap& fields)
-    {
-        std::optional<JsonValue> answer;
-        XYNetworkAPI::sharedManager().postResultWithParameter(
-            Times::signedFields(fields), request, [&](const JsonValue& reply) { answer = reply; },
-            [&](const QString&) { answer = JsonValue(); });
-        EXPECT_TRUE(waitFor([&] { return answer.has_value(); }, 10000));
-        return answer.value_or(JsonValue());
     }
 
     NavigationController* nav = nullptr;

@@ -3,6 +3,8 @@
 #include "sandbox/likes/GoodsLikes.h"
 #include "sandbox/profile/Profiles.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 
 namespace {
@@ -137,4 +139,96 @@ TEST_F(ProfileRoutesTest, TheAccountPagesShowTheTokensUsersFiguresOrAskForTheLog
     EXPECT_TRUE(page(QStringLiteral("mod=wap&act=drawals&ctrl=withdrawal&token=") + kDemo)
                     .contains(QStringLiteral("没有绑定支付宝，请先绑定")))
         << "the withdrawal asks for the Alipay account first";
+}
+
+// A binding the service cannot take is refused with its reason and leaves the profile as it was: a
+// phone number or an address of another account, and a second Alipay account.
+TEST_F(ProfileRoutesTest, UpdateRefusesABindingThatBelongsElsewhereOrIsFinal)
+{
+    Accounts& accounts = server().context().accounts();
+    const auto other = accounts.userForName(QStringLiteral("13700137000"));
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(accounts.addToken(other->id, QStringLiteral("other-token")));
+    client().postSigned(kUpdateUser, {{"token", "other-token"}, {"email", "taken@example.cn"}});
+    client().postSigned(kUpdateUser, {{"token", kDemo}, {"realname", "张三"}, {"zfb_au", "zs@alipay.cn"}});
+    const QJsonObject before = profile().value(QStringLiteral("data")).toObject();
+
+    struct Case
+    {
+        QVariantMap fields;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {{{"phone", "13700137000"}}, "该手机号已绑定其他账号"},
+        {{{"email", "taken@example.cn"}}, "该邮箱已绑定其他账号"},
+        {{{"realname", "李四"}, {"zfb_au", "ls@alipay.cn"}}, "支付宝只能绑定一次，如要更改请联系客服"},
+        {{{"zfb_au", "other@alipay.cn"}}, "支付宝只能绑定一次，如要更改请联系客服"},
+        {{{"realname", "张三"}, {"zfb_au", "zs@alipay.cn"}, {"phone", "13900139000"}}, nullptr},
+        {{{"email", ""}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.keys().join(QLatin1Char(',')).toStdString());
+        QVariantMap fields = c.fields;
+        fields.insert(QStringLiteral("token"), kDemo);
+        const QJsonObject reply = client().postSigned(kUpdateUser, fields).json();
+        EXPECT_EQ(reply.value(QStringLiteral("success")), QJsonValue(c.refusal ? 0 : 1));
+        if (!c.refusal)
+            continue;
+        EXPECT_EQ(reply.value(QStringLiteral("msg")).toString(), QString::fromUtf8(c.refusal));
+        EXPECT_EQ(profile().value(QStringLiteral("data")).toObject(), before);
+    }
+    EXPECT_EQ(profile().value(QStringLiteral("data")).toObject().value(QStringLiteral("phone")).toString(),
+              QStringLiteral("13900139000"))
+        << "the same Alipay account again is no change, so the rest goes through";
+}
+
+// The avatar travels as Base64 in a form field, where "+" and "/" must survive; the picture comes
+// back, byte for byte, from the address the profile gives as "head_img".
+TEST_F(ProfileRoutesTest, AnUploadedAvatarIsServedBackAtTheProfilesHeadImg)
+{
+    QImage noise(420, 420, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(noise.save(&buffer, "PNG"));
+    const QString base64 = QString::fromLatin1(png.toBase64());
+    ASSERT_GT(base64.size(), 300 * 1024) << "several hundred KB, as a phone's picture";
+    ASSERT_TRUE(base64.contains(QLatin1Char('+')) && base64.contains(QLatin1Char('/')));
+
+    const QJsonObject reply = client().postSigned(kUpdateUser, {{"token", kDemo}, {"img", base64}}).json();
+    EXPECT_EQ(reply.value(QStringLiteral("success")), QJsonValue(1));
+    const QString headImg =
+        profile().value(QStringLiteral("data")).toObject().value(QStringLiteral("head_img")).toString();
+    ASSERT_TRUE(headImg.startsWith(server().baseAddress().chopped(2))) << headImg.toStdString();
+    const SandboxReply picture = client().get(headImg);
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(picture.contentType, "image/png");
+    EXPECT_EQ(picture.body, png);
+
+    const QJsonObject notAPicture =
+        client().postSigned(kUpdateUser, {{"token", kDemo}, {"img", QStringLiteral("aGVsbG8+Pz8/")}}).json();
+    EXPECT_EQ(notAPicture.value(QStringLiteral("success")), QJsonValue(0));
+    EXPECT_EQ(notAPicture.value(QStringLiteral("msg")).toString(),
+              QStringLiteral("头像上传失败，请换一张图片"));
+    EXPECT_EQ(profile().value(QStringLiteral("data")).toObject().value(QStringLiteral("head_img")).toString(),
+              headImg);
+    EXPECT_EQ(client().get(server().baseAddress().chopped(2) + QStringLiteral("/avatar?name=../x")).status,
+              404);
+}
+
+TEST_F(ProfileRoutesTest, ATaobaoLoginNamesTheTaobaoAccountInTheProfile)
+{
+    const auto demo = server().context().accounts().userForToken(kDemo);
+    ASSERT_TRUE(demo);
+    EXPECT_TRUE(
+        profile().value(QStringLiteral("data")).toObject().value(QStringLiteral("three_nickname")).isNull());
+    ASSERT_TRUE(
+        Profiles(server().context().database().handle()).linkTaobao(*demo, QStringLiteral("淘气小店"), 1));
+    const QJsonObject data = profile().value(QStringLiteral("data")).toObject();
+    EXPECT_EQ(data.value(QStringLiteral("three_nickname")).toString(), QStringLiteral("淘气小店"));
+    EXPECT_EQ(data.value(QStringLiteral("taobao_au")).toString(), QStringLiteral("1"));
 }
