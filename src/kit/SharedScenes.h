@@ -14,6 +14,7 @@ inline const QString kDisCenterScene = QStringLiteral("DisCenterViewController")
 // Its page address goes in the property "url", set before the push.
 inline const QString kDrawScene = QStringLiteral("DrawViewController");
 inline const QString kShakeHistoryScene = QStringLiteral("ShakeHistoryViewController");
+inline const QString kSecKillScene = QStringLiteral("KLHomeSecKillViewController");
 
 // The order container, a storyboard scene of its own.
 inline const QString kOrderStoryboard = QStringLiteral("OrderStoryboard");

@@ -19,6 +19,11 @@ CountdownLabel::~CountdownLabel()
     MainQueue::cancel(endTimer_);
 }
 
+QLabel* CountdownLabel::timeLabel() const
+{
+    return label_;
+}
+
 void CountdownLabel::setCountDownTime(qreal seconds)
 {
     stop();

@@ -31,7 +31,7 @@ public:
     explicit CountdownLabel(QLabel* label);
     ~CountdownLabel() override;
 
-    QLabel* timeLabel() const { return label_; }
+    QLabel* timeLabel() const;
     QString timeFormat() const { return timeFormat_; }
     void setTimeFormat(const QString& format) { timeFormat_ = format; }
     void setTextBlock(TextBlock block) { textBlock_ = std::move(block); }

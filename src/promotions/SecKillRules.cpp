@@ -1,0 +1,67 @@
+#include "promotions/SecKillRules.h"
+
+#include "platform/ui/CountdownLabel.h"
+#include "promotions/KLSeckillHomeModel.h"
+
+#include <QStringList>
+
+namespace SecKillRules {
+
+namespace {
+const QString kTimeFormat = QStringLiteral("HH:mm:ss");
+constexpr qint64 kSecondsPerDay = 24 * 3600;
+} // namespace
+
+int selectedSessionIndex(const QList<App_Miaosha_Time>& sessions)
+{
+    int selected = 0;
+    for (int i = 0; i < sessions.size(); ++i) {
+        if (isRunning(sessions.at(i).str))
+            selected = i;
+    }
+    return selected;
+}
+
+bool isRunning(const QString& sessionState)
+{
+    return sessionState == kRunning;
+}
+
+bool isSoldOut(const QString& goodsState)
+{
+    return goodsState == QStringLiteral("己抢光");
+}
+
+RowAction rowAction(const QString& goodsState)
+{
+    if (goodsState == kBuyNow)
+        return RowAction::Open;
+    if (goodsState == kNotStarted)
+        return RowAction::NotStarted;
+    if (goodsState == QStringLiteral("已抢完"))
+        return RowAction::SoldOut;
+    return RowAction::Nothing;
+}
+
+QString countdownCaption(const QString& sessionState)
+{
+    return isRunning(sessionState) ? kToEnd : kToStart;
+}
+
+qreal secondsToTarget(const App_Miaosha_Time& session, qint64 nowMs)
+{
+    const QString& target = isRunning(session.str) ? session.end_time : session.start_time;
+    return target.toDouble() - nowMs / 1000.0;
+}
+
+QString countdownText(qint64 seconds)
+{
+    return CountdownLabel::textForSeconds(seconds, kTimeFormat);
+}
+
+QString tappedTitle(const KLSeckillHomeModel& model)
+{
+    return model.app_miaosha_title + QLatin1Char('\t') + model.app_miaosha_title2;
+}
+
+} // namespace SecKillRules
