@@ -29,7 +29,10 @@ bool isRunning(const QString& sessionState)
 
 bool isSoldOut(const QString& goodsState)
 {
-    return goodsState == QStringLiteral("己抢光");
+    // "己抢光" is the service's own spelling; "已抢光" the coupon goods' word for the same.
+    static const QStringList soldOut{QStringLiteral("已抢完"), QStringLiteral("己抢光"),
+                                     QStringLiteral("已抢光")};
+    return soldOut.contains(goodsState);
 }
 
 RowAction rowAction(const QString& goodsState)
@@ -38,7 +41,7 @@ RowAction rowAction(const QString& goodsState)
         return RowAction::Open;
     if (goodsState == kNotStarted)
         return RowAction::NotStarted;
-    if (goodsState == QStringLiteral("已抢完"))
+    if (isSoldOut(goodsState))
         return RowAction::SoldOut;
     return RowAction::Nothing;
 }
@@ -56,7 +59,10 @@ qreal secondsToTarget(const App_Miaosha_Time& session, qint64 nowMs)
 
 QString countdownText(qint64 seconds)
 {
-    return CountdownLabel::textForSeconds(seconds, kTimeFormat);
+    // The clock format alone would wrap at a day and show a slot two days off as hours away.
+    const qint64 days = seconds / kSecondsPerDay;
+    const QString time = CountdownLabel::textForSeconds(seconds % kSecondsPerDay, kTimeFormat);
+    return days > 0 ? QStringLiteral("%1天 %2").arg(days).arg(time) : time;
 }
 
 QString tappedTitle(const KLSeckillHomeModel& model)
