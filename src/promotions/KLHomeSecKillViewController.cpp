@@ -4,6 +4,7 @@
 #include "catalogue/CouponRule.h"
 #include "kit/KLTipsView.h"
 #include "kit/PagedList.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
@@ -15,6 +16,7 @@
 #include "promotions/KLSeckillDataRequestTool.h"
 #include "promotions/SecKillRules.h"
 #include "service/JsonValue.h"
+#include "service/ReplySuccess.h"
 #include "service/Times.h"
 
 namespace {
@@ -52,6 +54,10 @@ KLHomeSecKillViewCell* KLHomeSecKillViewController::sessionPage(int index) const
 void KLHomeSecKillViewController::viewDidLoad()
 {
     SuperViewController::viewDidLoad();
+    // A slot's countdown at zero means a slot has started or ended: the sessions and the shown goods
+    // are asked for again, so that a slot that has begun can be bought.
+    NotificationCenter::defaultCenter().addObserver(this, KLSecKillTitleView::kEndCountDown,
+                                                    [this](const Notification&) { apiRequestHome(); });
     apiRequestHome();
 }
 
@@ -72,8 +78,9 @@ void KLHomeSecKillViewController::apiRequestHome()
 void KLHomeSecKillViewController::homeReplied(const KLSeckillHomeModel& model)
 {
     Hud::progress().dismiss();
+    const QString shown = secKillMainView_ ? model_.app_miaosha_time.value(titleIndex_).time : QString();
     model_ = model;
-    titleIndex_ = SecKillRules::selectedSessionIndex(model.app_miaosha_time);
+    titleIndex_ = SecKillRules::sessionIndexAfterReload(model.app_miaosha_time, shown);
     initializedSubviews();
     if (!model_.app_miaosha_time.isEmpty())
         reloadSelectedSession();
@@ -118,6 +125,7 @@ void KLHomeSecKillViewController::buildSessionPages(int height)
 {
     const int w = mainCollectionView_->width();
     pages_.clear();
+    pagers_.clear();
     for (int i = 0; i < model_.app_miaosha_time.size(); ++i) {
         auto* page = new KLHomeSecKillViewCell(mainCollectionView_->contentView());
         page->setObjectName(QStringLiteral("sessionPage%1").arg(i));
@@ -126,44 +134,49 @@ void KLHomeSecKillViewController::buildSessionPages(int height)
         page->setGoToDetailBlock([this](const KLHSecKillProudctModel& good) { goToDetail(good); });
         page->show();
         pages_.append(page);
+        pagers_.append(makePager(i));
     }
     mainCollectionView_->setContentSize(QSize(static_cast<int>(pages_.size()) * w, height));
-    if (pages_.isEmpty())
-        return;
-    pager_ = new PagedList(
-        pages_.at(titleIndex_)->tableView(),
-        [this](int page, XYNetworkAPI::SuccessBlock onReply, XYNetworkAPI::FailureBlock onFailure) {
-            sendPage(page, std::move(onReply), std::move(onFailure));
-        },
-        [this](const QList<JsonValue>& rows, bool replace) { fileRows(rows, replace); }, secKillMainView_);
-    pager_->setPageSize(KLSeckillDataRequestTool::kPageSize);
-    pager_->setSuccessTest(&KLSeckillDataRequestTool::isSuccess);
-    pager_->setRefusalHandler(
-        [](const JsonValue& reply) { showRefusal(KLSeckillDataRequestTool::refusalText(reply)); });
 }
 
-void KLHomeSecKillViewController::sendPage(int page, XYNetworkAPI::SuccessBlock onReply,
+// Each session pages on its own: its page number, footer and pull-down are its own, and a reply is
+// filed under the session that asked for it, however the user has moved on since.
+PagedList* KLHomeSecKillViewController::makePager(int session)
+{
+    KLHomeSecKillViewCell* page = pages_.at(session);
+    auto* pager = new PagedList(
+        page->tableView(),
+        [this, session](int number, XYNetworkAPI::SuccessBlock onReply,
+                        XYNetworkAPI::FailureBlock onFailure) {
+            sendPage(session, number, std::move(onReply), std::move(onFailure));
+        },
+        [page](const QList<JsonValue>& rows, bool replace) {
+            const QList<KLHSecKillProudctModel> products = KLSeckillDataRequestTool::productsFrom(rows);
+            if (replace)
+                page->setProducts(products);
+            else
+                page->appendProducts(products);
+        },
+        page);
+    pager->setPageSize(KLSeckillDataRequestTool::kPageSize);
+    pager->setShortPageEndsWithNoMoreData(true);
+    pager->setSuccessTest(isTextFormOne);
+    pager->setRefusalHandler(
+        [](const JsonValue& reply) { showRefusal(KLSeckillDataRequestTool::refusalText(reply)); });
+    pager->setRefreshHeader(RefreshHeader::attach(page->tableView(), [pager] { pager->reload(); }));
+    return pager;
+}
+
+void KLHomeSecKillViewController::sendPage(int session, int page, XYNetworkAPI::SuccessBlock onReply,
                                            XYNetworkAPI::FailureBlock onFailure)
 {
     if (page > 1)
         Hud::progress().show();
-    QVariantMap fields{{QStringLiteral("time_"), model_.app_miaosha_time.value(titleIndex_).time},
+    QVariantMap fields{{QStringLiteral("time_"), model_.app_miaosha_time.value(session).time},
                        {QStringLiteral("p"), page},
                        {QStringLiteral("num"), KLSeckillDataRequestTool::kPageSize}};
     KLSeckillDataRequestTool::secKillRequestForProductsWithParams(fields, std::move(onReply),
                                                                   std::move(onFailure), this);
-}
-
-void KLHomeSecKillViewController::fileRows(const QList<JsonValue>& rows, bool replace)
-{
-    KLHomeSecKillViewCell* page = sessionPage(titleIndex_);
-    if (!page)
-        return;
-    const QList<KLHSecKillProudctModel> products = KLSeckillDataRequestTool::productsFrom(rows);
-    if (replace)
-        page->setProducts(products);
-    else
-        page->appendProducts(products);
 }
 
 void KLHomeSecKillViewController::clickedSession(int index)
@@ -194,7 +207,7 @@ void KLHomeSecKillViewController::showSessionTitle(const QString& title)
 void KLHomeSecKillViewController::reloadSelectedSession()
 {
     Hud::progress().show();
-    pager_->reload();
+    pagers_.at(titleIndex_)->reload();
 }
 
 void KLHomeSecKillViewController::goToDetail(const KLHSecKillProudctModel& good)

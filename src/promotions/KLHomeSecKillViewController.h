@@ -42,8 +42,9 @@ private:
     void initializedSubviews();
     void setUpSecKillMainView();
     void buildSessionPages(int height);
-    void sendPage(int page, XYNetworkAPI::SuccessBlock onReply, XYNetworkAPI::FailureBlock onFailure);
-    void fileRows(const QList<JsonValue>& rows, bool replace);
+    PagedList* makePager(int session);
+    void sendPage(int session, int page, XYNetworkAPI::SuccessBlock onReply,
+                  XYNetworkAPI::FailureBlock onFailure);
     void clickedSession(int index);
     void swipeEnded();
     void showSessionTitle(const QString& title);
@@ -58,5 +59,5 @@ private:
     QPointer<KLSecKillTitleView> sTitleView_;
     QPointer<ScrollView> mainCollectionView_;
     QList<KLHomeSecKillViewCell*> pages_;
-    PagedList* pager_ = nullptr;
+    QList<PagedList*> pagers_;
 };

@@ -22,6 +22,15 @@ int selectedSessionIndex(const QList<App_Miaosha_Time>& sessions)
     return selected;
 }
 
+int sessionIndexAfterReload(const QList<App_Miaosha_Time>& sessions, const QString& shownTime)
+{
+    for (int i = 0; !shownTime.isNull() && i < sessions.size(); ++i) {
+        if (sessions.at(i).time == shownTime)
+            return i;
+    }
+    return selectedSessionIndex(sessions);
+}
+
 bool isRunning(const QString& sessionState)
 {
     return sessionState == kRunning;

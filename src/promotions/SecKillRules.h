@@ -23,6 +23,9 @@ inline const QString kToStart = QStringLiteral("距开始:");
 // The last running session, or the first when none runs.
 int selectedSessionIndex(const QList<App_Miaosha_Time>& sessions);
 bool isRunning(const QString& sessionState);
+// After the sessions were asked for again: the session with the label shown before, or the one that
+// opens when it is gone.
+int sessionIndexAfterReload(const QList<App_Miaosha_Time>& sessions, const QString& shownTime);
 
 // The texts the service and the app write for a good that is gone ("己抢光", "已抢完", "已抢光").
 bool isSoldOut(const QString& goodsState);
