@@ -37,11 +37,16 @@ public:
     void setNotifiedAppDir(const QString& dir) { notifiedAppDir_ = dir; }
     const QString& notifiedAppDir() const { return notifiedAppDir_; }
 
+    // The length of a flash-sale slot.
+    void setFlashSlotSeconds(qint64 seconds) { flashSlotSeconds_ = seconds; }
+    qint64 flashSlotSeconds() const { return flashSlotSeconds_; }
+
 private:
     QString dataDir_;
     QString origin_;
     QString storeVersion_;
     QString notifiedAppDir_;
+    qint64 flashSlotSeconds_ = 2 * 3600;
     SandboxDatabase database_;
     std::unique_ptr<Accounts> accounts_;
     std::unique_ptr<WebSessions> webSessions_;

@@ -12,6 +12,7 @@ const QString kFault = QStringLiteral("fault");
 const QString kVerbose = QStringLiteral("verbose");
 const QString kStoreVersion = QStringLiteral("store-version");
 const QString kNotifyApp = QStringLiteral("notify-app");
+const QString kFlashSlotMinutes = QStringLiteral("flash-slot-minutes");
 } // namespace
 
 SandboxOptions SandboxOptions::defaults()
@@ -45,6 +46,10 @@ void SandboxOptions::describe(QCommandLineParser& parser)
          QStringLiteral("The data folder of the app that GET /simulator/push?type=N notifies, as "
                         "rebate-client --push does."),
          QStringLiteral("DIR")},
+        {kFlashSlotMinutes,
+         QStringLiteral(
+             "The length of a flash-sale slot in minutes (default 120); 1 starts a slot every minute."),
+         QStringLiteral("N")},
     });
 }
 
@@ -71,5 +76,14 @@ std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParse
         options.storeVersion = parser.value(kStoreVersion);
     if (parser.isSet(kNotifyApp))
         options.notifyAppDir = QDir::current().absoluteFilePath(parser.value(kNotifyApp));
+    if (parser.isSet(kFlashSlotMinutes)) {
+        bool isNumber = false;
+        options.flashSlotMinutes = parser.value(kFlashSlotMinutes).toInt(&isNumber);
+        if (!isNumber || options.flashSlotMinutes < 1) {
+            *error =
+                QStringLiteral("the flash-sale slot length must be a whole number of minutes, 1 or more");
+            return std::nullopt;
+        }
+    }
     return options;
 }

@@ -22,6 +22,8 @@ struct SandboxOptions
     QString storeVersion = QStringLiteral("1.0.0");
     // The data folder of the app that "/simulator/push" notifies.
     QString notifyAppDir;
+    // The length of a flash-sale slot; one minute brings a slot's start within a minute.
+    int flashSlotMinutes = 120;
 
     // The defaults: port 8610, the folder "sandbox-data" in the working folder, the configured salt.
     static SandboxOptions defaults();

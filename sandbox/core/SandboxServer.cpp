@@ -37,6 +37,7 @@ SandboxServer::SandboxServer(SandboxOptions options, QObject* parent)
 {
     context_.setStoreVersion(options_.storeVersion);
     context_.setNotifiedAppDir(options_.notifyAppDir);
+    context_.setFlashSlotSeconds(options_.flashSlotMinutes * 60);
     Routes::installAll(router_, context_.images());
 }
 
