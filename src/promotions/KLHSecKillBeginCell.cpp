@@ -61,6 +61,7 @@ void KLHSecKillBeginCell::setModel(const KLHSecKillProudctModel& model)
     const bool soldOut = SecKillRules::isSoldOut(model.str);
     stateButton()->setBackgroundColor(soldOut ? UIColor::colorWithHexString(QStringLiteral("eeeeee"))
                                               : kAccent);
+    stateButton()->setTitleColor(soldOut ? QColor(0x99, 0x99, 0x99) : QColor(Qt::white));
     stateButton()->setEnabled(!soldOut);
     rebateLabel_->setText(QStringLiteral("再返%1").arg(model.fcommission));
     soldCountLabel_->setText(QStringLiteral("已抢%1件").arg(model.goods_sales));
@@ -74,16 +75,28 @@ void KLHSecKillBeginCell::layoutSubviews()
 {
     KLHSecKillPublicCell::layoutSubviews();
     const QRect button = stateButton()->geometry();
-    const QRect listPrice = originalPriceLabel()->geometry();
-    rebateLabel_->adjustSize();
-    rebateLabel_->setGeometry(listPrice.right() + 1 + kMargin,
-                              realPriceLabel()->geometry().bottom() + 1 - rebateLabel_->height(),
-                              qMin(rebateLabel_->width(), button.width()), rebateLabel_->height());
     const int barWidth = qMax(0, button.left() - kBarGap - textLeft());
     progressView_->setGeometry(textLeft(), pictureBottom() - kBarHeight, barWidth, kBarHeight);
     soldCountLabel_->setGeometry(progressView_->geometry());
     const int couponHeight = couponLabel_->sizeHint().height();
     couponLabel_->setGeometry(textLeft(), progressView_->y() - couponHeight, barWidth, couponHeight);
+    liftPricesAbove(couponLabel_->y());
+    const QRect listPrice = originalPriceLabel()->geometry();
+    rebateLabel_->adjustSize();
+    rebateLabel_->setGeometry(listPrice.right() + 1 + kMargin,
+                              realPriceLabel()->geometry().bottom() + 1 - rebateLabel_->height(),
+                              qMin(rebateLabel_->width(), button.width()), rebateLabel_->height());
+}
+
+// Under a two-line title the prices would run into the coupon text: they rise to end above it.
+void KLHSecKillBeginCell::liftPricesAbove(int top)
+{
+    const int overlap = realPriceLabel()->geometry().bottom() + 1 - top;
+    if (overlap <= 0)
+        return;
+    for (QWidget* price :
+         {static_cast<QWidget*>(realPriceLabel()), static_cast<QWidget*>(originalPriceLabel())})
+        price->move(price->x(), price->y() - overlap);
 }
 
 void KLHSecKillBeginCell::paintEvent(QPaintEvent*)

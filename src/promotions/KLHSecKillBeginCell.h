@@ -30,6 +30,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void liftPricesAbove(int top);
+
     KLHSecKillProudctModel model_;
     QLabel* rebateLabel_;
     CustomProgress* progressView_;

@@ -52,7 +52,7 @@ KLSecKillTitleView::KLSecKillTitleView(QWidget* parent)
 void KLSecKillTitleView::setTitle(const QString& title, const QString& subTitle, const QString& starTime,
                                   const QString& endTime)
 {
-    titleLabel_->setText(title);
+    title_ = title;
     subscribeLabel_->setText(SecKillRules::countdownCaption(subTitle));
     App_Miaosha_Time session;
     session.str = subTitle;
@@ -77,8 +77,6 @@ void KLSecKillTitleView::paintEvent(QPaintEvent*)
 void KLSecKillTitleView::layoutLabels()
 {
     const int h = height();
-    titleLabel_->adjustSize();
-    titleLabel_->move(kMargin, (h - titleLabel_->height()) / 2);
     timeLabel_->adjustSize();
     const int timeWidth = timeLabel_->width() + 2 * kTimePadding;
     timeLabel_->setGeometry(width() - kMargin - timeWidth, (h - timeLabel_->height()) / 2, timeWidth,
@@ -87,4 +85,9 @@ void KLSecKillTitleView::layoutLabels()
     subscribeLabel_->adjustSize();
     subscribeLabel_->move(timeLabel_->x() - kCaptionGap - subscribeLabel_->width(),
                           (h - subscribeLabel_->height()) / 2);
+    // Both titles together may be longer than the room left of the countdown.
+    const int room = qMax(0, subscribeLabel_->x() - kCaptionGap - kMargin);
+    titleLabel_->setText(titleLabel_->fontMetrics().elidedText(title_, Qt::ElideRight, room));
+    titleLabel_->adjustSize();
+    titleLabel_->move(kMargin, (h - titleLabel_->height()) / 2);
 }

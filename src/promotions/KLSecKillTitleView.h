@@ -35,6 +35,7 @@ protected:
 private:
     void layoutLabels();
 
+    QString title_;
     QLabel* titleLabel_;
     QLabel* subscribeLabel_;
     QLabel* timeLabel_;
