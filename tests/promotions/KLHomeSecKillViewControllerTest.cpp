@@ -263,3 +263,27 @@ TEST_F(KLHomeSecKillViewControllerTest, ACountdownReachingZeroReloadsTheSessions
     ASSERT_TRUE(tapFirstRow(2));
     EXPECT_NE(qobject_cast<ALBBDetailsViewController*>(nav->viewControllers().value(2)), nullptr);
 }
+
+TEST_F(KLHomeSecKillViewControllerTest, RefusalsShowTheServicesMessageAndKeepWhatIsShown)
+{
+    server.setReplyWhere(kGoods, QStringLiteral("time_"), QStringLiteral("10"),
+                         Reply::json(R"({"success":"0","msg":"活动已结束"})"));
+    open();
+    tapSession(0);
+    ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("活动已结束")); }));
+    EXPECT_TRUE(rowsOf(0).isEmpty());
+    EXPECT_EQ(rowsOf(1).size(), 20);
+    EXPECT_FALSE(Hud::progress().isVisible());
+}
+
+TEST_F(KLHomeSecKillViewControllerTest, ARefusedSessionListBuildsNothing)
+{
+    server.setReply(kHome, Reply::json(R"({"success":0,"msg":"秒杀暂停"})"));
+    auto sale = std::make_unique<KLHomeSecKillViewController>();
+    screen = sale.get();
+    nav->pushViewController(std::move(sale), false);
+    ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("秒杀暂停")); }));
+    EXPECT_EQ(screen->scheduleToolView(), nullptr);
+    EXPECT_TRUE(screen->title().isEmpty());
+    EXPECT_EQ(requestsOf(kGoods), 0);
+}
