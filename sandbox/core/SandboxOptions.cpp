@@ -10,9 +10,9 @@ const QString kPort = QStringLiteral("port");
 const QString kData = QStringLiteral("data");
 const QString kFault = QStringLiteral("fault");
 const QString kVerbose = QStringLiteral("verbose");
+const QString kFlashSlotMinutes = QStringLiteral("flash-slot-minutes");
 const QString kStoreVersion = QStringLiteral("store-version");
 const QString kNotifyApp = QStringLiteral("notify-app");
-const QString kFlashSlotMinutes = QStringLiteral("flash-slot-minutes");
 } // namespace
 
 SandboxOptions SandboxOptions::defaults()
