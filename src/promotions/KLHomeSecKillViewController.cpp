@@ -106,7 +106,8 @@ void KLHomeSecKillViewController::setUpSecKillMainView()
     scheduleToolView_->selectedTimeAtIndex(titleIndex_);
     sTitleView_ = new KLSecKillTitleView(secKillMainView_);
     sTitleView_->setGeometry(0, kBarHeight, w, kTitleHeight);
-    showSessionTitle(model_.app_miaosha_title2);
+    if (!model_.app_miaosha_time.isEmpty())
+        showSessionTitle(model_.app_miaosha_title2);
     const int top = kBarHeight + kTitleHeight;
     mainCollectionView_ = new ScrollView(secKillMainView_);
     mainCollectionView_->setObjectName(QStringLiteral("mainCollectionView"));

@@ -135,6 +135,13 @@ protected:
         return count;
     }
 
+    // Gives a goods request that should not go out time to show up.
+    bool goodsAskedForAfterAWhile() const
+    {
+        waitFor([] { return false; }, 100);
+        return requestsOf(kGoods) > 0;
+    }
+
     RefreshFooter* footerOf(int session) const
     {
         return screen->sessionPage(session)->tableView()->findChild<RefreshFooter*>();
@@ -286,4 +293,17 @@ TEST_F(KLHomeSecKillViewControllerTest, ARefusedSessionListBuildsNothing)
     EXPECT_EQ(screen->scheduleToolView(), nullptr);
     EXPECT_TRUE(screen->title().isEmpty());
     EXPECT_EQ(requestsOf(kGoods), 0);
+}
+
+TEST_F(KLHomeSecKillViewControllerTest, NoSessionsShowTheTitleAnEmptyBarAndAskForNoGoods)
+{
+    server.setReply(kHome, Reply::json(R"({"success":"1","data":{"app_miaosha_time":[]}})"));
+    auto sale = std::make_unique<KLHomeSecKillViewController>();
+    screen = sale.get();
+    nav->pushViewController(std::move(sale), false);
+    ASSERT_TRUE(waitFor([this] { return screen->scheduleToolView() != nullptr; }));
+    EXPECT_EQ(screen->title(), QStringLiteral("限时闪购"));
+    EXPECT_EQ(screen->scheduleToolView()->itemAt(0), nullptr);
+    EXPECT_TRUE(screen->sTitleView()->timeLabel()->text().isEmpty());
+    EXPECT_FALSE(goodsAskedForAfterAWhile());
 }
