@@ -57,13 +57,19 @@ void KLHomeSecKillViewController::viewDidLoad()
     // A slot's countdown at zero means a slot has started or ended: the sessions and the shown goods
     // are asked for again, so that a slot that has begun can be bought.
     NotificationCenter::defaultCenter().addObserver(this, KLSecKillTitleView::kEndCountDown,
-                                                    [this](const Notification&) { apiRequestHome(); });
+                                                    [this](const Notification&) { requestSessions(); });
     apiRequestHome();
 }
 
 void KLHomeSecKillViewController::apiRequestHome()
 {
     Hud::progress().show();
+    requestSessions();
+}
+
+// Without the progress HUD: a reload at a slot's start comes while the user may be on another page.
+void KLHomeSecKillViewController::requestSessions()
+{
     KLSeckillDataRequestTool::secKillRequestForHomeWithParams(
         Times::GetParamDic(),
         [this](const KLSeckillDataRequestTool::HomeResult& result) {
@@ -77,12 +83,18 @@ void KLHomeSecKillViewController::apiRequestHome()
 
 void KLHomeSecKillViewController::homeReplied(const KLSeckillHomeModel& model)
 {
-    Hud::progress().dismiss();
-    const QString shown = secKillMainView_ ? model_.app_miaosha_time.value(titleIndex_).time : QString();
+    const bool reloading = secKillMainView_ != nullptr;
+    const QString shown = reloading ? model_.app_miaosha_time.value(titleIndex_).time : QString();
     model_ = model;
     titleIndex_ = SecKillRules::sessionIndexAfterReload(model.app_miaosha_time, shown);
     initializedSubviews();
-    if (!model_.app_miaosha_time.isEmpty())
+    if (model_.app_miaosha_time.isEmpty()) {
+        Hud::progress().dismiss();
+        return;
+    }
+    if (reloading)
+        pagers_.at(titleIndex_)->reload();
+    else
         reloadSelectedSession();
 }
 

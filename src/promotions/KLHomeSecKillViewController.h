@@ -38,6 +38,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void requestSessions();
     void homeReplied(const KLSeckillHomeModel& model);
     void initializedSubviews();
     void setUpSecKillMainView();

@@ -260,6 +260,7 @@ TEST_F(KLHomeSecKillViewControllerTest, ACountdownReachingZeroReloadsTheSessions
     EXPECT_EQ(requestsOf(kHome), 1);
     advance(2000);
     ASSERT_TRUE(waitFor([this] { return requestsOf(kHome) == 2; }));
+    EXPECT_FALSE(Hud::progress().isVisible()) << "the reload goes on quietly";
     ASSERT_TRUE(waitFor([this] {
         return screen->sessionPage(2) && !screen->sessionPage(2)->products().isEmpty() &&
                screen->sessionPage(2)->products().first().str == QStringLiteral("马上抢");
