@@ -5,6 +5,7 @@
 #include "sandbox/area/AreaRoutes.h"
 #include "sandbox/catalogue/CatalogueRoutes.h"
 #include "sandbox/feedback/FeedbackRoutes.h"
+#include "sandbox/flashsale/FlashSaleRoutes.h"
 #include "sandbox/footprints/FootPrintRoutes.h"
 #include "sandbox/goods/GoodsRoutes.h"
 #include "sandbox/likes/LikeRoutes.h"
@@ -43,6 +44,7 @@ void installAll(Router& router, ImageLibrary& images)
     SimulatorRoutes::install(router);
     MessageRoutes::install(router);
     FeedbackRoutes::install(router);
+    FlashSaleRoutes::install(router);
 }
 
 } // namespace Routes

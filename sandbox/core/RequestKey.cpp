@@ -19,7 +19,8 @@ RequestKey RequestKey::fromString(const QString& requestString)
 QString RequestKey::text() const
 {
     const QString head = mod_.isEmpty() ? QString() : QStringLiteral("mod=") + mod_ + u'&';
-    return head + QStringLiteral("act=") + act_ + QStringLiteral("&ctrl=") + ctrl_;
+    const QString tail = ctrl_.isEmpty() ? QString() : QStringLiteral("&ctrl=") + ctrl_;
+    return head + QStringLiteral("act=") + act_ + tail;
 }
 
 SuccessType RequestKey::familySuccessType() const

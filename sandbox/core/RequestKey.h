@@ -14,9 +14,10 @@ public:
     static RequestKey fromQuery(const QUrlQuery& query);
     static RequestKey fromString(const QString& requestString);
 
-    bool isValid() const { return !act_.isEmpty() && !ctrl_.isEmpty(); }
+    // An act with its ctrl, or a module's act alone ("mod=appapi&act=dgmiaosha").
+    bool isValid() const { return !act_.isEmpty() && (!ctrl_.isEmpty() || !mod_.isEmpty()); }
     QString mod() const { return mod_; }
-    // The normal form: "mod=…&" only when mod is not empty, then "act=…&ctrl=…".
+    // The normal form: "mod=…&" only when mod is not empty, then "act=…", then "&ctrl=…" when there is one.
     QString text() const;
     // The type of "success" the service answers with for this family of requests.
     SuccessType familySuccessType() const;

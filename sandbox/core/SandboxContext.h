@@ -31,6 +31,9 @@ public:
     // "http://127.0.0.1:N/?", followed by request strings.
     QString baseAddress() const { return origin_ + QStringLiteral("/?"); }
     QString imageUrl(const QString& name) const { return origin_ + ImageLibrary::pathOf(name); }
+    // The length of a flash-sale slot.
+    void setFlashSlotSeconds(qint64 seconds) { flashSlotSeconds_ = seconds; }
+    qint64 flashSlotSeconds() const { return flashSlotSeconds_; }
     // The app's version that the store look-up offers.
     void setStoreVersion(const QString& version) { storeVersion_ = version; }
     const QString& storeVersion() const { return storeVersion_; }
@@ -51,4 +54,5 @@ private:
     std::unique_ptr<Accounts> accounts_;
     std::unique_ptr<WebSessions> webSessions_;
     ImageLibrary images_;
+    qint64 flashSlotSeconds_ = 2 * 3600;
 };

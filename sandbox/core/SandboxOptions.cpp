@@ -10,6 +10,7 @@ const QString kPort = QStringLiteral("port");
 const QString kData = QStringLiteral("data");
 const QString kFault = QStringLiteral("fault");
 const QString kVerbose = QStringLiteral("verbose");
+const QString kFlashSlotMinutes = QStringLiteral("flash-slot-minutes");
 const QString kStoreVersion = QStringLiteral("store-version");
 const QString kNotifyApp = QStringLiteral("notify-app");
 const QString kOrderStage = QStringLiteral("order-stage-seconds");
@@ -64,6 +65,10 @@ void SandboxOptions::describe(QCommandLineParser& parser)
          QStringLiteral("The data folder of the app that GET /simulator/push?type=N notifies, as "
                         "rebate-client --push does."),
          QStringLiteral("DIR")},
+        {kFlashSlotMinutes,
+         QStringLiteral(
+             "The length of a flash-sale slot in minutes (default 120); 1 starts a slot every minute."),
+         QStringLiteral("N")},
     });
 }
 
@@ -104,5 +109,14 @@ std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParse
     }
     if (parser.isSet(kNotifyApp))
         options.notifyAppDir = QDir::current().absoluteFilePath(parser.value(kNotifyApp));
+    if (parser.isSet(kFlashSlotMinutes)) {
+        bool isNumber = false;
+        options.flashSlotMinutes = parser.value(kFlashSlotMinutes).toInt(&isNumber);
+        if (!isNumber || options.flashSlotMinutes < 1) {
+            *error =
+                QStringLiteral("the flash-sale slot length must be a whole number of minutes, 1 or more");
+            return std::nullopt;
+        }
+    }
     return options;
 }

@@ -19,6 +19,8 @@ struct SandboxOptions
     QString salt;
     FaultSwitches faults;
     bool verbose = false;
+    // The length of a flash-sale slot; one minute brings a slot's start within a minute.
+    int flashSlotMinutes = 120;
     // The app's version that the store look-up offers; the client's own by default, so no update card.
     QString storeVersion = QStringLiteral("1.0.0");
     // The data folder of the app that "/simulator/push" notifies.

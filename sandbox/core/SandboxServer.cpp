@@ -35,6 +35,7 @@ SandboxServer::SandboxServer(SandboxOptions options, QObject* parent)
     : QAbstractHttpServer(parent), options_(std::move(options)), context_(options_.dataDir),
       dispatcher_(context_, router_, options_.faults, options_.salt)
 {
+    context_.setFlashSlotSeconds(options_.flashSlotMinutes * 60);
     context_.setStoreVersion(options_.storeVersion);
     context_.setNotifiedAppDir(options_.notifyAppDir);
     context_.setOrderStageSeconds(options_.orderStageSeconds);

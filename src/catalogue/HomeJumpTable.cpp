@@ -2,10 +2,10 @@
 
 #include "catalogue/CatalogueScenes.h"
 #include "catalogue/HightRebatesViewController.h"
-#include "catalogue/KLHomeSecKillViewController.h"
 #include "catalogue/ShakeViewController.h"
 #include "catalogue/ShopRebatesViewController.h"
 #include "kit/MyWebViewController.h"
+#include "kit/SharedScenes.h"
 #include "kit/SuperViewController.h"
 #include "kit/secondViewController.h"
 #include "platform/foundation/Log.h"
@@ -71,7 +71,7 @@ Jump shake(const QString& title)
 // Pushed as it is, the tab bar staying.
 Jump flashSale()
 {
-    return {std::make_unique<KLHomeSecKillViewController>()};
+    return {Storyboard::instantiate(SharedScenes::kCodeStoryboard, SharedScenes::kSecKillScene)};
 }
 
 Jump tradePage(const QString& url, const QString& title, bool animated = true)

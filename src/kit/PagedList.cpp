@@ -73,7 +73,7 @@ void PagedList::replied(int page, const JsonValue& reply)
     if (rows.size() >= pageSize_)
         installFooter(page == 1);
     else
-        removeFooter();
+        endShortPage(page);
     Hud::progress().dismiss();
     Q_EMIT pageArrived(page, static_cast<int>(rows.size()));
 }
@@ -119,6 +119,14 @@ void PagedList::installFooter(bool reloaded)
     }
     if (list_)
         footer_ = RefreshFooter::attach(list_, guarded(this, [this] { loadMore(); }));
+}
+
+void PagedList::endShortPage(int page)
+{
+    if (page > 1 && shortPageEndsWithNoMoreData_ && footer_)
+        footer_->endRefreshingWithNoMoreData();
+    else
+        removeFooter();
 }
 
 void PagedList::removeFooter()

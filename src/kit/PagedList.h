@@ -28,9 +28,10 @@ class JsonValue;
 //   "success", its "data" holds the rows. Rows go to the owner's rows block, page 1 replacing the
 //   rows shown; then a page of pageSize rows or more (10 unless set) installs the load-more footer
 //   (unless it is there; a reload also ends its no-more-data state), a shorter one removes it, and
-//   the progress HUD is dismissed. An empty later page shows the info text "没有更多数据了" and puts
-//   the footer into its no-more-data state. An empty first page empties the list (the rows block with
-//   no rows), removes the footer and shows the owner's empty text as an info text.
+//   the progress HUD is dismissed. A list may ask for a shorter later page to put the footer into
+//   its no-more-data state instead (setShortPageEndsWithNoMoreData). An empty later page shows the info text
+//   "没有更多数据了" and puts the footer into its no-more-data state. An empty first page empties the list
+//   (the rows block with no rows), removes the footer and shows the owner's empty text as an info text.
 // - Any other reply goes to the refusal handler: unless set, XYNetworkAPI::queryFinishTip, then
 //   cancelAllRequest. A transport failure calls cancelAllRequest (the client then shows the error).
 // - Every reply and failure ends the refreshing of the footer and of the header given to
@@ -58,6 +59,8 @@ public:
     void setEmptyText(const QString& text) { emptyText_ = text; }
     // The rows of a full page: a page this long may have a next one.
     void setPageSize(int rows) { pageSize_ = rows; }
+    // A later page shorter than pageSize leaves the footer saying there is no more, not removed.
+    void setShortPageEndsWithNoMoreData(bool ends) { shortPageEndsWithNoMoreData_ = ends; }
     void setSuccessTest(SuccessTest test) { successTest_ = std::move(test); }
     void setRefusalHandler(RefusalBlock handler) { refusalHandler_ = std::move(handler); }
     // The list's pull-to-refresh header, whose refreshing each reply ends.
@@ -84,6 +87,7 @@ private:
     void endRefreshing();
     void installFooter(bool reloaded);
     void removeFooter();
+    void endShortPage(int page);
 
     QPointer<ScrollView> list_;
     Sender sender_;
@@ -92,6 +96,7 @@ private:
     RefusalBlock refusalHandler_;
     QString emptyText_;
     int pageSize_ = kDefaultPageSize;
+    bool shortPageEndsWithNoMoreData_ = false;
     QPointer<RefreshHeader> header_;
     QPointer<RefreshFooter> footer_;
     int page_ = 0;

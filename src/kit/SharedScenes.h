@@ -9,6 +9,7 @@ inline const QString kCodeStoryboard = QStringLiteral("Code");
 inline const QString kMsgCenterScene = QStringLiteral("MsgCenterViewController");
 inline const QString kMyLikeScene = QStringLiteral("MyLikeViewController");
 inline const QString kMyFootPrintScene = QStringLiteral("MyFootPrintViewController");
+inline const QString kSecKillScene = QStringLiteral("KLHomeSecKillViewController");
 inline const QString kInviteScene = QStringLiteral("InviteViewController");
 inline const QString kDisCenterScene = QStringLiteral("DisCenterViewController");
 // Its page address goes in the property "url", set before the push.

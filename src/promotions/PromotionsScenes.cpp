@@ -2,10 +2,13 @@
 
 #include "kit/SharedScenes.h"
 #include "platform/ui/Storyboard.h"
+#include "promotions/KLHomeSecKillViewController.h"
 #include "promotions/ShakeHistoryViewController.h"
 
 void registerPromotionsScenes()
 {
     Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kShakeHistoryScene,
                               [] { return std::make_unique<ShakeHistoryViewController>(); });
+    Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kSecKillScene,
+                              [] { return std::make_unique<KLHomeSecKillViewController>(); });
 }

@@ -3,7 +3,6 @@
 #include "catalogue/BrandListTBViewController.h"
 #include "catalogue/CatalogueScenes.h"
 #include "catalogue/HightRebatesViewController.h"
-#include "catalogue/KLHomeSecKillViewController.h"
 #include "catalogue/ShakeViewController.h"
 #include "catalogue/ShopRebatesViewController.h"
 #include "kit/MyWebViewController.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "promotions/PromotionsScenes.h"
 #include "service/LoginToken.h"
 #include "service/ServerSettings.h"
 #include "support/UiTest.h"
@@ -68,6 +68,7 @@ protected:
     {
         UiTest::SetUp();
         registerCatalogueScenes();
+        registerPromotionsScenes();
     }
 
     static void setReducedInterface(bool reduced)

@@ -334,3 +334,20 @@ TEST_F(PagedListTest, ARefusalCanBeLeftSilent)
     EXPECT_FALSE(Hud::message().isVisible());
     EXPECT_EQ(failures, 1);
 }
+
+TEST_F(PagedListTest, AShortLaterPageCanLeaveTheFooterSayingNoMore)
+{
+    pages->setShortPageEndsWithNoMoreData(true);
+    pages->reload();
+    sent.last().reply(goods(10));
+    EXPECT_EQ(pages->footer()->state(), RefreshFooter::State::Idle);
+    pages->loadMore();
+    sent.last().reply(goods(5));
+    ASSERT_NE(pages->footer(), nullptr);
+    EXPECT_EQ(pages->footer()->state(), RefreshFooter::State::NoMoreData);
+    EXPECT_EQ(shown.size(), 15);
+    // A first page as short still installs no footer.
+    pages->reload();
+    sent.last().reply(goods(5));
+    EXPECT_EQ(pages->footer(), nullptr);
+}

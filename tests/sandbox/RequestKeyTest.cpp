@@ -13,10 +13,13 @@ TEST(RequestKey, NamesARequestByModActAndCtrlAlone)
                           Case{"ctrl=getIcon&act=api", "act=api&ctrl=getIcon"},
                           Case{"act=api&ctrl=is_app&token=abc", "act=api&ctrl=is_app"},
                           Case{"mod=appapi&act=appset&ctrl=getset", "mod=appapi&act=appset&ctrl=getset"},
-                          Case{"mod=&act=duomai&ctrl=get&t=1", "act=duomai&ctrl=get"}}) {
+                          Case{"mod=&act=duomai&ctrl=get&t=1", "act=duomai&ctrl=get"},
+                          Case{"mod=appapi&act=dgmiaosha", "mod=appapi&act=dgmiaosha"}}) {
         EXPECT_EQ(RequestKey::fromString(QLatin1String(c.query)).text(), QLatin1String(c.key)) << c.query;
     }
     EXPECT_FALSE(RequestKey::fromString(QStringLiteral("act=api")).isValid());
+    // The flash sale's sessions are asked for by a module's act alone.
+    EXPECT_TRUE(RequestKey::fromString(QStringLiteral("mod=appapi&act=dgmiaosha")).isValid());
 }
 
 TEST(RequestKey, DistributionAndCouponGoodsFamiliesAnswerTheTextOne)

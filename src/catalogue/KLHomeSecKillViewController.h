@@ -1,9 +1,0 @@
-#pragma once
-
-#include "kit/SuperViewController.h"
-
-// The flash-sale screen.
-class KLHomeSecKillViewController : public SuperViewController
-{
-    Q_OBJECT
-};

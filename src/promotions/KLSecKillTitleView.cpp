@@ -1,0 +1,93 @@
+#include "promotions/KLSecKillTitleView.h"
+
+#include "kit/UIColorHex.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/CountdownLabel.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageLibrary.h"
+#include "platform/ui/ImageView.h"
+#include "promotions/SecKillRules.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+constexpr int kMargin = 15;
+constexpr int kCaptionGap = 10;
+constexpr int kTimePadding = 12;
+constexpr qreal kDigitSpacing = 2;
+
+QLabel* makeLabel(QWidget* parent, const QString& objectName)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setFont(Font::systemFontOfSize(14));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+} // namespace
+
+KLSecKillTitleView::KLSecKillTitleView(QWidget* parent)
+    : QWidget(parent), titleLabel_(makeLabel(this, QStringLiteral("titleLabel"))),
+      subscribeLabel_(makeLabel(this, QStringLiteral("subscribeLabel"))),
+      timeLabel_(makeLabel(this, QStringLiteral("timeLabel"))), timeBackground_(new ImageView(this)),
+      mztimeLabel_(new CountdownLabel(timeLabel_))
+{
+    timeBackground_->setImage(ImageLibrary::named(QStringLiteral("home_seckill_se_time")));
+    timeBackground_->lower();
+    QPalette palette = timeLabel_->palette();
+    palette.setColor(QPalette::WindowText, QColor(134, 135, 136));
+    timeLabel_->setPalette(palette);
+    // The gaps around the colons read wider than the digits' own.
+    QFont spaced = timeLabel_->font();
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, kDigitSpacing);
+    timeLabel_->setFont(spaced);
+    mztimeLabel_->setTextBlock(&SecKillRules::countdownText);
+    mztimeLabel_->setTickBlock([this](QLabel*) { layoutLabels(); });
+    mztimeLabel_->setEndBlock(
+        [] { NotificationCenter::defaultCenter().postNotificationName(KLSecKillTitleView::kEndCountDown); });
+}
+
+void KLSecKillTitleView::setTitle(const QString& title, const QString& subTitle, const QString& starTime,
+                                  const QString& endTime)
+{
+    title_ = title;
+    subscribeLabel_->setText(SecKillRules::countdownCaption(subTitle));
+    App_Miaosha_Time session;
+    session.str = subTitle;
+    session.start_time = starTime;
+    session.end_time = endTime;
+    mztimeLabel_->setCountDownTime(SecKillRules::secondsToTarget(session, Clock::current().nowMs()));
+    layoutLabels();
+}
+
+void KLSecKillTitleView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutLabels();
+}
+
+void KLSecKillTitleView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(0, height() - 1, width(), 1, UIColor::colorWithHexString(QStringLiteral("eeeeee")));
+}
+
+void KLSecKillTitleView::layoutLabels()
+{
+    const int h = height();
+    timeLabel_->adjustSize();
+    const int timeWidth = timeLabel_->width() + 2 * kTimePadding;
+    timeLabel_->setGeometry(width() - kMargin - timeWidth, (h - timeLabel_->height()) / 2, timeWidth,
+                            timeLabel_->height());
+    timeBackground_->setGeometry(timeLabel_->x(), (h - 26) / 2, timeWidth, 26);
+    subscribeLabel_->adjustSize();
+    subscribeLabel_->move(timeLabel_->x() - kCaptionGap - subscribeLabel_->width(),
+                          (h - subscribeLabel_->height()) / 2);
+    // Both titles together may be longer than the room left of the countdown.
+    const int room = qMax(0, subscribeLabel_->x() - kCaptionGap - kMargin);
+    titleLabel_->setText(titleLabel_->fontMetrics().elidedText(title_, Qt::ElideRight, room));
+    titleLabel_->adjustSize();
+    titleLabel_->move(kMargin, (h - titleLabel_->height()) / 2);
+}
