@@ -11,6 +11,7 @@
 #include "sandbox/pages/PageRoutes.h"
 #include "sandbox/profile/ProfileRoutes.h"
 #include "sandbox/search/SearchRoutes.h"
+#include "sandbox/social/SocialRoutes.h"
 #include "sandbox/startup/StartupRoutes.h"
 #include "sandbox/wap/WapRoutes.h"
 
@@ -31,6 +32,7 @@ void installAll(Router& router, ImageLibrary& images)
     RegisterRoutes::install(router);
     ProfileRoutes::install(router);
     SearchRoutes::install(router);
+    SocialRoutes::install(router, images);
 }
 
 } // namespace Routes

@@ -6,6 +6,7 @@
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/profile/ProfileLookup.h"
 #include "sandbox/profile/Profiles.h"
+#include "sandbox/social/PhoneBinding.h"
 #include "sandbox/wap/WapBalancePage.h"
 #include "sandbox/wap/WapMemberGradePage.h"
 #include "sandbox/wap/WapWithdrawalPage.h"
@@ -28,6 +29,8 @@ ApiReply updateUser(const ApiRequest& request)
     const auto found = ProfileLookup::forToken(request, request.field(QStringLiteral("token")));
     if (!found)
         return ApiReply::refusal(kLoginFirst);
+    if (const auto refused = PhoneBinding::apply(request, *found))
+        return ApiReply::refusal(*refused);
     if (!Profiles(request.context().database().handle())
              .update(found->user, request.fields(), Clock::current().nowMs() / 1000))
         return ApiReply::refusal(QStringLiteral("修改失败，请稍后再试"));

@@ -8,8 +8,8 @@
 #include "platform/sdk/WeChatApi.h"
 #include "platform/sdk/WeChatOAuth.h"
 #include "platform/sdk/WeiboApi.h"
-#include "service/ServiceConfig.h"
 #include "service/SdkKeys.h"
+#include "service/ServiceConfig.h"
 
 #include <utility>
 
@@ -56,8 +56,7 @@ QUrl BQLAuthEngine::qqApiHost()
     return host("qqApiUrl");
 }
 
-BQLAuthEngine::BQLAuthEngine()
-    : tencentOAuth_(std::make_unique<TencentOAuth>(SdkKeys::qqAppId(), this))
+BQLAuthEngine::BQLAuthEngine() : tencentOAuth_(std::make_unique<TencentOAuth>(SdkKeys::qqAppId(), this))
 {
     tencentOAuth_->setRedirectURI(serviceHost().toString());
 }
@@ -84,8 +83,8 @@ void BQLAuthEngine::authLoginQQWithSuccess(SuccessBlock success, FailureBlock fa
 {
     setBlocks(std::move(success), std::move(failure));
     tencentOAuth_->setServerUrl(qqApiHost());
-    tencentOAuth_->authorize({QStringLiteral("get_user_info"), QStringLiteral("get_simple_userinfo"),
-                              QStringLiteral("add_t")});
+    tencentOAuth_->authorize(
+        {QStringLiteral("get_user_info"), QStringLiteral("get_simple_userinfo"), QStringLiteral("add_t")});
 }
 
 void BQLAuthEngine::onResp(const BaseResp& resp)

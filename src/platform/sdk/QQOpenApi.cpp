@@ -10,8 +10,8 @@ void getUserInfo(const Grant& grant, std::function<void(const APIResponse&)> ans
 {
     HttpClient http;
     http.setTimeoutMs(20000);
-    http.setAcceptableContentTypes({QStringLiteral("application/json"), QStringLiteral("text/plain"),
-                                    QStringLiteral("text/html")});
+    http.setAcceptableContentTypes(
+        {QStringLiteral("application/json"), QStringLiteral("text/plain"), QStringLiteral("text/html")});
     http.get(
         grant.host.resolved(QUrl(QString::fromLatin1(kUserInfoPath))),
         {{QStringLiteral("access_token"), grant.accessToken},
@@ -23,7 +23,9 @@ void getUserInfo(const Grant& grant, std::function<void(const APIResponse&)> ans
             const int ret = body.isObject() ? reply.value(QStringLiteral("ret")).toInt() : -1;
             answered({ret, reply, ret == 0 ? QString() : reply.value(QStringLiteral("msg")).toString()});
         },
-        [answered](const QString& description) { answered({-1, {}, description}); });
+        [answered](const QString& description) {
+            answered({-1, {}, description});
+        });
 }
 
 } // namespace QQOpenApi

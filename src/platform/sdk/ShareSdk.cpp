@@ -86,14 +86,16 @@ void ShareSdk::openSignIn(QUrl page, const QString& platform, ViewController* ov
     query.addQueryItem(QStringLiteral("redirect_uri"), redirect.toString());
     page.setQuery(query);
     QUrl cancelled = redirect;
-    cancelled.setQuery(QUrlQuery{{QStringLiteral("state"), state_}, {QStringLiteral("error"), QStringLiteral("cancel")}});
+    cancelled.setQuery(
+        QUrlQuery{{QStringLiteral("state"), state_}, {QStringLiteral("error"), QStringLiteral("cancel")}});
     SignInPage::open(
         page, cancelled,
         [this, answered = std::move(answered)](const QUrl& answer) {
             const QUrlQuery query(answer);
             if (query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != state_)
                 finish({Failed, {}, {}});
-            else if (query.hasQueryItem(QStringLiteral("error")) || query.hasQueryItem(QStringLiteral("errCode")))
+            else if (query.hasQueryItem(QStringLiteral("error")) ||
+                     query.hasQueryItem(QStringLiteral("errCode")))
                 finish({Cancelled, {}, {}});
             else
                 answered(query);
@@ -127,14 +129,15 @@ void ShareSdk::loginWithQQ(ViewController* over)
                             {QStringLiteral("scope"), QStringLiteral("get_user_info")}});
     openSignIn(page, QString::fromLatin1(kQQ), over, [this](const QUrlQuery& answer) {
         const QString openId = answer.queryItemValue(QStringLiteral("openid"), QUrl::FullyDecoded);
-        QQOpenApi::getUserInfo(
-            {qqHost_, qq_.appId, answer.queryItemValue(QStringLiteral("access_token"), QUrl::FullyDecoded), openId},
-            [this, openId](const APIResponse& response) {
-                if (response.retCode == 0)
-                    finish({Success, openId, response.jsonResponse});
-                else
-                    finish({Failed, {}, {}});
-            });
+        QQOpenApi::getUserInfo({qqHost_, qq_.appId,
+                                answer.queryItemValue(QStringLiteral("access_token"), QUrl::FullyDecoded),
+                                openId},
+                               [this, openId](const APIResponse& response) {
+                                   if (response.retCode == 0)
+                                       finish({Success, openId, response.jsonResponse});
+                                   else
+                                       finish({Failed, {}, {}});
+                               });
     });
 }
 

@@ -83,9 +83,8 @@ bool TencentOAuth::getUserInfo()
 {
     if (accessToken_.isEmpty())
         return false;
-    QQOpenApi::getUserInfo({serverUrl_, appId_, accessToken_, openId_},
-                           [delegate = delegate_](const APIResponse& response) {
-                               delegate->getUserInfoResponse(response);
-                           });
+    QQOpenApi::getUserInfo(
+        {serverUrl_, appId_, accessToken_, openId_},
+        [delegate = delegate_](const APIResponse& response) { delegate->getUserInfoResponse(response); });
     return true;
 }

@@ -44,8 +44,8 @@ bool WeChatApi::sendReq(const SendAuthReq& req)
                             {QStringLiteral("state"), req.state},
                             {QStringLiteral("redirect_uri"), redirect.toString()}});
     QUrl cancelled = redirect;
-    cancelled.setQuery(QUrlQuery{{QStringLiteral("errCode"), QStringLiteral("-2")},
-                                 {QStringLiteral("state"), req.state}});
+    cancelled.setQuery(
+        QUrlQuery{{QStringLiteral("errCode"), QStringLiteral("-2")}, {QStringLiteral("state"), req.state}});
     SignInPage::open(page, cancelled, &SignInPage::answerToApp);
     return true;
 }

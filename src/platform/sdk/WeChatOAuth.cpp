@@ -10,8 +10,8 @@ HttpClient client()
     HttpClient http;
     http.setTimeoutMs(20000);
     // WeChat answers its JSON as plain text.
-    http.setAcceptableContentTypes({QStringLiteral("application/json"), QStringLiteral("text/json"),
-                                    QStringLiteral("text/plain")});
+    http.setAcceptableContentTypes(
+        {QStringLiteral("application/json"), QStringLiteral("text/json"), QStringLiteral("text/plain")});
     return http;
 }
 
@@ -35,21 +35,22 @@ QString refusalOf(const QJsonValue& body)
 
 void WeChatOAuth::exchange(const App& app, const QString& code, Success success, Failure failure)
 {
-    client().get(endpoint(app.host, kTokenPath),
-                 {{QStringLiteral("appid"), app.appId},
-                  {QStringLiteral("secret"), app.secret},
-                  {QStringLiteral("code"), code},
-                  {QStringLiteral("grant_type"), QStringLiteral("authorization_code")}},
-                 nullptr,
-                 [app, success, failure](const QJsonValue& body) {
-                     const QString refusal = refusalOf(body);
-                     if (!refusal.isEmpty()) {
-                         failure(refusal);
-                         return;
-                     }
-                     fetchUserInfo(app, body.toObject(), success, failure);
-                 },
-                 failure);
+    client().get(
+        endpoint(app.host, kTokenPath),
+        {{QStringLiteral("appid"), app.appId},
+         {QStringLiteral("secret"), app.secret},
+         {QStringLiteral("code"), code},
+         {QStringLiteral("grant_type"), QStringLiteral("authorization_code")}},
+        nullptr,
+        [app, success, failure](const QJsonValue& body) {
+            const QString refusal = refusalOf(body);
+            if (!refusal.isEmpty()) {
+                failure(refusal);
+                return;
+            }
+            fetchUserInfo(app, body.toObject(), success, failure);
+        },
+        failure);
 }
 
 void WeChatOAuth::fetchUserInfo(const App& app, const QJsonObject& token, Success success, Failure failure)
