@@ -41,7 +41,8 @@ HttpAnswer authorizePage(const QUrlQuery& query, const SandboxContext& context)
     }
     const QUrl cancelled = SocialSignInPage::answer(
         redirect, {{QStringLiteral("error"), QStringLiteral("cancel")}, {QStringLiteral("state"), state}});
-    return HttpAnswer::html(SocialSignInPage::html(kQQ, QStringLiteral("#12b7f5"), people, cancelled));
+    return HttpAnswer::html(
+        SocialSignInPage::html(context.origin(), kQQ, QStringLiteral("#12b7f5"), people, cancelled));
 }
 
 HttpAnswer userInfo(const QUrlQuery& query, const SandboxContext& context)

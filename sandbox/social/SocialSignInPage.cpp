@@ -1,5 +1,6 @@
 #include "sandbox/social/SocialSignInPage.h"
 
+#include "platform/sdk/SignInWebViewController.h"
 #include "sandbox/web/MobilePage.h"
 
 namespace SocialSignInPage {
@@ -19,14 +20,15 @@ QString style(const QString& accent)
         .arg(accent);
 }
 
-QString link(const QUrl& url)
+QString link(const QString& origin, const QUrl& answer)
 {
-    return MobilePage::escaped(url.toString(QUrl::FullyEncoded));
+    return MobilePage::escaped(
+        SignInWebViewController::answerAddress(QUrl(origin), answer).toString(QUrl::FullyEncoded));
 }
 } // namespace
 
-QString html(const QString& platformName, const QString& accent, const QList<Choice>& people,
-             const QUrl& cancelled)
+QString html(const QString& origin, const QString& platformName, const QString& accent,
+             const QList<Choice>& people, const QUrl& cancelled)
 {
     QString body =
         QStringLiteral(
@@ -37,10 +39,11 @@ QString html(const QString& platformName, const QString& accent, const QList<Cho
         body += QStringLiteral("<a class=\"person\" id=\"person%1\" href=\"%2\"><img src=\"%3\" alt=\"\">"
                                "以 %4 的身份登录</a>")
                     .arg(i)
-                    .arg(link(person.answer), MobilePage::escaped(person.avatarUrl),
+                    .arg(link(origin, person.answer), MobilePage::escaped(person.avatarUrl),
                          MobilePage::escaped(person.nickname));
     }
-    body += QStringLiteral("<a class=\"cancel\" id=\"cancel\" href=\"%1\">取消</a>").arg(link(cancelled));
+    body +=
+        QStringLiteral("<a class=\"cancel\" id=\"cancel\" href=\"%1\">取消</a>").arg(link(origin, cancelled));
     return MobilePage::render(platformName + QStringLiteral("登录"), style(accent), body);
 }
 
@@ -56,6 +59,18 @@ QUrl answer(const QUrl& redirect, const QList<std::pair<QString, QString>>& item
 QString item(const QUrlQuery& query, const char* key)
 {
     return query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+}
+
+QString answerPage(const QUrl& answer)
+{
+    const QString address = answer.toString(QUrl::FullyEncoded);
+    return MobilePage::render(
+        QStringLiteral("返回应用"), {},
+        QStringLiteral(
+            "<div class=\"card\"><h2>返回省钱返利</h2><p>把这个地址交给正在运行的应用：</p>"
+            "<pre style=\"white-space:pre-wrap;word-break:break-all\">rebate-client --open-url '%1'</pre>"
+            "</div>")
+            .arg(MobilePage::escaped(address)));
 }
 
 QString refusal(const QString& platformName, const QString& reason)

@@ -45,7 +45,8 @@ HttpAnswer authorizePage(const QUrlQuery& query, const SandboxContext& context)
     }
     const QUrl cancelled = SocialSignInPage::answer(
         redirect, {{QStringLiteral("errCode"), QStringLiteral("-2")}, {QStringLiteral("state"), state}});
-    return HttpAnswer::html(SocialSignInPage::html(kWeChat, QStringLiteral("#1aad19"), people, cancelled));
+    return HttpAnswer::html(
+        SocialSignInPage::html(context.origin(), kWeChat, QStringLiteral("#1aad19"), people, cancelled));
 }
 
 HttpAnswer accessToken(const QUrlQuery& query, const SandboxContext&)

@@ -84,7 +84,8 @@ protected:
         const QRegularExpressionMatch match =
             QRegularExpression(QStringLiteral("id=\"person0\" href=\"([^\"]*)\"")).match(html);
         EXPECT_TRUE(match.hasMatch()) << html.toStdString();
-        return QUrl(match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
+        const QUrl link(match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
+        return QUrl(QUrlQuery(link).queryItemValue(QStringLiteral("address"), QUrl::FullyDecoded));
     }
 
     static bool weChatAnswers(const QUrl& answer)

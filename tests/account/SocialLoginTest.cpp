@@ -6,6 +6,7 @@
 #include "platform/foundation/Configuration.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/sdk/SignInPage.h"
+#include "platform/sdk/SignInWebViewController.h"
 #include "platform/sdk/WeChatApi.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
@@ -120,8 +121,10 @@ protected:
         const QRegularExpression link(QStringLiteral("id=\"person%1\" href=\"([^\"]*)\"").arg(person));
         const QRegularExpressionMatch match = link.match(html);
         EXPECT_TRUE(match.hasMatch()) << html.toStdString();
-        return QUrl(match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
-                    QUrl::StrictMode);
+        // The button goes to the stand-in's answer address, which carries the app's answer.
+        const QUrl button(match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
+        EXPECT_FALSE(SignInWebViewController(shown.page, {}, {}).allowsNavigation(button));
+        return QUrl(QUrlQuery(button).queryItemValue(QStringLiteral("address"), QUrl::FullyDecoded));
     }
 
     void answer(const ShownPage& shown, const QUrl& url)

@@ -8,6 +8,8 @@
 #include "platform/ui/WebAddress.h"
 #include "platform/ui/WebView.h"
 
+#include <QUrlQuery>
+
 SignInWebViewController::SignInWebViewController(QUrl page, QUrl cancelled, AnswerHandler answered)
     : page_(std::move(page)), cancelled_(std::move(cancelled)), answered_(std::move(answered))
 {
@@ -36,11 +38,25 @@ void SignInWebViewController::viewDidLoad()
     web->load(page_);
 }
 
+QUrl SignInWebViewController::answerAddress(const QUrl& origin, const QUrl& answer)
+{
+    QUrl address = origin.resolved(QUrl(QString::fromLatin1(kAnswerPath)));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("address"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(answer.toString(QUrl::FullyEncoded))));
+    address.setQuery(query);
+    return address;
+}
+
 bool SignInWebViewController::allowsNavigation(const QUrl& url)
 {
-    if (WebAddress::isWebAddress(url))
+    if (!WebAddress::isWebAddress(url)) {
+        answer(url);
+        return false;
+    }
+    if (!WebAddress::sameOrigin(url, page_) || url.path() != QLatin1String(kAnswerPath))
         return true;
-    answer(url);
+    answer(QUrl(QUrlQuery(url).queryItemValue(QStringLiteral("address"), QUrl::FullyDecoded)));
     return false;
 }
 

@@ -8,9 +8,10 @@
 class WebView;
 
 // The web screen of a sign-in page that stands in for another app (WeChat, QQ) or for the share
-// SDK's own sign-in. The page answers by going to an address outside the web (the app's scheme):
-// that address is the answer, reported once, and the screen closes. Leaving the screen first, by
-// its back button or a pop, reports the given cancel answer instead.
+// SDK's own sign-in. The page answers by going to its origin's answer address,
+// "/connect/answer?address=ANSWER" (the web engine shows the navigation hook no scheme it cannot
+// load, so the app's own address rides along): ANSWER is reported once and the screen closes.
+// Leaving the screen first, by its back button or a pop, reports the given cancel answer instead.
 class SignInWebViewController : public ViewController
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     void close();
 
     static QString backButtonName() { return QStringLiteral("signInBackButton"); }
+    static constexpr auto kAnswerPath = "/connect/answer";
+    // The page's address that carries the answer.
+    static QUrl answerAddress(const QUrl& origin, const QUrl& answer);
 
 protected:
     void loadView() override;
