@@ -8,6 +8,7 @@
 #include "platform/ui/WebAddress.h"
 #include "platform/ui/WebView.h"
 
+#include <QCoreApplication>
 #include <QUrlQuery>
 
 SignInWebViewController::SignInWebViewController(QUrl page, QUrl cancelled, AnswerHandler answered)
@@ -61,13 +62,13 @@ bool SignInWebViewController::allowsNavigation(const QUrl& url)
 }
 
 // The answer reaches the app on the next turn of the event loop, after the page has let go of the
-// navigation, as another app's answer would.
+// navigation, as another app's answer would; the screen may be gone by then, the app is not.
 void SignInWebViewController::answer(const QUrl& url)
 {
     if (over_)
         return;
     over_ = true;
-    MainQueue::async(nullptr, [answered = answered_, url] {
+    MainQueue::async(QCoreApplication::instance(), [answered = answered_, url] {
         if (answered)
             answered(url);
     });
