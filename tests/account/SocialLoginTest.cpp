@@ -356,3 +356,17 @@ TEST_F(SocialLoginTest, AShareAnswerDuringASignInIsIgnored)
     answer(pages_[0], personAnswer(pages_[0]));
     EXPECT_TRUE(waitFor([this] { return socialLogins() == 1; }));
 }
+
+// A platform's profile may lack a nickname, an avatar or an area: the request still goes, with them
+// empty.
+TEST_F(SocialLoginTest, MissingProfileFieldsAreSentEmpty)
+{
+    LoginViewController* login = open();
+    login->postToThirdLogin(QStringLiteral("OPENID"), QString(), {}, QString(), QString(),
+                            LoginViewController::QQ);
+    const ScriptedServer::Request& sent = lastSocialLogin();
+    for (const char* key : {"nickname", "figureurl_qq_2", "user_address"}) {
+        EXPECT_TRUE(sent.hasField(QString::fromLatin1(key))) << key;
+        EXPECT_EQ(sent.field(QString::fromLatin1(key)), QString("")) << key;
+    }
+}
