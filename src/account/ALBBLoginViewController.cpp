@@ -2,6 +2,7 @@
 
 #include "account/ALBBLoginReport.h"
 #include "kit/MyWebViewController.h"
+#include "platform/foundation/Guarded.h"
 #include "platform/foundation/Log.h"
 #include "platform/sdk/MarketplacePages.h"
 #include "platform/sdk/TradeLoginService.h"
@@ -135,16 +136,16 @@ void ALBBLoginViewController::showLoginH5_RootView_BackConfig()
     window_->setRootViewController(std::make_unique<ViewController>());
     window_->makeKeyAndVisible();
     // No alert on this road: the log tells, and the window goes.
-    service.showLogin(
-        window_->rootViewController(),
-        [this](const TradeSession& session) {
-            Log::write(ALBBLoginReport::userMessage(session));
-            releaseWindow();
-        },
-        [this](const TradeError& error) {
-            Log::write(QStringLiteral("登录失败:%1").arg(error.description));
-            releaseWindow();
-        });
+    service.showLogin(window_->rootViewController(),
+                      guarded(this,
+                              [this](const TradeSession& session) {
+                                  Log::write(ALBBLoginReport::userMessage(session));
+                                  releaseWindow();
+                              }),
+                      guarded(this, [this](const TradeError& error) {
+                          Log::write(QStringLiteral("登录失败:%1").arg(error.description));
+                          releaseWindow();
+                      }));
 }
 
 void ALBBLoginViewController::logout()
