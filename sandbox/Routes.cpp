@@ -18,6 +18,7 @@
 #include "sandbox/profile/ProfileRoutes.h"
 #include "sandbox/search/SearchRoutes.h"
 #include "sandbox/simulator/SimulatorRoutes.h"
+#include "sandbox/social/SocialRoutes.h"
 #include "sandbox/startup/StartupRoutes.h"
 #include "sandbox/wap/WapRoutes.h"
 
@@ -45,6 +46,7 @@ void installAll(Router& router, ImageLibrary& images)
     MessageRoutes::install(router);
     FeedbackRoutes::install(router);
     FlashSaleRoutes::install(router);
+    SocialRoutes::install(router, images);
 }
 
 } // namespace Routes

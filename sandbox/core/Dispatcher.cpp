@@ -5,6 +5,8 @@
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/core/SignatureCheck.h"
 
+#include <QJsonObject>
+
 namespace {
 // What a broken PHP back end answers.
 const QByteArray kNotJsonBody =
@@ -22,6 +24,11 @@ HttpAnswer withFaults(HttpAnswer answer, const FaultPlan& faults)
 {
     if (faults.status500)
         return HttpAnswer::html(serverErrorPage(), 500);
+    if (faults.status404)
+        return HttpAnswer::notFound();
+    if (faults.errcode)
+        return HttpAnswer::json(
+            {{QStringLiteral("errcode"), 40029}, {QStringLiteral("errmsg"), QStringLiteral("invalid code")}});
     if (faults.notJson)
         answer.body = kNotJsonBody;
     return answer;
@@ -66,8 +73,18 @@ Dispatcher::Outcome Dispatcher::handle(const IncomingRequest& request)
     if (const auto name = ImageLibrary::nameInPath(request.url.path()))
         return handleImage(request, *name);
     if (const Router::PathHandler* handler = router_.findPath(request.url.path()))
-        return plain(request, (*handler)(QUrlQuery(request.url), context_));
+        return handlePath(request, *handler);
     return plain(request, HttpAnswer::notFound());
+}
+
+Dispatcher::Outcome Dispatcher::handlePath(const IncomingRequest& request, const Router::PathHandler& handler)
+{
+    const FaultPlan faults = faults_.planForPath(request.url.path());
+    Outcome outcome = plain(request, withFaults(handler(QUrlQuery(request.url), context_), faults));
+    if (!faults.isEmpty())
+        outcome.logLine += QStringLiteral(" fault=") + faults.describe();
+    outcome.delayMs = faults.delayMs;
+    return outcome;
 }
 
 Dispatcher::Outcome Dispatcher::handleImage(const IncomingRequest& request, const QString& name)

@@ -36,6 +36,7 @@ public:
     static QString unknownRequest() { return QStringLiteral("未知请求"); }
 
 private:
+    Outcome handlePath(const IncomingRequest& request, const Router::PathHandler& handler);
     Outcome handleImage(const IncomingRequest& request, const QString& name);
     Outcome handleApi(const IncomingRequest& request);
     ApiReply replyFor(const Router::Route* route, const SignatureVerdict& verdict, const FaultPlan& faults,

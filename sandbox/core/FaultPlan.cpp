@@ -31,6 +31,8 @@ bool FaultPlan::add(const QString& fault)
     bool* flag = fault == QLatin1String("status500")     ? &status500
                  : fault == QLatin1String("notjson")     ? &notJson
                  : fault == QLatin1String("successtype") ? &flipSuccessType
+                 : fault == QLatin1String("status404")   ? &status404
+                 : fault == QLatin1String("errcode")     ? &errcode
                                                          : nullptr;
     if (flag)
         *flag = true;
@@ -48,6 +50,10 @@ QString FaultPlan::describe() const
         parts.append(QStringLiteral("notjson"));
     if (flipSuccessType)
         parts.append(QStringLiteral("successtype"));
+    if (status404)
+        parts.append(QStringLiteral("status404"));
+    if (errcode)
+        parts.append(QStringLiteral("errcode"));
     if (msg)
         parts.append(kMsg + *msg);
     return parts.join(u',');

@@ -11,10 +11,16 @@ struct FaultPlan
     bool status500 = false;
     bool notJson = false;
     bool flipSuccessType = false;
+    bool status404 = false;
+    bool errcode = false;
     std::optional<QString> msg;
 
-    bool isEmpty() const { return delayMs == 0 && !status500 && !notJson && !flipSuccessType && !msg; }
-    // Reads one fault ("delay:25", "status500", "notjson", "successtype", "msg:TEXT") into the plan.
+    bool isEmpty() const
+    {
+        return delayMs == 0 && !status500 && !notJson && !flipSuccessType && !status404 && !errcode && !msg;
+    }
+    // Reads one fault ("delay:25", "status500", "status404", "notjson", "successtype", "errcode",
+    // "msg:TEXT") into the plan.
     bool add(const QString& fault);
     // "delay:25,msg:…", as the request log shows it.
     QString describe() const;

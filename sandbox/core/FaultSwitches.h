@@ -15,6 +15,8 @@ public:
     // Returns false, with the reason in error, for a spec that names no request or no known fault.
     bool add(const QString& spec, QString* error);
     FaultPlan planFor(const RequestKey& key) const { return plans_.value(key.text()); }
+    // Faults of a path outside the service's requests ("/sns/userinfo=errcode").
+    FaultPlan planForPath(const QString& path) const { return pathPlans_.value(path); }
     // Every request that carries a token is refused with loggedInElsewhereMessage().
     bool loggedInElsewhere() const { return loggedInElsewhere_; }
     static QString loggedInElsewhereMessage()
@@ -25,6 +27,9 @@ public:
     static QString helpText();
 
 private:
+    bool addPath(const QString& spec);
+
     QHash<QString, FaultPlan> plans_;
+    QHash<QString, FaultPlan> pathPlans_;
     bool loggedInElsewhere_ = false;
 };

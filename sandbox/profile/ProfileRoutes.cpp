@@ -8,6 +8,7 @@
 #include "sandbox/profile/BindingRules.h"
 #include "sandbox/profile/ProfileLookup.h"
 #include "sandbox/profile/Profiles.h"
+#include "sandbox/social/PhoneBinding.h"
 #include "sandbox/wap/WapBalancePage.h"
 #include "sandbox/wap/WapMemberGradePage.h"
 #include "sandbox/wap/WapWithdrawalPage.h"
@@ -34,6 +35,8 @@ ApiReply updateUser(const ApiRequest& request)
         return ApiReply::refusal(kLoginFirst);
     const QSqlDatabase db = request.context().database().handle();
     if (const auto refused = BindingRules::refusal(db, found->profile, request.fields()))
+        return ApiReply::refusal(*refused);
+    if (const auto refused = PhoneBinding::apply(request, *found))
         return ApiReply::refusal(*refused);
     QMap<QString, QString> fields = request.fields();
     if (fields.contains(kImg)) {

@@ -139,6 +139,8 @@ bool CodeStepView::checkcodeMethod()
         UIView::kr_shake(secondTF_);
         return isConfirm_;
     }
+    if (checkGate_ && !checkGate_())
+        return isConfirm_;
     const QVariantMap fields = Times::signedFields(
         {{QStringLiteral("username"), firstTF_->text()}, {QStringLiteral("captch"), secondTF_->text()}});
     Hud::progress().show(QStringLiteral("正在验证验证码..."));

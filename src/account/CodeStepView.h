@@ -4,6 +4,7 @@
 #include "account/SingleRequest.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class Button;
@@ -35,6 +36,8 @@ public:
     CountdownButton* getBtn() const { return getBtn_; }
     bool isConfirm() const { return isConfirm_; }
     void setType(int type) { type_ = type; }
+    // Asked once the inputs pass, just before the check is sent: false keeps it from being sent.
+    void setCheckGate(std::function<bool()> gate) { checkGate_ = std::move(gate); }
 
     void clickBtnMethod(QAbstractButton* sender);
     // Whether the first field holds an acceptable value; shows why not.
@@ -63,6 +66,7 @@ private:
     CountdownButton* getBtn_ = nullptr;
     bool isConfirm_ = false;
     std::optional<int> type_;
+    std::function<bool()> checkGate_;
     SingleRequest codeRequest_;
     SingleRequest checkRequest_;
 };

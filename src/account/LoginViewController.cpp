@@ -1,6 +1,7 @@
 #include "account/LoginViewController.h"
 
 #include "account/AccountField.h"
+#include "account/BQLAuthEngine.h"
 #include "account/BlindTidViewController.h"
 #include "account/ForgetViewController.h"
 #include "account/LoginSession.h"
@@ -10,7 +11,11 @@
 #include "kit/SessionPage.h"
 #include "kit/UIViewKRLayout.h"
 #include "kit/WebLoginRoute.h"
+#include "platform/foundation/Guarded.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/sdk/InstalledApps.h"
 #include "platform/sdk/QQApi.h"
+#include "platform/sdk/ShareSdk.h"
 #include "platform/sdk/TradeLoginService.h"
 #include "platform/sdk/WeChatApi.h"
 #include "platform/ui/Button.h"
@@ -22,9 +27,12 @@
 #include "service/JsonValue.h"
 #include "service/KRKit.h"
 #include "service/LoginToken.h"
+#include "service/SdkKeys.h"
+#include "service/ServiceConfig.h"
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
 
+#include <QJsonObject>
 #include <QLineEdit>
 
 namespace {
@@ -56,6 +64,12 @@ struct SocialFields
     const char* avatar;
     const char* address;
 };
+
+// A missing or odd value of a platform's profile is sent as the empty text.
+QString textOf(const QJsonObject& user, const char* key)
+{
+    return JsonValue(user.value(QString::fromLatin1(key))).text();
+}
 
 SocialFields socialFields(int type)
 {
@@ -91,6 +105,7 @@ void LoginViewController::viewDidLoad()
     initFields();
     initButtons();
     initAccountRow();
+    configureShareSdk();
     loginSuccessCallback_ = [this](const TradeSession& session) {
         userId_ = session.userId;
         userNikeName_ = session.nick;
@@ -101,6 +116,19 @@ void LoginViewController::viewDidLoad()
     loginFailedCallback_ = [](const TradeError&) {
         Hud::progress().showInfo(QStringLiteral("用户取消了登录"));
     };
+}
+
+// The share SDK signs in where the WeChat or QQ app is missing, with the keys the app gave it at launch
+// and the service's web address as the link.
+void LoginViewController::configureShareSdk()
+{
+    const QString link = QUrl(kServiceBaseURL()).adjusted(QUrl::RemoveQuery | QUrl::RemovePath).toString();
+    ShareSdk& share = ShareSdk::shared();
+    share.setWXAppId(SdkKeys::weChatAppId(), SdkKeys::weChatAppSecret(), link);
+    share.openNewSinaSSO(SdkKeys::weiboAppKey(), SdkKeys::weiboAppSecret(), link);
+    share.setQQWithAppId(SdkKeys::qqAppId(), SdkKeys::qqAppKey(), link);
+    share.setSupportWebView(true);
+    share.setSignInHosts(BQLAuthEngine::weChatApiHost(), BQLAuthEngine::qqApiHost());
 }
 
 QLineEdit* LoginViewController::addField(int y, const QString& placeholder)
@@ -254,13 +282,93 @@ void LoginViewController::postToThirdLogin(const QString& userId, const QString&
 
 void LoginViewController::showTBLogin()
 {
-    TradeLoginService::shared().showLogin(this, loginSuccessCallback_, loginFailedCallback_);
+    if (!beginSignIn())
+        return;
+    TradeLoginService::shared().showLogin(
+        this,
+        [this](const TradeSession& session) {
+            signingIn_ = false;
+            loginSuccessCallback_(session);
+        },
+        [this](const TradeError& error) {
+            signingIn_ = false;
+            loginFailedCallback_(error);
+        });
 }
 
-// WeChat and QQ sign in through the social sign-in engine, which is not here yet.
-void LoginViewController::clickToLoginWithWeChatMethod() {}
+bool LoginViewController::beginSignIn()
+{
+    if (signingIn_)
+        return false;
+    signingIn_ = true;
+    return true;
+}
 
-void LoginViewController::clickToLoginWithQQMethod() {}
+// With the WeChat app, through the engine; without it, through the share SDK's web sign-in. Either
+// way the account id is the person's open id.
+void LoginViewController::clickToLoginWithWeChatMethod()
+{
+    if (!beginSignIn())
+        return;
+    if (WeChatApi::shared().isWXAppInstalled()) {
+        BQLAuthEngine::shared().authLoginWeChatWithSuccess(
+            guarded(this,
+                    [this](const QJsonObject& user) {
+                        signingIn_ = false;
+                        postToThirdLogin(textOf(user, "openid"), textOf(user, "nickname"), {}, {},
+                                         textOf(user, "headimgurl"), WeChat);
+                    }),
+            guarded(this, [this](const AuthError& error) { signInFailed(error); }));
+        return;
+    }
+    ShareSdk::shared().login(QString::fromLatin1(ShareSdk::kWeChatSession), this,
+                             guarded(this, [this](const ShareSdk::SocialResponse& response) {
+                                 signingIn_ = false;
+                                 if (response.responseCode != ShareSdk::Success)
+                                     return;
+                                 const QJsonObject& user = response.thirdPlatformUserProfile;
+                                 postToThirdLogin(response.usid, textOf(user, "nickname"), {}, {},
+                                                  textOf(user, "headimgurl"), WeChat);
+                             }));
+}
+
+// With the QQ app, through the engine, which keeps the open id of the sign-in; without it, through the
+// share SDK's web sign-in.
+void LoginViewController::clickToLoginWithQQMethod()
+{
+    if (!beginSignIn())
+        return;
+    if (InstalledApps::canOpenURL(QUrl(QStringLiteral("mqq://")))) {
+        BQLAuthEngine::shared().authLoginQQWithSuccess(
+            guarded(this,
+                    [this](const QJsonObject& user) {
+                        signingIn_ = false;
+                        postQQLogin(UserDefaults::standardUserDefaults().stringForKey(
+                                        QString::fromLatin1(BQLAuthEngine::kOpenIdKey)),
+                                    user);
+                    }),
+            guarded(this, [this](const AuthError& error) { signInFailed(error); }));
+        return;
+    }
+    ShareSdk::shared().login(QString::fromLatin1(ShareSdk::kQQ), this,
+                             guarded(this, [this](const ShareSdk::SocialResponse& response) {
+                                 signingIn_ = false;
+                                 if (response.responseCode == ShareSdk::Success)
+                                     postQQLogin(response.usid, response.thirdPlatformUserProfile);
+                             }));
+}
+
+void LoginViewController::postQQLogin(const QString& openId, const QJsonObject& user)
+{
+    postToThirdLogin(openId, textOf(user, "nickname"), {}, textOf(user, "province") + textOf(user, "city"),
+                     textOf(user, "figureurl_qq_2"), QQ);
+}
+
+void LoginViewController::signInFailed(const AuthError& error)
+{
+    signingIn_ = false;
+    Hud::progress().showError(error.description());
+}
 
 void LoginViewController::passwordLoginCompletion(const JsonValue& reply)
 {

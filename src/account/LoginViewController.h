@@ -8,6 +8,7 @@
 #include <functional>
 
 class JsonValue;
+struct AuthError;
 #include <QAbstractButton>
 #include <QLineEdit>
 
@@ -67,6 +68,11 @@ private:
     void showTBLogin();
     void clickToLoginWithWeChatMethod();
     void clickToLoginWithQQMethod();
+    void configureShareSdk();
+    // False, with nothing started, while another sign-in is under way.
+    bool beginSignIn();
+    void postQQLogin(const QString& openId, const QJsonObject& user);
+    void signInFailed(const AuthError& error);
     void pushScreen(std::unique_ptr<ViewController> screen);
     // Stores the token and takes the progress HUD down.
     void storeLogin(const QString& token);
@@ -80,6 +86,7 @@ private:
     QString userNikeName_;
     QString userHeadImg_;
     int type_ = 0;
+    bool signingIn_ = false;
     QPointer<QLineEdit> userName_;
     QPointer<QLineEdit> pwd_;
 };

@@ -56,7 +56,7 @@ public:
     static QString logDic(const QVariantMap& dic);
 
     // Returning addresses, by the three entries systems call; the answer goes back to the system.
-    bool openURL(const QUrl& url, const QVariantMap& options);
+    bool openURL(const QUrl& url, const QVariantMap& options) override;
     bool openURL(const QUrl& url, const QString& sourceApplication, const QVariant& annotation);
     bool handleOpenURL(const QUrl& url);
 

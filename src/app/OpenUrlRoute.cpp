@@ -1,5 +1,6 @@
 #include "app/OpenUrlRoute.h"
 
+#include "account/BQLAuthEngine.h"
 #include "platform/sdk/QQApi.h"
 #include "platform/sdk/ShareSdk.h"
 #include "platform/sdk/TradeSdk.h"
@@ -11,7 +12,7 @@ bool OpenUrlRoute::route(const QUrl& url, Entry entry)
     // QUrl keeps schemes in lower case.
     const QString scheme = url.scheme();
     if (scheme == SdkKeys::weChatAppId().toLower())
-        return WeChatApi::shared().handleOpenURL(url);
+        return WeChatApi::shared().handleOpenURL(url, &BQLAuthEngine::shared());
     if (scheme == (QStringLiteral("tencent") + SdkKeys::qqAppId()).toLower())
         return QQApi::shared().handleOpenURL(url);
     switch (entry) {

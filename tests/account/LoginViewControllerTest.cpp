@@ -8,8 +8,6 @@
 #include "kit/RootSwitcher.h"
 #include "kit/WebLoginRoute.h"
 #include "platform/foundation/Configuration.h"
-#include "platform/sdk/QQApi.h"
-#include "platform/sdk/WeChatApi.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
@@ -283,12 +281,7 @@ protected:
         Configuration::shared().set(QStringLiteral("baseUrl"), server.baseUrl());
     }
 
-    void TearDown() override
-    {
-        WeChatApi::shared().setInstalled(true);
-        QQApi::shared().setInstalled(true);
-        UiTest::TearDown();
-    }
+    void TearDown() override { UiTest::TearDown(); }
 
     LoginViewController* open(QSize screen = Window::defaultScreenSize())
     {
@@ -360,8 +353,8 @@ TEST_F(LoginScreenTest, TheAccountRowNeedsBothOrNeitherOfWeChatAndQQ)
                          .arg(c.qq)
                          .arg(c.screen.height())
                          .toStdString());
-        WeChatApi::shared().setInstalled(c.weChat);
-        QQApi::shared().setInstalled(c.qq);
+        Configuration::shared().set(QStringLiteral("weChatInstalled"), c.weChat ? "1" : "0");
+        Configuration::shared().set(QStringLiteral("qqInstalled"), c.qq ? "1" : "0");
         LoginViewController* login = open(c.screen);
         const qreal third = c.screen.width() / 3.0;
         int i = 0;

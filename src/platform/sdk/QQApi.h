@@ -3,8 +3,8 @@
 #include <QList>
 #include <QUrl>
 
-// The QQ client library as the app uses it. The local sign-in stand-in plays the QQ app, so it
-// counts as installed.
+// The QQ client library as the app uses it: whether the QQ app is there, and the returning
+// addresses of the QQ app, which go to the waiting sign-in object (TencentOAuth).
 class QQApi
 {
 public:
@@ -14,10 +14,8 @@ public:
     bool handleOpenURL(const QUrl& url);
     QList<QUrl> handledUrls() const { return handled_; }
 
-    bool isQQInstalled() const { return installed_; }
-    void setInstalled(bool installed) { installed_ = installed; }
+    bool isQQInstalled() const;
 
 private:
-    bool installed_ = true;
     QList<QUrl> handled_;
 };

@@ -1,14 +1,32 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
-// The social-share SDK: the platforms it may share to and their credentials. The share panel comes
-// with the screens that share; here it keeps what start-up configures.
+class ViewController;
+
+// The social-share SDK: the platforms it may share to and their credentials, and its own sign-in
+// with WeChat ("wxsession") or QQ ("qq") for phones without their apps. The share panel comes with
+// the screens that share; here it keeps what start-up configures.
 class ShareSdk
 {
 public:
+    // The answer of a sign-in: 200 with the platform's user id and profile, 202 when the user
+    // cancelled, 201 when it failed.
+    struct SocialResponse
+    {
+        int responseCode = 0;
+        QString usid;
+        QJsonObject thirdPlatformUserProfile;
+    };
+    enum ResponseCode { Success = 200, Failed = 201, Cancelled = 202 };
+    using LoginHandler = std::function<void(const SocialResponse&)>;
+    static constexpr auto kWeChatSession = "wxsession";
+    static constexpr auto kQQ = "qq";
+
     struct PlatformConfig
     {
         QString appId;
@@ -27,6 +45,11 @@ public:
     void setSupportWebView(bool supported) { qqWebView_ = supported; }
     void openLog(bool enabled) { logOpen_ = enabled; }
     void applicationDidBecomeActive();
+    // Where the WeChat and QQ web sign-in pages and their web interfaces are.
+    void setSignInHosts(const QUrl& weChat, const QUrl& qq);
+    // Signs in with the platform's web page, shown over the screen; the handler runs once, on the
+    // main thread. A second sign-in while one is under way answers Failed at once.
+    void login(const QString& platform, ViewController* over, LoginHandler completion);
     // A share target returning to the app.
     bool handleOpenURL(const QUrl& url);
     QList<QUrl> handledUrls() const { return handled_; }
@@ -39,6 +62,13 @@ public:
     int activations() const { return activations_; }
 
 private:
+    void loginWithWeChat(ViewController* over);
+    void loginWithQQ(ViewController* over);
+    // Opens the page; its answer, when it carries this sign-in's state, goes to the handler.
+    void openSignIn(QUrl page, const QString& platform, ViewController* over,
+                    std::function<void(const class QUrlQuery& answer)> answered);
+    void finish(const SocialResponse& response);
+
     QStringList hidden_;
     PlatformConfig weChat_;
     PlatformConfig sina_;
@@ -47,4 +77,8 @@ private:
     bool logOpen_ = false;
     int activations_ = 0;
     QList<QUrl> handled_;
+    QUrl weChatHost_;
+    QUrl qqHost_;
+    QString state_;
+    LoginHandler loginHandler_;
 };

@@ -110,3 +110,8 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+bool Application::openURL(const QUrl& url)
+{
+    return delegate_ && delegate_->openURL(url, {});
+}

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 class ApplicationDelegate;
+class QUrl;
 class QWidget;
 
 // The running application as its delegate sees it. The window's state stands for the phone's: a
@@ -27,6 +28,9 @@ public:
     int applicationIconBadgeNumber() const { return badgeNumber_; }
     void setApplicationIconBadgeNumber(int number) { badgeNumber_ = number; }
     void cancelAllLocalNotifications();
+    // Hands an address of the app's scheme to the delegate, as the system does when another app
+    // returns to this one; false without a delegate.
+    bool openURL(const QUrl& url);
 
     // The events the window's state gives; tests call them directly.
     void enterBackground();

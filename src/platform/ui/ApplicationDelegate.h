@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <QVariantMap>
 
 // What the application tells its delegate about its life: launch, activity, background and end.
@@ -14,4 +15,11 @@ public:
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
     virtual void applicationWillTerminate() {}
+    // Another app returns to this one with an address of its scheme.
+    virtual bool openURL(const QUrl& url, const QVariantMap& options)
+    {
+        Q_UNUSED(url)
+        Q_UNUSED(options)
+        return false;
+    }
 };

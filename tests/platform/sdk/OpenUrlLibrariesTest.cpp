@@ -18,7 +18,7 @@ TEST(OpenUrlLibraries, EachLibraryTakesOnlyAddressesOfItsOwnScheme)
           Case{"https://example.com/", false, false}}) {
         SCOPED_TRACE(c.url);
         const QUrl url(QString::fromUtf8(c.url));
-        EXPECT_EQ(WeChatApi::shared().handleOpenURL(url), c.weChat);
+        EXPECT_EQ(WeChatApi::shared().handleOpenURL(url, nullptr), c.weChat);
         EXPECT_EQ(QQApi::shared().handleOpenURL(url), c.qq);
     }
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+// The service's full user record, named as its keys. Nothing fills it yet.
+struct UserInfoModel
+{
+    QString growth;
+    QString head_img;
+    QString jfsx;
+    QString id;
+    QString wechat;
+    QString sex;
+    QString s_n;
+    QString is_hsgd;
+    QString token;
+    QString login_time;
+    QString integral;
+    QString password;
+    QString coupon;
+    QString city_id;
+    QString is_hs;
+    QString vip;
+    QString status;
+    QString agent_jf;
+    QString pwd_level;
+    QString address;
+    QString is_jss;
+    QString people;
+    QString vip_jf;
+    QString checkTime;
+    QString freeze_integral;
+    QString yeji;
+    QString signature;
+    QString alipay;
+    QString vip_time;
+    QString taobao_au;
+    QString weixin_au;
+    QString postcode;
+    QString openid;
+    QString qq;
+    QString ip;
+    QString lft;
+    QString extend_id;
+    QString is_qds;
+    QString order_num;
+    QString is_gd;
+    QString djj;
+    QString email;
+    QString order;
+    QString qq_au;
+    QString money;
+    QString birth;
+    QString realname;
+    QString checkNum;
+    QString is_agent;
+    QString vip_id;
+    QString nickname;
+    QString phone;
+    QString zfb_au;
+    QString login_num;
+    QString fans;
+    QString reg_time;
+    QString loginname;
+    QString qrcode;
+    QString sina_au;
+};

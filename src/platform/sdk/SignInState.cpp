@@ -1,0 +1,15 @@
+#include "platform/sdk/SignInState.h"
+
+#include <QByteArray>
+#include <QRandomGenerator>
+
+namespace SignInState {
+
+QString fresh()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
+}
+
+} // namespace SignInState
