@@ -1,4 +1,6 @@
 #include "SandboxServerFixture.h"
+#include "platform/foundation/Clock.h"
+#include "sandbox/account/VerificationCodes.h"
 #include "sandbox/data/Accounts.h"
 #include "sandbox/likes/GoodsLikes.h"
 #include "sandbox/profile/Profiles.h"
@@ -152,6 +154,12 @@ TEST_F(ProfileRoutesTest, UpdateRefusesABindingThatBelongsElsewhereOrIsFinal)
     client().postSigned(kUpdateUser, {{"token", "other-token"}, {"email", "taken@example.cn"}});
     client().postSigned(kUpdateUser, {{"token", kDemo}, {"realname", "张三"}, {"zfb_au", "zs@alipay.cn"}});
     const QJsonObject before = profile().value(QStringLiteral("data")).toObject();
+    // A new phone goes through only with its code checked, as the binding screens do.
+    VerificationCodes codes(server().context().database().handle());
+    const qint64 now = Clock::current().nowMs() / 1000;
+    const auto code = codes.issue(QStringLiteral("13900139000"), now);
+    ASSERT_TRUE(code);
+    ASSERT_EQ(codes.check(QStringLiteral("13900139000"), *code, now), VerificationCodes::Verdict::Accepted);
 
     struct Case
     {
