@@ -62,6 +62,8 @@ ApiReply threeLogin(const ApiRequest& request)
     std::optional<User> user = SocialAccounts(db).find(type, field(request, names->id));
     if (!user)
         user = newUser(request, type, *names, now);
+    if (user && type == SocialAccounts::Taobao)
+        Profiles(db).linkTaobao(*user, field(request, names->nickname), now);
     const auto profile = user ? Profiles(db).forUser(*user, now) : std::nullopt;
     if (!profile)
         return ApiReply::refusal(QStringLiteral("登录失败，请稍后再试"));

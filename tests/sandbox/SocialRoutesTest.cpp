@@ -112,6 +112,16 @@ TEST_F(SocialRoutesTest, ThreeLoginFindsOrMakesTheAccountByThePlatformsUserId)
     }
 }
 
+// A Taobao login names the Taobao account in the profile, as "我的" and the profile show it.
+TEST_F(SocialRoutesTest, ATaobaoLoginNamesItsTaobaoAccountInTheProfile)
+{
+    const QJsonObject login = data(post(
+        kThreeLogin, {{"type", 2}, {"taobaoid", "2200000002"}, {"user_nick_name_taobao", "tb_省钱达人"}}));
+    const QJsonObject profile = data(
+        post(QStringLiteral("act=api&ctrl=getUserInfo"), {{"token", login.value(QStringLiteral("token"))}}));
+    EXPECT_EQ(profile.value(QStringLiteral("three_nickname")).toString(), QStringLiteral("tb_省钱达人"));
+}
+
 // The binding's update takes a new phone only after its code was checked, keeps the referrer, and
 // from then on every login of the account carries the phone.
 TEST_F(SocialRoutesTest, TheBindingTakesOnlyACheckedPhoneAndThenLoginsCarryIt)
