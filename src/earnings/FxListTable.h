@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+class PagedList;
+#include "platform/ui/RefreshFooter.h"
+class RefreshHeader;
+class TableView;
+
+// A distribution list: pages of rows from one request, a pull-down that asks for the first page
+// again, one row per section with a gap above it. The table goes on screen with the first page that
+// brings rows; an empty first page leaves the screen white with its empty text.
+class FxListTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A row's view, filled from its reply object.
+    using CellFactory = std::function<QWidget*(const QJsonObject& row, QWidget* parent)>;
+
+    struct Options
+    {
+        QString request;
+        // Sent with every page besides "p", "token", "time" and "sign".
+        QVariantMap fields;
+        QStringList rowsPath{QStringLiteral("data")};
+        QString emptyText;
+        int rowHeight = 0;
+        // Above each row.
+        int sectionGap = 0;
+    };
+
+    FxListTable(QWidget* parent, const QRect& frame, Options options, CellFactory factory);
+
+    TableView* tableView() const { return table_; }
+    RefreshHeader* refreshHeader() const { return header_; }
+    RefreshFooter* footer() const { return footer_; }
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+
+    void reload();
+
+private:
+    void load();
+    void replied(const class JsonValue& reply);
+    void showRows(const QList<JsonValue>& rows, bool replace);
+    void layoutRows();
+
+    Options options_;
+    CellFactory factory_;
+    TableView* table_ = nullptr;
+    RefreshHeader* header_ = nullptr;
+    QPointer<RefreshFooter> footer_;
+    QList<QJsonObject> rows_;
+    QList<QPointer<QWidget>> cells_;
+    int page_ = 1;
+};
