@@ -1,9 +1,8 @@
 #include "earnings/FxListTable.h"
 
 #include "earnings/FxRequest.h"
-#include "platform/foundation/Guarded.h"
+#include "kit/PagedList.h"
 #include "platform/ui/Hud.h"
-#include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
 #include "service/JsonValue.h"
@@ -18,66 +17,36 @@ FxListTable::FxListTable(QWidget* parent, const QRect& frame, Options options, C
     table_->setTableFooterView(new QWidget);
     table_->tableFooterView()->resize(frame.width(), 0);
     table_->hide();
+    pages_ = new PagedList(
+        table_,
+        [this](int page, XYNetworkAPI::SuccessBlock onReply, XYNetworkAPI::FailureBlock onFailure) {
+            sendPage(page, std::move(onReply), std::move(onFailure));
+        },
+        [this](const QList<JsonValue>& rows, bool replace) { showRows(rows, replace); }, this);
+    pages_->setSuccessTest(isTextOne);
+    pages_->setRowsPath(options_.rowsPath);
+    pages_->setEmptyText(options_.emptyText);
     header_ = RefreshHeader::attach(table_, [this] { reload(); });
+    pages_->setRefreshHeader(header_);
+}
+
+RefreshFooter* FxListTable::footer() const
+{
+    return pages_->footer();
 }
 
 void FxListTable::reload()
 {
-    page_ = 1;
-    load();
+    pages_->reload();
 }
 
-void FxListTable::load()
+void FxListTable::sendPage(int page, XYNetworkAPI::SuccessBlock onReply, XYNetworkAPI::FailureBlock onFailure)
 {
     Hud::progress().show();
     QVariantMap fields = options_.fields;
-    fields.insert(QStringLiteral("p"), page_);
-    XYNetworkAPI::sharedManager().postResultWithParameter(
-        FxRequest::fields(fields), options_.request, [this](const JsonValue& reply) { replied(reply); },
-        [this](const QString&) {
-            XYNetworkAPI::cancelAllRequest();
-            header_->endRefreshing();
-            if (footer_)
-                footer_->endRefreshing();
-        },
-        this);
-}
-
-void FxListTable::replied(const JsonValue& reply)
-{
-    header_->endRefreshing();
-    if (footer_)
-        footer_->endRefreshing();
-    if (!isTextOne(reply[QStringLiteral("success")])) {
-        XYNetworkAPI::queryFinishTip(reply);
-        XYNetworkAPI::cancelAllRequest();
-        return;
-    }
-    JsonValue list = reply;
-    for (const QString& key : std::as_const(options_.rowsPath))
-        list = list[key];
-    const QList<JsonValue> rows = list.list();
-    if (rows.isEmpty() && page_ > 1) {
-        Hud::progress().showInfo(QStringLiteral("没有更多数据了"));
-        if (footer_)
-            footer_->endRefreshingWithNoMoreData();
-        return;
-    }
-    showRows(rows, page_ == 1);
-    if (rows.isEmpty()) {
-        Hud::progress().showInfo(options_.emptyText);
-        return;
-    }
-    if (rows.size() >= 10 && !footer_) {
-        footer_ = RefreshFooter::attach(table_, [this] {
-            ++page_;
-            load();
-        });
-    } else if (rows.size() < 10 && footer_) {
-        footer_->remove();
-        footer_ = nullptr;
-    }
-    Hud::progress().dismiss();
+    fields.insert(QStringLiteral("p"), page);
+    XYNetworkAPI::sharedManager().postResultWithParameter(FxRequest::fields(fields), options_.request,
+                                                          std::move(onReply), std::move(onFailure), this);
 }
 
 void FxListTable::showRows(const QList<JsonValue>& rows, bool replace)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/XYNetworkAPI.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -9,8 +11,9 @@
 #include <QVariantMap>
 #include <functional>
 
+class JsonValue;
 class PagedList;
-#include "platform/ui/RefreshFooter.h"
+class RefreshFooter;
 class RefreshHeader;
 class TableView;
 
@@ -41,14 +44,14 @@ public:
 
     TableView* tableView() const { return table_; }
     RefreshHeader* refreshHeader() const { return header_; }
-    RefreshFooter* footer() const { return footer_; }
+    PagedList* pages() const { return pages_; }
+    RefreshFooter* footer() const;
     int rowCount() const { return static_cast<int>(rows_.size()); }
 
     void reload();
 
 private:
-    void load();
-    void replied(const class JsonValue& reply);
+    void sendPage(int page, XYNetworkAPI::SuccessBlock onReply, XYNetworkAPI::FailureBlock onFailure);
     void showRows(const QList<JsonValue>& rows, bool replace);
     void layoutRows();
 
@@ -56,8 +59,7 @@ private:
     CellFactory factory_;
     TableView* table_ = nullptr;
     RefreshHeader* header_ = nullptr;
-    QPointer<RefreshFooter> footer_;
+    PagedList* pages_ = nullptr;
     QList<QJsonObject> rows_;
     QList<QPointer<QWidget>> cells_;
-    int page_ = 1;
 };

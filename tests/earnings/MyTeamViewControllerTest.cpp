@@ -73,19 +73,19 @@ TEST_F(MyTeamViewControllerTest, NullsAndNumbersShowAsTexts)
 
 TEST_F(MyTeamViewControllerTest, TheNumberOneIsARefusalAndNoTeamShowsItsText)
 {
-    struct Case { QByteArray body; QString hud; };
-    for (const Case& c : {Case{envelope(team(2), 1), QStringLiteral("服务说不")},
-                          Case{envelope(team(0)), QStringLiteral("暂未邀请好友")},
-                          Case{envelope(QJsonValue()), QStringLiteral("暂未邀请好友")}}) {
+    struct Case { QByteArray body; Hud* hud; QString text; };
+    for (const Case& c : {Case{envelope(team(2), 1), &Hud::message(), QStringLiteral("服务说不")},
+                          Case{envelope(team(0)), &Hud::progress(), QStringLiteral("暂未邀请好友")},
+                          Case{envelope(QJsonValue()), &Hud::progress(), QStringLiteral("暂未邀请好友")}}) {
         SCOPED_TRACE(c.body.constData());
         server.setReply(kTeam, Reply::json(c.body));
         open();
-        ASSERT_TRUE(waitFor([&] { return Hud::progress().text() == c.hud; }));
+        ASSERT_TRUE(waitFor([&] { return c.hud->text() == c.text; }));
         EXPECT_EQ(screen->list()->rowCount(), 0);
         EXPECT_FALSE(screen->list()->tableView()->isVisible());
         nav->popViewController(false);
         processEvents();
-        Hud::progress().dismiss();
+        c.hud->dismiss();
     }
 }
 
