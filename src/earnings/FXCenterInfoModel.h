@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The distribution centre's header: the user's name, commissions and the day the user joined. Every value a text.
+// The distribution centre's header: the user's name, commissions and the day the user joined. Every value a
+// text.
 class FXCenterInfoModel
 {
 public:

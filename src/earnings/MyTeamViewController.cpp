@@ -2,12 +2,12 @@
 
 #include "earnings/FxBarLook.h"
 #include "earnings/FxListTable.h"
-#include "platform/ui/RefreshFooter.h"
 #include "earnings/FxRequest.h"
 #include "earnings/MyTeamCell.h"
 #include "platform/foundation/ModelMapper.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/RefreshFooter.h"
 #include "platform/ui/Window.h"
 
 namespace {

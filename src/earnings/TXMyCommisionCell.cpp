@@ -26,7 +26,8 @@ TXMyCommisionCell::TXMyCommisionCell(QWidget* parent)
     : TableViewCell(QStringLiteral("TXMyCommisionCell"), parent),
       orderNum_(makeFxLabel(contentView(), QStringLiteral("orderNum"), 13, Qt::black)),
       nickname_(makeFxLabel(contentView(), QStringLiteral("nickname"), 12, kGrey)),
-      money_(makeFxLabel(contentView(), QStringLiteral("money"), 16, kAccent, Qt::AlignRight | Qt::AlignVCenter)),
+      money_(makeFxLabel(contentView(), QStringLiteral("money"), 16, kAccent,
+                         Qt::AlignRight | Qt::AlignVCenter)),
       year_(makeFxLabel(contentView(), QStringLiteral("year"), 14, Qt::black, Qt::AlignCenter)),
       timeMonth_(makeFxLabel(contentView(), QStringLiteral("time_month"), 11, kGrey, Qt::AlignCenter))
 {

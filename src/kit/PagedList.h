@@ -26,12 +26,12 @@ class JsonValue;
 //   late reply for an earlier category, sort or pull-down never mixes into the list. A load-more
 //   asked for while a request is out starts nothing.
 // - A reply is the service's envelope. When the success test (isNumberOne unless set) passes on its
-//   "success", its "data" holds the rows (or the list at the rows path, when one is set). Rows go to the owner's rows block, page 1 replacing the
-//   rows shown; then a page of pageSize rows or more (10 unless set) installs the load-more footer
-//   (unless it is there; a reload also ends its no-more-data state), a shorter one removes it, and
-//   the progress HUD is dismissed. An empty later page shows the info text "没有更多数据了" and puts
-//   the footer into its no-more-data state. An empty first page empties the list (the rows block with
-//   no rows), removes the footer and shows the owner's empty text as an info text.
+//   "success", its "data" holds the rows (or the list at the rows path, when one is set). Rows go to the
+//   owner's rows block, page 1 replacing the rows shown; then a page of pageSize rows or more (10 unless set)
+//   installs the load-more footer (unless it is there; a reload also ends its no-more-data state), a shorter
+//   one removes it, and the progress HUD is dismissed. An empty later page shows the info text
+//   "没有更多数据了" and puts the footer into its no-more-data state. An empty first page empties the list
+//   (the rows block with no rows), removes the footer and shows the owner's empty text as an info text.
 // - Any other reply goes to the refusal handler: unless set, XYNetworkAPI::queryFinishTip, then
 //   cancelAllRequest. A transport failure calls cancelAllRequest (the client then shows the error).
 // - Every reply and failure ends the refreshing of the footer and of the header given to

@@ -73,7 +73,12 @@ TEST_F(MyTeamViewControllerTest, NullsAndNumbersShowAsTexts)
 
 TEST_F(MyTeamViewControllerTest, TheNumberOneIsARefusalAndNoTeamShowsItsText)
 {
-    struct Case { QByteArray body; Hud* hud; QString text; };
+    struct Case
+    {
+        QByteArray body;
+        Hud* hud;
+        QString text;
+    };
     for (const Case& c : {Case{envelope(team(2), 1), &Hud::message(), QStringLiteral("服务说不")},
                           Case{envelope(team(0)), &Hud::progress(), QStringLiteral("暂未邀请好友")},
                           Case{envelope(QJsonValue()), &Hud::progress(), QStringLiteral("暂未邀请好友")}}) {

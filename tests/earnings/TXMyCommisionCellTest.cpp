@@ -4,7 +4,12 @@
 
 TEST(TXMyCommisionCell, SplitsTheYearFromTheRestAndShortTimesStayInRange)
 {
-    struct Case { const char* time; const char* year; const char* month; };
+    struct Case
+    {
+        const char* time;
+        const char* year;
+        const char* month;
+    };
     for (const Case& c : {Case{"2026-12-01 10:30", "2026", "12-01 10:30"}, Case{"2026-", "2026", ""},
                           Case{"2026", "2026", ""}, Case{"20", "20", ""}, Case{"", "", ""}}) {
         SCOPED_TRACE(c.time);
