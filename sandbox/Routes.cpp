@@ -3,6 +3,7 @@
 #include "sandbox/account/LoginRoutes.h"
 #include "sandbox/account/RegisterRoutes.h"
 #include "sandbox/catalogue/CatalogueRoutes.h"
+#include "sandbox/distribution/FxRoutes.h"
 #include "sandbox/feedback/FeedbackRoutes.h"
 #include "sandbox/footprints/FootPrintRoutes.h"
 #include "sandbox/goods/GoodsRoutes.h"
@@ -37,6 +38,7 @@ void installAll(Router& router, ImageLibrary& images)
     SimulatorRoutes::install(router);
     MessageRoutes::install(router);
     FeedbackRoutes::install(router);
+    FxRoutes::install(router);
 }
 
 } // namespace Routes
