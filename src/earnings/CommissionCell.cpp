@@ -18,8 +18,8 @@ CommissionCell::CommissionCell(QWidget* parent)
           makeFxLabel(contentView(), QStringLiteral("successedLabel"), 16, kAccent, Qt::AlignCenter)),
       wjsLabel_(makeFxLabel(contentView(), QStringLiteral("wjsLabel"), 16, kAccent, Qt::AlignCenter))
 {
-    const QStringList captions{QStringLiteral("可提现佣金(元)"), QStringLiteral("等待中"),
-                               QStringLiteral("已成功"), QStringLiteral("未结算")};
+    const QStringList captions{QStringLiteral("可提现佣金(元)"), QStringLiteral("待结算"),
+                               QStringLiteral("已结算"), QStringLiteral("已提现")};
     for (const QString& caption : captions) {
         QLabel* label = makeFxLabel(contentView(), QString(), 13, captions_.isEmpty() ? Qt::white : kGrey,
                                     Qt::AlignCenter);
