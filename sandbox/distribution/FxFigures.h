@@ -7,8 +7,8 @@
 class ApiRequest;
 class QSqlDatabase;
 
-// A user's commission figures: what the team's orders brought, by level and by state, and what of it
-// can still be withdrawn.
+// A user's commission figures: what the team's orders brought, by level and by state, and what the
+// user has withdrawn. What can be withdrawn is the profile's commission balance, which 我的 shows too.
 struct FxFigures
 {
     qint64 totalCents = 0;
@@ -16,8 +16,6 @@ struct FxFigures
     qint64 awaitingCents = 0;
     qint64 withdrawnCents = 0;
     std::array<qint64, DistributionTree::kLevels> levelCents{};
-
-    qint64 availableCents() const { return std::max<qint64>(0, completedCents - withdrawnCents); }
 
     static FxFigures of(const QList<DistributionTree::Commission>& commissions, qint64 withdrawnCents);
     // The figures of a user as they stand now; nothing when the store fails.

@@ -68,7 +68,7 @@ ApiReply centre(const ApiRequest& request, const ProfileLookup& found, Distribut
     return ApiReply::success(QJsonObject{
         {QStringLiteral("head_img"), found.profile.headImg},
         {QStringLiteral("nickname"), found.profile.nickname},
-        {QStringLiteral("commission"), amountText(figures.availableCents())},
+        {QStringLiteral("commission"), amountText(found.profile.commissionCents)},
         {QStringLiteral("lj_commission"), amountText(figures.totalCents)},
         {QStringLiteral("time"), dateText(tree.joinedAt(found.user.id), QStringLiteral("yyyy-MM-dd"))}});
 }
@@ -77,7 +77,7 @@ ApiReply summary(const ApiRequest& request, const ProfileLookup& found, Distribu
 {
     const FxFigures figures = figuresOf(request, found);
     return ApiReply::success(
-        QJsonObject{{QStringLiteral("ky_commission"), amountText(figures.availableCents())},
+        QJsonObject{{QStringLiteral("ky_commission"), amountText(found.profile.commissionCents)},
                     {QStringLiteral("ddz_commission"), amountText(figures.awaitingCents)},
                     {QStringLiteral("success_commission"), amountText(figures.completedCents)},
                     {QStringLiteral("wjs_commission"), amountText(figures.withdrawnCents)}});

@@ -16,8 +16,14 @@ bool Withdrawals::ensureTable() const
 
 bool Withdrawals::add(qint64 userId, qint64 cents, const QString& account, qint64 now)
 {
-    if (!ensureTable())
+    if (!ensureTable() || !db_.transaction())
         return false;
+    QSqlQuery balance(db_);
+    balance.prepare(QStringLiteral("UPDATE profiles SET commission_cents = commission_cents - ?"
+                                   " WHERE user_id = ? AND commission_cents >= ?"));
+    balance.addBindValue(cents);
+    balance.addBindValue(userId);
+    balance.addBindValue(cents);
     QSqlQuery query(db_);
     query.prepare(
         QStringLiteral("INSERT INTO withdrawals (user_id, cents, account, asked_at) VALUES (?, ?, ?, ?)"));
@@ -25,7 +31,11 @@ bool Withdrawals::add(qint64 userId, qint64 cents, const QString& account, qint6
     query.addBindValue(cents);
     query.addBindValue(account);
     query.addBindValue(now);
-    return query.exec();
+    if (!balance.exec() || balance.numRowsAffected() != 1 || !query.exec() || !db_.commit()) {
+        db_.rollback();
+        return false;
+    }
+    return true;
 }
 
 QList<Withdrawals::Withdrawal> Withdrawals::of(qint64 userId) const

@@ -3,7 +3,6 @@
 #include "platform/foundation/Clock.h"
 #include "sandbox/core/ApiRequest.h"
 #include "sandbox/core/SandboxContext.h"
-#include "sandbox/distribution/FxFigures.h"
 #include "sandbox/distribution/Withdrawals.h"
 #include "sandbox/wap/WapAccountPage.h"
 #include "sandbox/web/MobilePage.h"
@@ -17,13 +16,6 @@ namespace {
 qint64 nowSeconds()
 {
     return Clock::current().nowMs() / 1000;
-}
-
-qint64 availableCents(const ApiRequest& request, const ProfileLookup& found)
-{
-    const auto figures =
-        FxFigures::forUser(request.context().database().handle(), found.user.id, nowSeconds());
-    return figures ? figures->availableCents() : 0;
 }
 
 QString account(const SandboxProfile& p)
@@ -61,7 +53,7 @@ QString form(const ApiRequest& request, const ProfileLookup& found, const QStrin
     return QStringLiteral(
                "<div class=\"hero pink\"><p>可提现佣金(元)</p><span class=\"big\" id=\"commission\">%1</span>"
                "<p>满 10 元即可提现</p></div>")
-               .arg(amountText(availableCents(request, found))) +
+               .arg(amountText(found.profile.commissionCents)) +
            QStringLiteral(
                "<div class=\"card\">%1<div class=\"field\"><label>提现金额</label>"
                "<input id=\"amount\" type=\"number\" placeholder=\"请输入提现金额\"></div>%2</div>")
@@ -112,7 +104,7 @@ QString apply(const ApiRequest& request, const std::optional<ProfileLookup>& fou
     if (!found || found->profile.zfbAu.isEmpty())
         return html(request, found);
     const auto cents = centsOf(request.queryItem(QStringLiteral("amount")));
-    const qint64 available = availableCents(request, *found);
+    const qint64 available = found->profile.commissionCents;
     QString notice;
     if (!cents || *cents < kMinimumCents)
         notice = QStringLiteral("满 10 元才可提现");

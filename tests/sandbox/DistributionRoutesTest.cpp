@@ -173,13 +173,19 @@ TEST_F(DistributionRoutesTest, AWithdrawalNeedsAlipayLowersTheAvailableAmountAnd
                     .contains(QStringLiteral("满 10 元才可提现")));
     EXPECT_TRUE(page(QStringLiteral("mod=wap&act=drawals&ctrl=apply&amount=9999"))
                     .contains(QStringLiteral("可提现佣金不足")));
+    const auto balance = [&] {
+        return ask("fxzx")[QStringLiteral("data")].toObject()[QStringLiteral("commission")].toString();
+    };
+    const QString before = balance();
+    const QString after = QString::number(before.toDouble() - 20, 'f', 2);
     const QString records = page(QStringLiteral("mod=wap&act=drawals&ctrl=apply&amount=20"));
     EXPECT_TRUE(records.contains(QStringLiteral("-20.00")));
     EXPECT_TRUE(records.contains(QStringLiteral("demo@alipay.test")));
     EXPECT_TRUE(page(QStringLiteral("mod=wap&act=drawals&ctrl=record")).contains(QStringLiteral("-20.00")));
-    EXPECT_TRUE(page(withdrawal).contains(QStringLiteral("commission\">108.00")));
-    EXPECT_EQ(ask("fxzx")[QStringLiteral("data")].toObject()[QStringLiteral("commission")].toString(),
-              QStringLiteral("108.00"));
+    EXPECT_TRUE(page(withdrawal).contains(QStringLiteral("commission\">") + after));
+    EXPECT_EQ(balance(), after);
+    EXPECT_EQ(ask("wdyj")[QStringLiteral("data")].toObject()[QStringLiteral("wjs_commission")].toString(),
+              QStringLiteral("20.00"));
     EXPECT_EQ(ask("fxzx")[QStringLiteral("data")].toObject()[QStringLiteral("lj_commission")].toString(),
               QStringLiteral("166.77"));
 }
