@@ -13,7 +13,7 @@
 namespace {
 const QColor kAccent(242, 21, 72);
 constexpr int kAvatarSide = 60;
-constexpr int kTopHeight = 203;
+constexpr int kTopHeight = 218;
 } // namespace
 
 DisCenterFirstCell::DisCenterFirstCell(ButtonClickDelegate* delegate, QWidget* parent)
@@ -63,12 +63,13 @@ void DisCenterFirstCell::resizeEvent(QResizeEvent* event)
 {
     TableViewCell::resizeEvent(event);
     const int w = width();
-    headerImg_->setGeometry(20, 20, kAvatarSide, kAvatarSide);
-    nickName_->setGeometry(90, 25, w - 110, 22);
-    registerTime_->setGeometry(90, 52, w - 110, 18);
-    usedCaption_->setGeometry(0, 95, w, 18);
-    usedMoneyLabel_->setGeometry(0, 115, w, 44);
-    totalMoneyLabel_->setGeometry(0, 165, w, 20);
+    // The clear bar covers the top 64 points.
+    headerImg_->setGeometry(20, 76, kAvatarSide, kAvatarSide);
+    nickName_->setGeometry(90, 82, w - 110, 22);
+    registerTime_->setGeometry(90, 108, w - 110, 18);
+    usedCaption_->setGeometry(0, 138, w, 18);
+    usedMoneyLabel_->setGeometry(0, 156, w, 36);
+    totalMoneyLabel_->setGeometry(0, 194, w, 20);
     moreBtn_->setGeometry(0, kTopHeight + 1, w / 2 - 1, height() - kTopHeight - 1);
     drawBtn_->setGeometry(w / 2, kTopHeight + 1, w - w / 2, height() - kTopHeight - 1);
 }

@@ -25,6 +25,8 @@ constexpr int kSectionGap = 10;
 DisCenterViewController::DisCenterViewController()
 {
     setTitle(QStringLiteral("分销中心"));
+    // The header's colour shows through the clear bar.
+    setExtendsUnderNavigationBar(true);
 }
 
 void DisCenterViewController::viewDidLoad()
@@ -43,7 +45,7 @@ void DisCenterViewController::initTableView()
     const QSize screen = Window::screenSize();
     xy_TableView_ = new TableView(view());
     xy_TableView_->setObjectName(QStringLiteral("xy_TableView"));
-    xy_TableView_->setGeometry(0, 0, screen.width(), screen.height() - NavigationBar::kHeight);
+    xy_TableView_->setGeometry(0, 0, screen.width(), screen.height());
     xy_TableView_->setTableFooterView(new QWidget);
     header_ = new DisCenterFirstCell(this, xy_TableView_->contentView());
     header_->setGeometry(0, 0, screen.width(), DisCenterFirstCell::kHeight);

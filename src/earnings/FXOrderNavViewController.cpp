@@ -16,6 +16,17 @@ FXOrderNavViewController::FXOrderNavViewController()
     setTitleFont(Font::systemFontOfSize(kTitleSize));
     setSelectionIndicatorColor(Qt::red);
     setFullScreen(false);
+}
+
+void FXOrderNavViewController::viewDidLoad()
+{
+    PageMenu::viewDidLoad();
+    FxBarLook::addBackButton(*this, QStringLiteral("return"));
+    setupChildVc();
+}
+
+void FXOrderNavViewController::setupChildVc()
+{
     const QStringList titles{QStringLiteral("全部"), QStringLiteral("待付款"), QStringLiteral("已付款"),
                              QStringLiteral("已完成")};
     for (int type = 0; type < titles.size(); ++type) {
@@ -23,10 +34,5 @@ FXOrderNavViewController::FXOrderNavViewController()
         page->setTitle(titles.at(type));
         addChildViewController(std::move(page));
     }
-}
-
-void FXOrderNavViewController::viewDidLoad()
-{
-    PageMenu::viewDidLoad();
-    FxBarLook::addBackButton(*this, QStringLiteral("return"));
+    refreshDisplay();
 }

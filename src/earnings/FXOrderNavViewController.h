@@ -12,4 +12,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    void setupChildVc();
 };

@@ -33,6 +33,8 @@ const QList<Level>& levels()
 IncomeViewController::IncomeViewController()
 {
     setTitle(QStringLiteral("收益统计"));
+    // The header's colour shows through the clear bar.
+    setExtendsUnderNavigationBar(true);
 }
 
 void IncomeViewController::viewDidLoad()
@@ -52,7 +54,7 @@ void IncomeViewController::initTableView()
     const QSize screen = Window::screenSize();
     auto* table = new TableView(view());
     table->setObjectName(QStringLiteral("xy_TableView"));
-    table->setGeometry(0, 0, screen.width(), screen.height() - NavigationBar::kHeight);
+    table->setGeometry(0, 0, screen.width(), screen.height());
     table->setTableFooterView(new QWidget);
     header_ = new IncomeHeaderCell(table->contentView());
     header_->setGeometry(0, 0, screen.width(), IncomeHeaderCell::kHeight);

@@ -40,6 +40,8 @@ const QList<Row>& rows()
 MyCommissionViewController::MyCommissionViewController()
 {
     setTitle(QStringLiteral("我的佣金"));
+    // The header's colour shows through the clear bar.
+    setExtendsUnderNavigationBar(true);
 }
 
 void MyCommissionViewController::viewDidLoad()
@@ -58,7 +60,7 @@ void MyCommissionViewController::initTableView()
     const QSize screen = Window::screenSize();
     xy_TableView_ = new TableView(view());
     xy_TableView_->setObjectName(QStringLiteral("xy_TableView"));
-    xy_TableView_->setGeometry(0, 0, screen.width(), screen.height() - NavigationBar::kHeight);
+    xy_TableView_->setGeometry(0, 0, screen.width(), screen.height());
     xy_TableView_->setTableFooterView(new QWidget);
     summary_ = new CommissionCell(xy_TableView_->contentView());
     summary_->setGeometry(0, 0, screen.width(), CommissionCell::kHeight);
