@@ -4,6 +4,7 @@
 #include "sandbox/account/RegisterRoutes.h"
 #include "sandbox/area/AreaRoutes.h"
 #include "sandbox/catalogue/CatalogueRoutes.h"
+#include "sandbox/distribution/FxRoutes.h"
 #include "sandbox/feedback/FeedbackRoutes.h"
 #include "sandbox/flashsale/FlashSaleRoutes.h"
 #include "sandbox/footprints/FootPrintRoutes.h"
@@ -47,6 +48,7 @@ void installAll(Router& router, ImageLibrary& images)
     FeedbackRoutes::install(router);
     FlashSaleRoutes::install(router);
     SocialRoutes::install(router, images);
+    FxRoutes::install(router);
 }
 
 } // namespace Routes

@@ -5,6 +5,7 @@
 #include "sandbox/account/VerificationCodes.h"
 #include "sandbox/core/Router.h"
 #include "sandbox/core/SandboxContext.h"
+#include "sandbox/distribution/DistributionTree.h"
 #include "service/KRKit.h"
 
 #include <QJsonObject>
@@ -83,6 +84,10 @@ ApiReply registerUser(const ApiRequest& request)
     const auto user = accounts.addUser(phone, pwd, QStringLiteral("用户") + phone.right(4));
     if (!user)
         return ApiReply::refusal(QStringLiteral("注册失败，请稍后再试"));
+    // The referrer's promotion ID puts the new user in the referrer's team.
+    DistributionTree tree(request.context().database().handle());
+    if (tree.ensure(nowSeconds()))
+        tree.storeReferrer(user->id, request.field(QStringLiteral("tid")), nowSeconds());
     return ApiReply::success(QJsonObject{{QStringLiteral("uid"), QString::number(user->id)}},
                              QStringLiteral("注册成功"));
 }

@@ -31,7 +31,7 @@ QString loginFirst()
 }
 } // namespace
 
-QString render(const QString& title, const std::optional<ProfileLookup>& found, Body body)
+QString render(const QString& title, const std::optional<ProfileLookup>& found, const Body& body)
 {
     return MobilePage::render(title, css(), found ? body(*found) : loginFirst(), WapStyle::bridgeScript());
 }

@@ -3,6 +3,7 @@
 #include "sandbox/profile/ProfileLookup.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class ApiRequest;
@@ -11,9 +12,9 @@ class ApiRequest;
 // body for the token's user, or the request to log in when the token names no user.
 namespace WapAccountPage {
 
-using Body = QString (*)(const ProfileLookup&);
+using Body = std::function<QString(const ProfileLookup&)>;
 
-QString render(const QString& title, const std::optional<ProfileLookup>& found, Body body);
+QString render(const QString& title, const std::optional<ProfileLookup>& found, const Body& body);
 // A row of the account's figures: each a value over its caption.
 QString figures(const QList<std::pair<QString, QString>>& valueAndCaption);
 

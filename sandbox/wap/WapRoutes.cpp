@@ -6,6 +6,7 @@
 #include "sandbox/wap/WapGoodsLinks.h"
 #include "sandbox/wap/WapInvitationPage.h"
 #include "sandbox/wap/WapJdItemPage.h"
+#include "sandbox/wap/WapWithdrawalPage.h"
 #include "sandbox/wap/WapYiyuanPage.h"
 
 namespace WapRoutes {
@@ -19,6 +20,19 @@ void addPage(Router& router, const QString& requestString, PageMaker make)
         requestString, [make](const ApiRequest& request) { return ApiReply::page(make(request)); },
         Signing::None);
 }
+using AccountPageMaker = QString (*)(const ApiRequest&, const std::optional<ProfileLookup>&);
+
+// A page of the user of the address's "token".
+void addAccountPage(Router& router, const QString& requestString, AccountPageMaker make)
+{
+    router.add(
+        requestString,
+        [make](const ApiRequest& request) {
+            return ApiReply::page(
+                make(request, ProfileLookup::forToken(request, request.queryItem(QStringLiteral("token")))));
+        },
+        Signing::None);
+}
 } // namespace
 
 void install(Router& router)
@@ -27,6 +41,8 @@ void install(Router& router)
     addPage(router, QStringLiteral("mod=wap&act=yiyuanindex&ctrl=home"), &WapYiyuanPage::html);
     addPage(router, QStringLiteral("mod=wap&act=other&ctrl=invfriends1"), &WapInvitationPage::html);
     addPage(router, QString::fromLatin1(WapGoodsLinks::kJdItem), &WapJdItemPage::html);
+    addAccountPage(router, QStringLiteral("mod=wap&act=drawals&ctrl=apply"), &WapWithdrawalPage::apply);
+    addAccountPage(router, QStringLiteral("mod=wap&act=drawals&ctrl=record"), &WapWithdrawalPage::records);
     // Every other page of the service's web side gets the generic page.
     router.addFallback(
         QStringLiteral("wap"),

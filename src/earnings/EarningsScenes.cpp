@@ -2,6 +2,7 @@
 
 #include "earnings/DisCenterViewController.h"
 #include "earnings/DrawViewController.h"
+#include "earnings/FXQRCodeViewController.h"
 #include "earnings/InviteViewController.h"
 #include "earnings/OrderBaseViewController.h"
 #include "earnings/ShopCarViewController.h"
@@ -27,4 +28,6 @@ void registerEarningsScenes()
                               [] { return std::make_unique<DisCenterViewController>(); });
     Storyboard::registerScene(kCodeStoryboard, kDrawScene,
                               [] { return std::make_unique<DrawViewController>(); });
+    Storyboard::registerScene(kCodeStoryboard, kFXQRCodeScene,
+                              [] { return std::make_unique<FXQRCodeViewController>(); });
 }

@@ -63,7 +63,10 @@ void PagedList::replied(int page, const JsonValue& reply)
         Q_EMIT failed();
         return;
     }
-    const QList<JsonValue> rows = reply[QStringLiteral("data")].list();
+    JsonValue list = reply;
+    for (const QString& key : std::as_const(rowsPath_))
+        list = list[key];
+    const QList<JsonValue> rows = list.list();
     if (rows.isEmpty()) {
         emptyPage(page);
         return;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class JsonValue;
@@ -25,12 +26,12 @@ class JsonValue;
 //   late reply for an earlier category, sort or pull-down never mixes into the list. A load-more
 //   asked for while a request is out starts nothing.
 // - A reply is the service's envelope. When the success test (isNumberOne unless set) passes on its
-//   "success", its "data" holds the rows. Rows go to the owner's rows block, page 1 replacing the
-//   rows shown; then a page of pageSize rows or more (10 unless set) installs the load-more footer
-//   (unless it is there; a reload also ends its no-more-data state), a shorter one removes it, and
-//   the progress HUD is dismissed. A list may ask for a shorter later page to put the footer into
-//   its no-more-data state instead (setShortPageEndsWithNoMoreData). An empty later page shows the info text
-//   "没有更多数据了" and puts the footer into its no-more-data state. An empty first page empties the list
+//   "success", its "data" holds the rows (or the list at the rows path, when one is set). Rows go to the
+//   owner's rows block, page 1 replacing the rows shown; then a page of pageSize rows or more (10 unless set)
+//   installs the load-more footer (unless it is there; a reload also ends its no-more-data state), a shorter
+//   one removes it, and the progress HUD is dismissed. A list may ask for a shorter later page to put the
+//   footer into its no-more-data state instead (setShortPageEndsWithNoMoreData). An empty later page shows
+//   the info text "没有更多数据了" and puts the footer into its no-more-data state. An empty first page empties the list
 //   (the rows block with no rows), removes the footer and shows the owner's empty text as an info text.
 // - Any other reply goes to the refusal handler: unless set, XYNetworkAPI::queryFinishTip, then
 //   cancelAllRequest. A transport failure calls cancelAllRequest (the client then shows the error).
@@ -62,6 +63,8 @@ public:
     // A later page shorter than pageSize leaves the footer saying there is no more, not removed.
     void setShortPageEndsWithNoMoreData(bool ends) { shortPageEndsWithNoMoreData_ = ends; }
     void setSuccessTest(SuccessTest test) { successTest_ = std::move(test); }
+    // The keys from the reply down to its list of rows, for services that nest it ("data", "list").
+    void setRowsPath(QStringList keys) { rowsPath_ = std::move(keys); }
     void setRefusalHandler(RefusalBlock handler) { refusalHandler_ = std::move(handler); }
     // The list's pull-to-refresh header, whose refreshing each reply ends.
     void setRefreshHeader(RefreshHeader* header) { header_ = header; }
@@ -95,6 +98,7 @@ private:
     SuccessTest successTest_;
     RefusalBlock refusalHandler_;
     QString emptyText_;
+    QStringList rowsPath_{QStringLiteral("data")};
     int pageSize_ = kDefaultPageSize;
     bool shortPageEndsWithNoMoreData_ = false;
     QPointer<RefreshHeader> header_;

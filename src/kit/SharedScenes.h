@@ -14,6 +14,10 @@ inline const QString kInviteScene = QStringLiteral("InviteViewController");
 inline const QString kDisCenterScene = QStringLiteral("DisCenterViewController");
 // Its page address goes in the property "url", set before the push.
 inline const QString kDrawScene = QStringLiteral("DrawViewController");
+// The account's Alipay binding and profile screens, which the earnings screens open.
+inline const QString kAlipayBindingScene = QStringLiteral("BlindAliPayViewController");
+inline const QString kProfileScene = QStringLiteral("ProfileViewController");
+inline const QString kFXQRCodeScene = QStringLiteral("FXQRCodeViewController");
 inline const QString kShakeHistoryScene = QStringLiteral("ShakeHistoryViewController");
 // A new cart page for each opening.
 inline const QString kShopCarScene = QStringLiteral("ShopCarViewController");

@@ -127,7 +127,8 @@ void PageMenu::placeIndicator()
     indicator_->setVisible(index >= 0 && index < titleButtons_.size());
     for (int i = 0; i < titleButtons_.size(); ++i)
         titleButtons_.at(i)->setTitleColor(i == index ? indicatorColor_ : kTitleColor);
-    if (!indicator_->isVisible())
+    // isHidden, not isVisible: a menu not on screen yet still places its indicator.
+    if (indicator_->isHidden())
         return;
     const QRect title = titleButtons_.at(index)->geometry();
     indicator_->setGeometry(title.x(), menuHeight_ - kIndicatorHeight, title.width(), kIndicatorHeight);

@@ -84,3 +84,18 @@ TEST_F(PageMenuTest, RefreshDisplayRebuildsFromLaterChildrenAndChoosesThePage)
         EXPECT_TRUE(menu->selectedViewController()->view()->isVisible());
     }
 }
+
+TEST_F(PageMenuTest, TheIndicatorUnderlinesTheFirstTitleOfPagesAddedBeforeTheMenuShows)
+{
+    PageMenu* menu = menuWith({QStringLiteral("全部"), QStringLiteral("待付款")});
+    auto* bar = menu->view()->findChild<ScrollView*>(PageMenu::kTitleBarName);
+    ASSERT_NE(bar, nullptr);
+    QWidget* indicator = nullptr;
+    for (QWidget* child : bar->contentView()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<Button*>(child))
+            indicator = child;
+    }
+    ASSERT_NE(indicator, nullptr);
+    const QRect title = menu->titleButtons().at(0)->geometry();
+    EXPECT_EQ(indicator->geometry(), QRect(title.x(), 33, title.width(), 2));
+}

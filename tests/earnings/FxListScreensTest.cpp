@@ -1,0 +1,172 @@
+#include "earnings/DrawViewController.h"
+#include "earnings/FXDrawViewController.h"
+#include "earnings/FXOrderListViewController.h"
+#include "earnings/FXOrderNavViewController.h"
+#include "earnings/FxListTable.h"
+#include "earnings/FxScreenTest.h"
+#include "kit/JavaScriptAlert.h"
+#include "kit/SharedScenes.h"
+#include "kit/secondViewController.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/PageMenu.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
+#include "service/ServiceConfig.h"
+
+namespace {
+const QString kOrders = QStringLiteral("act=fxapi&ctrl=order");
+const QString kSources = QStringLiteral("act=fxapi&ctrl=yjly");
+const QString kRecords = QStringLiteral("mod=wap&act=drawals&ctrl=record&token=");
+
+QJsonArray rows(int count, const QJsonObject& row)
+{
+    QJsonArray list;
+    for (int n = 0; n < count; ++n)
+        list.append(row);
+    return list;
+}
+
+const QJsonObject kOrder{{QStringLiteral("time"), QStringLiteral("2026-12-01 10:00")},
+                         {QStringLiteral("type"), QStringLiteral("已付款")},
+                         {QStringLiteral("commission"), 2.5},
+                         {QStringLiteral("nickname"), QStringLiteral("购物小能手")},
+                         {QStringLiteral("lv"), QStringLiteral("一级")},
+                         {QStringLiteral("orderId"), QStringLiteral("T1001")}};
+
+const QJsonObject kSource{{QStringLiteral("orderId"), QStringLiteral("T1001")},
+                          {QStringLiteral("lv"), QStringLiteral("二级")},
+                          {QStringLiteral("time"), QStringLiteral("2026-12-01 10:00")},
+                          {QStringLiteral("return_commission"), QStringLiteral("0.80")},
+                          {QStringLiteral("nickname"), QJsonValue()}};
+
+class StandIn : public ViewController
+{
+public:
+    explicit StandIn(const QString& title) { setTitle(title); }
+};
+} // namespace
+
+class FxListScreensTest : public FxScreenTest
+{
+protected:
+    ViewController* top() const { return nav->viewControllers().last(); }
+};
+
+TEST_F(FxListScreensTest, OrderPagesSendTheirKindAndShowTheirRows)
+{
+    server.setReply(kOrders, Reply::json(envelope(rows(10, kOrder))));
+    server.setReplyWhere(kOrders, QStringLiteral("t"), QStringLiteral("2"),
+                         Reply::json(envelope(QJsonArray())));
+    auto* orders = push(std::make_unique<FXOrderNavViewController>());
+    ASSERT_TRUE(waitForRequests(kOrders, 1));
+    QStringList titles;
+    for (Button* title : orders->titleButtons())
+        titles.append(title->text());
+    EXPECT_EQ(titles, QStringList({QStringLiteral("全部"), QStringLiteral("待付款"), QStringLiteral("已付款"),
+                                   QStringLiteral("已完成")}));
+    for (int page = 1; page < 4; ++page) {
+        orders->setSelectedIndex(page);
+        ASSERT_TRUE(waitForRequests(kOrders, page + 1));
+    }
+    QStringList kinds;
+    for (const ScriptedServer::Request& request : requestsOf(kOrders)) {
+        kinds.append(request.field(QStringLiteral("t")));
+        EXPECT_EQ(request.field(QStringLiteral("p")), QStringLiteral("1"));
+    }
+    EXPECT_EQ(kinds, QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                  QStringLiteral("3")}));
+
+    orders->setSelectedIndex(0);
+    auto* all = qobject_cast<FXOrderListViewController*>(orders->selectedViewController());
+    ASSERT_TRUE(waitFor([&] { return all->list()->rowCount() == 10; }));
+    EXPECT_NE(all->list()->footer(), nullptr);
+    EXPECT_TRUE(shows(QStringLiteral("+2.5")));
+    EXPECT_TRUE(shows(QStringLiteral("分销商:购物小能手")));
+    EXPECT_TRUE(shows(QStringLiteral("一级:T1001")));
+}
+
+TEST_F(FxListScreensTest, AnEmptyOrderPageShowsItsTextOverAWhitePage)
+{
+    server.setReply(kOrders, Reply::json(envelope(QJsonArray())));
+    auto* orders = push(std::make_unique<FXOrderNavViewController>());
+    ASSERT_TRUE(waitFor([] { return Hud::progress().text() == QStringLiteral("暂时还没有订单哦~"); }));
+    auto* all = qobject_cast<FXOrderListViewController*>(orders->selectedViewController());
+    EXPECT_FALSE(all->list()->tableView()->isVisible());
+}
+
+TEST_F(FxListScreensTest, SourcesPageThroughTheirRowsAndSayWhenNoMoreCome)
+{
+    server.setReplyWhere(kSources, QStringLiteral("p"), QStringLiteral("1"),
+                         Reply::json(envelope(rows(10, kSource))));
+    server.setReplyWhere(kSources, QStringLiteral("p"), QStringLiteral("2"),
+                         Reply::json(envelope(QJsonArray())));
+    server.setReply(kRecords + QStringLiteral("tok-fx"),
+                    Reply::with("text/html; charset=utf-8", "<title>r</title>"));
+    auto* sources = push(std::make_unique<FXDrawViewController>());
+    ASSERT_TRUE(waitFor([&] { return sources->list()->rowCount() == 10; }));
+    EXPECT_TRUE(shows(QStringLiteral("二级:T1001")));
+    EXPECT_TRUE(shows(QStringLiteral("2026")));
+    EXPECT_TRUE(shows(QStringLiteral("12-01 10:00")));
+    RefreshFooter* footer = sources->list()->footer();
+    ASSERT_NE(footer, nullptr);
+    footer->beginRefreshing();
+    ASSERT_TRUE(waitFor([] { return Hud::progress().text() == QStringLiteral("没有更多数据了"); }));
+    EXPECT_EQ(footer->state(), RefreshFooter::State::NoMoreData);
+    EXPECT_EQ(sources->list()->rowCount(), 10);
+}
+
+TEST_F(FxListScreensTest, SourcesTabsSwitchBetweenTheListAndTheRecordsPage)
+{
+    server.setReply(kSources, Reply::json(envelope(rows(2, kSource))));
+    LoginToken::remove();
+    server.setReply(kRecords, Reply::with("text/html; charset=utf-8", "<title>r</title>"));
+    auto* sources = push(std::make_unique<FXDrawViewController>());
+    ASSERT_TRUE(waitFor([&] { return sources->list()->tableView()->isVisible(); }));
+    EXPECT_EQ(requestsOf(kSources).first().field(QStringLiteral("token")), QString());
+    ASSERT_TRUE(waitForRequests(kRecords, 1));
+    EXPECT_FALSE(sources->webView()->isVisible());
+
+    sources->clickBtnMethod(2);
+    EXPECT_TRUE(sources->webView()->isVisible());
+    EXPECT_FALSE(sources->list()->tableView()->isVisible());
+    sources->clickBtnMethod(2);
+    EXPECT_TRUE(sources->webView()->isVisible());
+    sources->clickBtnMethod(1);
+    EXPECT_FALSE(sources->webView()->isVisible());
+    EXPECT_TRUE(sources->list()->tableView()->isVisible());
+    EXPECT_EQ(requestsOf(kRecords).size(), 1);
+}
+
+TEST_F(FxListScreensTest, WithdrawalPageOpensTheProfileOnPushProfileAndItsRecordsOnTheRightButton)
+{
+    Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kProfileScene,
+                              [] { return std::make_unique<StandIn>(QStringLiteral("个人资料")); });
+    const QString withdrawal = QStringLiteral("mod=wap&act=drawals&ctrl=withdrawal&token=tok-fx");
+    server.setReply(withdrawal, Reply::with("text/html; charset=utf-8", "<title>申请提现</title>"));
+    auto screen = std::make_unique<DrawViewController>();
+    screen->setUrl(server.baseUrl() + withdrawal);
+    auto* draw = push(std::move(screen));
+    ASSERT_TRUE(waitFor([&] { return draw->title() == QStringLiteral("申请提现"); }, 20000));
+
+    NotificationCenter::defaultCenter().postNotificationName(JavaScriptAlert::kPushProfile);
+    processEvents();
+    ASSERT_TRUE(waitFor([&] { return top()->title() == QStringLiteral("个人资料"); }));
+    EXPECT_TRUE(top()->hidesBottomBarWhenPushed());
+    nav->popViewController(false);
+    processEvents();
+
+    ASSERT_TRUE(tapButton(QStringLiteral("提现记录")));
+    auto* records = qobject_cast<secondViewController*>(top());
+    ASSERT_NE(records, nullptr);
+    EXPECT_EQ(records->url(), kServiceBaseURL() + kRecords + QStringLiteral("tok-fx"));
+    nav->popViewController(false);
+    nav->popViewController(false);
+    processEvents();
+    processEvents();
+    NotificationCenter::defaultCenter().postNotificationName(JavaScriptAlert::kPushProfile);
+    processEvents();
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+}
