@@ -1,7 +1,7 @@
 #include "SandboxServerFixture.h"
 #include "sandbox/account/CodeLog.h"
 #include "sandbox/core/FaultSwitches.h"
-#include "sandbox/social/PhoneBinding.h"
+#include "sandbox/distribution/DistributionTree.h"
 #include "sandbox/social/SocialGrants.h"
 #include "service/SdkKeys.h"
 
@@ -139,8 +139,8 @@ TEST_F(SocialRoutesTest, TheBindingTakesOnlyACheckedPhoneAndThenLoginsCarryIt)
     EXPECT_EQ(bound.value(QStringLiteral("success")), 1);
     EXPECT_EQ(data(bound).value(QStringLiteral("phone")).toString(), kPhone);
     const qint64 userId = data(qqLogin(openId)).value(QStringLiteral("uid")).toString().toLongLong();
-    EXPECT_EQ(PhoneBinding::referrerOf(server().context().database().handle(), userId),
-              QStringLiteral("100001"));
+    EXPECT_EQ(DistributionTree(server().context().database().handle()).parentOf(userId), 1)
+        << "below the promotion ID 100001";
 
     EXPECT_EQ(data(qqLogin(openId)).value(QStringLiteral("phone")).toString(), kPhone);
     // The check was used up; the same phone again (as the profile screen sends it) needs none.
