@@ -1,11 +1,10 @@
 #include "account/XYTakePhoto.h"
 
+#include "platform/sdk/Camera.h"
+#include "platform/sdk/CameraCaptureController.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/ImagePickerController.h"
 #include "platform/ui/Window.h"
-
-#include <QDir>
-#include <QFileDialog>
-#include <QStandardPaths>
 
 XYTakePhoto& XYTakePhoto::sharedModel()
 {
@@ -19,25 +18,55 @@ void XYTakePhoto::sharePicture(PictureBlock block)
     shared.sPictureBlock_ = std::move(block);
     auto sheet = std::make_unique<Alert>(QStringLiteral("设置头像"), QString());
     sheet->addButton(QStringLiteral("取消"), {}, Alert::ButtonStyle::Destructive);
+    // Opened once here, to know whether to offer it, and handed to the camera screen.
+    auto camera = std::make_shared<std::unique_ptr<CameraDevice>>(Camera::openDefault());
+    if (*camera)
+        sheet->addButton(QStringLiteral("拍照"),
+                         [&shared, camera] { shared.openCamera(std::move(*camera)); });
     sheet->addButton(QStringLiteral("相册中获取"), [&shared] { shared.openAlbum(); });
     Alert::present(std::move(sheet));
 }
 
-// Qt's own dialog, not the desktop's: it behaves the same on every platform the app runs on, and
-// opens without a nested event loop.
+void XYTakePhoto::openCamera(std::unique_ptr<CameraDevice> camera)
+{
+    auto capture = std::make_unique<CameraCaptureController>(std::move(camera));
+    capture->setFinishHandler([this](const QString& path) { picked(path); });
+    capture->setCancelHandler([this] { dismissPicker(); });
+    present(std::move(capture));
+}
+
 void XYTakePhoto::openAlbum()
 {
-    auto* picker = new QFileDialog(Window::keyWindow(), QStringLiteral("相册中获取"));
-    picker->setObjectName(QStringLiteral("albumPicker"));
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    picker->setOption(QFileDialog::DontUseNativeDialog);
-    picker->setFileMode(QFileDialog::ExistingFile);
-    picker->setNameFilter(QStringLiteral("图片 (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"));
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    picker->setDirectory(QDir(pictures).exists() ? pictures : QDir::homePath());
-    connect(picker, &QFileDialog::fileSelected, this, [this](const QString& path) {
-        if (sPictureBlock_)
-            sPictureBlock_(path);
-    });
-    picker->open();
+    auto album = std::make_unique<ImagePickerController>();
+    album->setFileHandler([this](const QString& path) { picked(path); });
+    album->setCancelHandler([this] { dismissPicker(); });
+    present(std::move(album));
+}
+
+namespace {
+ViewController* presenter()
+{
+    Window* window = Window::keyWindow();
+    return window ? window->rootViewController() : nullptr;
+}
+} // namespace
+
+void XYTakePhoto::present(std::unique_ptr<ViewController> picker)
+{
+    picker->setObjectName(QStringLiteral("avatarPicker"));
+    if (ViewController* root = presenter())
+        root->presentViewController(std::move(picker), true);
+}
+
+void XYTakePhoto::dismissPicker()
+{
+    if (ViewController* root = presenter())
+        root->dismissViewController(true);
+}
+
+void XYTakePhoto::picked(const QString& path)
+{
+    dismissPicker();
+    if (sPictureBlock_ && !path.isEmpty())
+        sPictureBlock_(path);
 }

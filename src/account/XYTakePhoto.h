@@ -3,9 +3,14 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
-// Where a new avatar comes from: a sheet titled "设置头像" offers the photo album, whose file picker
-// hands the chosen picture's file to the last block asked for. One instance lives for the process.
+class CameraDevice;
+class ViewController;
+
+// Where a new avatar comes from: a sheet titled "设置头像" offers the camera ("拍照", where the device
+// has one) and the photo album; the picture's file goes to the last block asked for. One instance
+// lives for the process.
 class XYTakePhoto : public QObject
 {
     Q_OBJECT
@@ -19,7 +24,12 @@ public:
 
 private:
     XYTakePhoto() = default;
+    void openCamera(std::unique_ptr<CameraDevice> camera);
     void openAlbum();
+    // The pickers are presented over the window's root; a chosen file closes them and reaches the block.
+    void present(std::unique_ptr<ViewController> picker);
+    void dismissPicker();
+    void picked(const QString& path);
 
     PictureBlock sPictureBlock_;
 };

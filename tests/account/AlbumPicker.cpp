@@ -1,11 +1,10 @@
 #include "AlbumPicker.h"
 
 #include "platform/ui/Alert.h"
+#include "platform/ui/ImagePickerController.h"
 #include "platform/ui/Window.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace AlbumPicker {
@@ -20,13 +19,10 @@ void pick(const QString& path)
               (QStringList{QStringLiteral("取消"), QStringLiteral("相册中获取")}));
     ASSERT_TRUE(alerts.last()->tapButton(QStringLiteral("相册中获取")));
     QCoreApplication::processEvents();
-    auto* album = Window::keyWindow()->findChild<QFileDialog*>(QStringLiteral("albumPicker"));
+    auto* album = qobject_cast<ImagePickerController*>(
+        Window::keyWindow()->rootViewController()->presentedViewController());
     ASSERT_NE(album, nullptr);
-    // Typed into the name field, as a user would: the list fills only once the folder has been read.
-    auto* name = album->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(path);
-    static_cast<QDialog*>(album)->accept();
+    album->choose(path);
     QCoreApplication::processEvents();
 }
 

@@ -7,6 +7,7 @@
 #include "account/ProfileCell.h"
 #include "account/ProfileViewController.h"
 #include "account/UserPictureCell.h"
+#include "platform/sdk/Camera.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override
     {
         AccountRoadTest::SetUp();
+        Camera::setFactory([]() -> std::unique_ptr<CameraDevice> { return nullptr; });
         const JsonValue login =
             post(QStringLiteral("act=api&ctrl=login"),
                  {{"username", "13800138000"}, {"pwd", Times::md5(QStringLiteral("123456"))}});
@@ -36,6 +38,12 @@ protected:
         profile = screen.get();
         nav = setRoot(std::make_unique<NavigationController>(std::move(screen)));
         ASSERT_TRUE(waitFor([this] { return profile->model().has_value(); }, 10000));
+    }
+
+    void TearDown() override
+    {
+        Camera::setFactory({});
+        AccountRoadTest::TearDown();
     }
 
     QByteArray download(const QString& address)

@@ -8,6 +8,7 @@
 #include "account/UserUpdate.h"
 #include "kit/SuperViewController.h"
 #include "platform/foundation/Configuration.h"
+#include "platform/sdk/Camera.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -29,11 +30,13 @@ void ProfileScreenFixture::SetUp()
     LoginToken::store(QStringLiteral("tok-1"));
     server.setReply(ProfileRequest::requestString(), ScriptedServer::Reply::json(kProfile));
     server.setReply(UserUpdate::requestString(), ScriptedServer::Reply::json(kAccepted));
+    Camera::setFactory([]() -> std::unique_ptr<CameraDevice> { return nullptr; });
 }
 
 void ProfileScreenFixture::TearDown()
 {
     settle();
+    Camera::setFactory({});
     UiTest::TearDown();
 }
 

@@ -14,10 +14,13 @@
 #include "account/UserUpdate.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/sdk/Camera.h"
+#include "platform/ui/Alert.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "support/FakeCamera.h"
 
 #include <QFile>
 #include <QImage>
@@ -231,4 +234,35 @@ TEST_F(ProfileViewControllerTest, AFileThatIsNoPictureSendsNothing)
     ASSERT_TRUE(waitFor([] { return Hud::progress().text() == QStringLiteral("更换头像失败了~"); }));
     settle();
     EXPECT_TRUE(sent(UserUpdate::requestString()).isEmpty());
+}
+
+// Where the device has a camera the sheet offers it, and the picture it takes becomes the avatar.
+TEST_F(ProfileViewControllerTest, TheCameraIsOfferedWhereThereIsOneAndItsShotBecomesTheAvatar)
+{
+    auto camera = std::make_shared<FakeCamera::State>();
+    Camera::setFactory([camera] { return std::make_unique<FakeCamera>(camera); });
+    openProfile();
+    auto* avatar = window().findChild<UserPictureCell*>()->userImg();
+    ASSERT_TRUE(tap(avatar));
+    processEvents();
+    ASSERT_FALSE(Alert::visibleAlerts().isEmpty());
+    EXPECT_EQ(Alert::visibleAlerts().last()->buttonTitles(),
+              (QStringList{QStringLiteral("取消"), QStringLiteral("拍照"), QStringLiteral("相册中获取")}));
+    ASSERT_TRUE(Alert::visibleAlerts().last()->tapButton(QStringLiteral("拍照")));
+    processEvents();
+    EXPECT_TRUE(camera->running);
+
+    QImage frame(400, 300, QImage::Format_RGB32);
+    frame.fill(Qt::blue);
+    camera->feed(frame);
+    ASSERT_TRUE(tapButton(QStringLiteral("shutterButton")));
+    EXPECT_FALSE(camera->running) << "the camera stops with the shot";
+    const ScriptedServer::Request* upload = waitForSent(UserUpdate::requestString(), 1);
+    ASSERT_NE(upload, nullptr);
+    const QImage sent =
+        QImage::fromData(QByteArray::fromBase64(upload->field(QStringLiteral("img")).toLatin1()));
+    EXPECT_EQ(sent.size(), QSize(300, 300)) << "a centred square of the shot";
+    EXPECT_EQ(QColor(sent.pixel(150, 150)).blue() > 200, true);
+    advance(1000);
+    EXPECT_EQ(nav->presentedViewController(), nullptr) << "the camera screen is gone";
 }

@@ -1,6 +1,6 @@
 #include "catalogue/lhScanQCodeViewController.h"
 
-#include "FakeCamera.h"
+#include "support/FakeCamera.h"
 #include "kit/QRCodeReaderView.h"
 #include "kit/ScanGeometry.h"
 #include "kit/secondViewController.h"

@@ -54,6 +54,8 @@ void ImagePickerController::choose(const QString& path)
 
 void ImagePickerController::picked(const QString& path)
 {
-    if (finish_)
+    if (file_)
+        file_(path);
+    else if (finish_)
         finish_(QImage(path));
 }

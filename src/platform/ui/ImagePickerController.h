@@ -10,8 +10,9 @@ class QImage;
 
 // The photo library's picker: Qt's own file dialog (never a desktop portal, so it works on any
 // display) filling a presented screen, showing pictures only. A chosen file goes to the finish
-// handler as a picture (a null one when the file is no picture), cancelling to the cancel handler;
-// the presenter dismisses the picker.
+// handler as a picture (a null one when the file is no picture), or, when a file handler is set, to
+// that handler as the file's path for the caller to read away from the main thread; cancelling goes
+// to the cancel handler; the presenter dismisses the picker.
 class ImagePickerController : public ViewController
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
     ~ImagePickerController() override;
 
     void setFinishHandler(FinishHandler handler) { finish_ = std::move(handler); }
+    void setFileHandler(std::function<void(const QString& path)> handler) { file_ = std::move(handler); }
     void setCancelHandler(std::function<void()> handler) { cancel_ = std::move(handler); }
 
     QFileDialog* dialog() const { return dialog_; }
@@ -37,5 +39,6 @@ private:
 
     QPointer<QFileDialog> dialog_;
     FinishHandler finish_;
+    std::function<void(const QString&)> file_;
     std::function<void()> cancel_;
 };
