@@ -149,4 +149,23 @@ QImage categoryPicture(const QString& glyph, const QString& caption, const QColo
     return image;
 }
 
+QImage avatar(const QBrush& disc)
+{
+    constexpr int kSide = 240;
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    painter.drawEllipse(QRectF(0, 0, kSide, kSide));
+    QPainterPath clip;
+    clip.addEllipse(QRectF(0, 0, kSide, kSide));
+    painter.setClipPath(clip);
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawEllipse(QRectF(80, 48, 80, 80));
+    painter.drawEllipse(QRectF(40, 144, 160, 150));
+    return image;
+}
+
 } // namespace SampleArt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QImage>
 #include <QSize>
@@ -17,6 +18,8 @@ QImage roundIcon(const QString& glyph, const QColor& from, const QColor& to);
 QImage launchPicture(const QString& appName, const QString& slogan);
 // The app's logo: a rounded square in the accent colour with a glyph, side pixels wide.
 QImage appLogo(const QString& glyph, int side = 180);
+// A person's silhouette in white on a disc of the brush, 240 by 240 pixels.
+QImage avatar(const QBrush& disc);
 // A neutral picture for goods whose image is missing.
 QImage placeholder();
 // A category picture: a tinted backdrop, a card with the glyph and a caption.

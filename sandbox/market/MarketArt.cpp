@@ -1,6 +1,7 @@
 #include "sandbox/market/MarketArt.h"
 
 #include "sandbox/images/ImageLibrary.h"
+#include "sandbox/images/SampleArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -49,19 +50,7 @@ QImage logo()
 // A head and shoulders in white on an orange disc.
 QImage avatar()
 {
-    QImage image = canvas();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(orange());
-    painter.drawEllipse(QRectF(0, 0, kSide, kSide));
-    QPainterPath clip;
-    clip.addEllipse(QRectF(0, 0, kSide, kSide));
-    painter.setClipPath(clip);
-    painter.setBrush(QColor(255, 255, 255, 235));
-    painter.drawEllipse(QRectF(80, 48, 80, 80));
-    painter.drawEllipse(QRectF(40, 144, 160, 150));
-    return image;
+    return SampleArt::avatar(orange());
 }
 
 void addAll(ImageLibrary& images)
