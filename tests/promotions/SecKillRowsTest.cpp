@@ -75,7 +75,11 @@ TEST_F(SecKillRowsTest, TheButtonShowsTheStateAndEverySoldOutTextIsGreyAndUntapp
         EXPECT_EQ(row->stateButton()->backgroundColor(), c.background);
         tap(row->stateButton());
         processEvents();
-        EXPECT_EQ(clicks, c.tappable ? QList<bool>{false} : QList<bool>{});
+        // Sizes first: comparing two empty lists of bool passes a null pointer to memcmp.
+        ASSERT_EQ(clicks.size(), c.tappable ? 1 : 0);
+        if (c.tappable) {
+            EXPECT_FALSE(clicks.first());
+        }
         delete row;
     }
 }
