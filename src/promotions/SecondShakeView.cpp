@@ -1,6 +1,7 @@
 #include "promotions/SecondShakeView.h"
 
 #include "kit/UIViewKRLayout.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/OneLineLabel.h"
 #include "promotions/ShakeStyle.h"
@@ -18,7 +19,7 @@ SecondShakeView::SecondShakeView(QWidget* parent)
     : QWidget(parent), shakeBg_(new QWidget(this)), productImg_(new ImageView(shakeBg_)),
       productTitle_(new QLabel(shakeBg_)), costPrice_(new QLabel(shakeBg_)),
       price_(new OneLineLabel(shakeBg_)), rebates_(new OneLineLabel(shakeBg_)), shakeInfo_(new QLabel(this)),
-      shareBtnView_(new QWidget(this))
+      shareBtnView_(new QWidget(this)), closeBtn_(new Button(this))
 {
     setObjectName(QStringLiteral("SecondShakeView"));
     setGeometry(parent->rect());
@@ -69,4 +70,13 @@ SecondShakeView::SecondShakeView(QWidget* parent)
     share->setAlignment(Qt::AlignCenter);
     share->setGeometry(shareBtnView_->rect());
     share->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    closeBtn_->setObjectName(QStringLiteral("closeButton"));
+    closeBtn_->setText(QStringLiteral("✕"));
+    closeBtn_->setTitleColor(ShakeStyle::kGrey);
+    closeBtn_->setGeometry(left + kCardWidth - 36, kCardTop + 6, 30, 30);
+    connect(closeBtn_, &Button::clicked, this, [this] {
+        hide();
+        deleteLater();
+    });
 }

@@ -2,12 +2,13 @@
 
 #include <QWidget>
 
+class Button;
 class ImageView;
 class OneLineLabel;
 class QLabel;
 
-// The result of a shake, laid over the whole shake screen: the message, the good's card and the share
-// control. The screen fills it and wires its taps.
+// The result of a shake, laid over the whole shake screen: the message, the good's card, the share
+// control and a close button, which takes the overlay away. The screen fills it and wires its taps.
 class SecondShakeView : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
     OneLineLabel* rebates() const { return rebates_; }
     QLabel* shakeInfo() const { return shakeInfo_; }
     QWidget* shareBtnView() const { return shareBtnView_; }
+    Button* closeBtn() const { return closeBtn_; }
 
 private:
     QWidget* shakeBg_;
@@ -34,4 +36,5 @@ private:
     OneLineLabel* rebates_;
     QLabel* shakeInfo_;
     QWidget* shareBtnView_;
+    Button* closeBtn_;
 };

@@ -111,21 +111,30 @@ void ShakeViewController::RightBtnMethod()
 
 void ShakeViewController::getProductMethod(int use)
 {
+    shaking_ = true;
     if (use == 1)
         Hud::progress().show();
     XYNetworkAPI::sharedManager().postResultWithParameter(
         tokenFields(), kShakeRequest,
         [this, use](const JsonValue& reply) {
-            if (!isNumberOne(reply[QStringLiteral("success")]))
+            if (!isNumberOne(reply[QStringLiteral("success")])) {
+                refused(reply);
                 return;
+            }
             dataArray_ = {ModelMapper::fill<ShakeModel>(reply[QStringLiteral("data")].raw().toObject())};
-            if (use == 1)
+            if (use == 1) {
                 initViewMethod();
-            else
+                shaking_ = false;
+            } else {
                 getShakeInfoMethod();
+            }
             Hud::progress().dismiss();
         },
-        [](const QString&) { XYNetworkAPI::cancelAllRequest(); }, this);
+        [this](const QString&) {
+            XYNetworkAPI::cancelAllRequest();
+            shaking_ = false;
+        },
+        this);
 }
 
 void ShakeViewController::getShakeInfoMethod()
@@ -133,12 +142,26 @@ void ShakeViewController::getShakeInfoMethod()
     XYNetworkAPI::sharedManager().postResultWithParameter(
         tokenFields(), kShakeMessageRequest,
         [this](const JsonValue& reply) {
-            if (!isNumberOne(reply[QStringLiteral("success")]))
+            if (!isNumberOne(reply[QStringLiteral("success")])) {
+                refused(reply);
                 return;
+            }
             shakeMsg_ = reply[QStringLiteral("data")][QStringLiteral("r_message")].text();
             AftershakeMethod();
+            shaking_ = false;
         },
-        [](const QString&) { XYNetworkAPI::cancelAllRequest(); }, this);
+        [this](const QString&) {
+            XYNetworkAPI::cancelAllRequest();
+            shaking_ = false;
+        },
+        this);
+}
+
+void ShakeViewController::refused(const JsonValue& reply)
+{
+    XYNetworkAPI::queryFinishTip(reply);
+    XYNetworkAPI::cancelAllRequest();
+    shaking_ = false;
 }
 
 // The share text comes with the app's one share composer.
@@ -162,9 +185,10 @@ void ShakeViewController::initViewMethod()
 {
     if (dataArray_.isEmpty())
         return;
-    const ShakeModel& good = dataArray_.first();
+    const ShakeModel good = dataArray_.first();
     productImg_->setUserInteractionEnabled(true);
-    new TapRecognizer(productImg_, [this] { OnTapView(); });
+    // The page keeps the good it opened with; later shakes show theirs on their overlays.
+    new TapRecognizer(productImg_, [this, good] { OnTapView(good); });
     productImg_->setImageWithUrl(QUrl(good.goods_img_max), ImageLibrary::named(kPlaceholder), kFadeInMs);
     productTitle_->setText(good.goods_title);
     price_->setText(QStringLiteral("价格:￥%1").arg(good.goods_price));
@@ -176,10 +200,14 @@ void ShakeViewController::AftershakeMethod()
 {
     if (dataArray_.isEmpty())
         return;
-    const ShakeModel& good = dataArray_.first();
+    const ShakeModel good = dataArray_.first();
+    // A new result takes the place of the one before.
+    if (overlay_)
+        overlay_->deleteLater();
     auto* overlay = new SecondShakeView(view());
+    overlay_ = overlay;
     new TapRecognizer(overlay->shareBtnView(), [this] { shareMethod(); });
-    new TapRecognizer(overlay->shakeBg(), [this] { OnTapView(); });
+    new TapRecognizer(overlay->shakeBg(), [this, good] { OnTapView(good); });
     overlay->productImg()->setImageWithUrl(QUrl(good.goods_img_max), ImageLibrary::named(kPlaceholder),
                                            kFadeInMs);
     overlay->productTitle()->setText(good.goods_title);
@@ -191,23 +219,22 @@ void ShakeViewController::AftershakeMethod()
     UIView::kr_showSubView(overlay);
 }
 
-void ShakeViewController::OnTapView()
+void ShakeViewController::OnTapView(const ShakeModel& good)
 {
-    if (dataArray_.isEmpty())
-        return;
-    GoodsOpenRule::openGoodsItem(*this, GoodsItem::of(dataArray_.first()));
+    GoodsOpenRule::openGoodsItem(*this, GoodsItem::of(good));
 }
 
 void ShakeViewController::playShakeSound(const QString& name)
 {
     if (!QFile::exists(QStringLiteral(":/sounds/%1.%2").arg(name, kSoundType)))
         return;
-    SystemSound::play(name, kSoundType);
-    SystemSound::play(name, kSoundType);
+    SystemSound::playOnce(name, kSoundType);
 }
 
 void ShakeViewController::motionBegan()
 {
+    if (shaking_)
+        return;
     Log::write(QStringLiteral("开始摇动"));
     playShakeSound(QStringLiteral("shake"));
     Vibration::vibrate();
@@ -215,8 +242,9 @@ void ShakeViewController::motionBegan()
 
 void ShakeViewController::motionEnded(ShakeMotion::Subtype subtype)
 {
-    if (subtype != ShakeMotion::kMotionShake)
+    if (subtype != ShakeMotion::kMotionShake || shaking_)
         return;
+    shaking_ = true;
     MainQueue::after(kRequestDelayMs, this, [this] {
         getProductMethod(0);
         MainQueue::after(kResultSoundDelayMs, this, [this] {

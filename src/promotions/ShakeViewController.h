@@ -8,12 +8,15 @@
 #include <QPointer>
 
 class ImageView;
+class JsonValue;
 class OneLineLabel;
 class QLabel;
 class SecondShakeView;
 
 // The shake-for-goods screen "摇一摇": one featured good on the page, and for each shake of the
-// phone a new good from the service with its result message, laid over the page.
+// phone a new good from the service with its result message, laid over the page. The page and each
+// overlay open the good they show. One shake at a time: from the end of a shake (or the opening)
+// until its overlay shows or the service refuses it, further shakes are ignored.
 class ShakeViewController : public SuperViewController
 {
     Q_OBJECT
@@ -47,15 +50,20 @@ private:
     void getShareInfoMethod();
     void initViewMethod();
     void AftershakeMethod();
-    void OnTapView();
+    void OnTapView(const ShakeModel& good);
     void shareMethod();
     void motionBegan();
     void motionEnded(ShakeMotion::Subtype subtype);
+    // A refused shake or result: the service's message, the spinner stopped, the shake over.
+    void refused(const JsonValue& reply);
     void playShakeSound(const QString& name);
     QString rebatesText(const ShakeModel& good) const;
 
     QList<ShakeModel> dataArray_;
     QString shakeMsg_;
+    // From the opening or the end of a shake until its overlay shows or it fails.
+    bool shaking_ = false;
+    QPointer<SecondShakeView> overlay_;
     ShakeMotion* motion_ = nullptr;
     QWidget* productBg_ = nullptr;
     ImageView* productImg_ = nullptr;
