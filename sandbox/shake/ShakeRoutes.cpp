@@ -18,7 +18,6 @@ namespace ShakeRoutes {
 
 namespace {
 const QTimeZone kBeijing(8 * 3600);
-// Steps through the catalogue; prime to its size, so a user meets every good before any twice.
 constexpr int kStride = 53;
 
 qint64 now()
@@ -39,16 +38,18 @@ ShakeRecords records(const ApiRequest& request)
     return ShakeRecords(request.context().database().handle());
 }
 
-// The good of the user's n-th draw: the users start at different places, and goods not on sale yet
-// are passed over.
-const SampleGood& drawn(qint64 userId, int number, qint64 at)
+// The good of the user's n-th draw among the goods on sale, or nullptr when none is: the users start
+// at different places, and the long stride keeps the goods of draws in a row apart.
+const SampleGood* drawn(qint64 userId, int number, qint64 at)
 {
-    const QList<SampleGood>& goods = GoodsCatalogue::shared().goods();
-    const qint64 size = goods.size();
-    qint64 index = (userId * 37 + qint64(number) * kStride) % size;
-    while (goods.at(index).startsLater(at))
-        index = (index + kStride) % size;
-    return goods.at(index);
+    QList<const SampleGood*> onSale;
+    for (const SampleGood& good : GoodsCatalogue::shared().goods()) {
+        if (!good.startsLater(at))
+            onSale.append(&good);
+    }
+    if (onSale.isEmpty())
+        return nullptr;
+    return onSale.at((userId * 37 + qint64(number) * kStride) % onSale.size());
 }
 
 // The keys the shake screen reads, as the goods lists write them.
@@ -71,10 +72,12 @@ ApiReply shake(const ApiRequest& request)
         return ApiReply::refusal(QStringLiteral("请先登录"));
     ShakeRecords store = records(request);
     const int number = store.lastDraw(*user).number + 1;
-    const SampleGood& good = drawn(*user, number, now());
-    if (!store.saveDraw(*user, {number, good.idText()}))
+    const SampleGood* good = drawn(*user, number, now());
+    if (!good)
+        return ApiReply::refusal(QStringLiteral("暂时没有可摇的商品"));
+    if (!store.saveDraw(*user, {number, good->idText()}))
         return ApiReply::refusal(QStringLiteral("摇奖失败，请稍后再试"));
-    return ApiReply::success(drawnRecord(good, request.context(), now()));
+    return ApiReply::success(drawnRecord(*good, request.context(), now()));
 }
 
 qint64 startOfToday()

@@ -97,6 +97,8 @@ void ShakeViewController::setupNav()
     Button* statement = UIBarButtonItem::itemWithName(
         QStringLiteral("免责声明"), 15, this, [this] { RightBtnMethod(); }, nullptr);
     statement->setObjectName(QStringLiteral("statementButton"));
+    statement->setTitleColor(Qt::black);
+    statement->resize(80, 40);
     navigationItem()->setRightBarButtonItem(statement);
 }
 

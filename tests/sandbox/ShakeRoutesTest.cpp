@@ -43,8 +43,10 @@ protected:
 // user has an order of their own.
 TEST_F(ShakeRoutesTest, DrawsAnotherGoodEachTimeInTheUsersOwnOrder)
 {
+    // Enough draws to meet goods that are not on sale yet, which are passed over.
+    constexpr int kDraws = 40;
     QSet<QString> ids;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kDraws; ++i) {
         const QJsonObject reply = send(kShake);
         ASSERT_EQ(reply[QStringLiteral("success")], 1);
         const QJsonObject good = reply[QStringLiteral("data")].toObject();
@@ -56,7 +58,7 @@ TEST_F(ShakeRoutesTest, DrawsAnotherGoodEachTimeInTheUsersOwnOrder)
         EXPECT_TRUE(good[QStringLiteral("goods_img_max")].toString().startsWith(QStringLiteral("http://")));
         ids.insert(good[QStringLiteral("id")].toString());
     }
-    EXPECT_EQ(ids.size(), 4);
+    EXPECT_EQ(ids.size(), kDraws) << "no good comes twice";
 
     auto other = server().context().accounts().addUser(QStringLiteral("13900139000"), QStringLiteral("x"),
                                                        QStringLiteral("路人"));
