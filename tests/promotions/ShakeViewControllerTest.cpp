@@ -200,10 +200,14 @@ TEST_F(ShakeViewControllerTest, AShakeRunsItsSequenceOnTheClock)
     EXPECT_EQ(Vibration::count(), vibrations + 2);
 }
 
-// Ctrl+Shift+Z shakes while the screen is on top, and only then.
+// Ctrl+Shift+Z, also an entry of the screen's context menu, shakes while the screen is on top, and
+// only then.
 TEST_F(ShakeViewControllerTest, TheSimulatorKeyShakesTheScreenOnTop)
 {
     open();
+    EXPECT_EQ(screen->view()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(screen->view()->actions().contains(screen->motion()->action()));
+    EXPECT_EQ(screen->motion()->action()->text(), QStringLiteral("摇一摇"));
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(logContains(QStringLiteral("开始摇动")));
     advance(ShakeViewController::kRequestDelayMs);
