@@ -18,6 +18,7 @@
 #include "sandbox/pages/PageRoutes.h"
 #include "sandbox/profile/ProfileRoutes.h"
 #include "sandbox/search/SearchRoutes.h"
+#include "sandbox/shake/ShakeRoutes.h"
 #include "sandbox/simulator/SimulatorRoutes.h"
 #include "sandbox/social/SocialRoutes.h"
 #include "sandbox/startup/StartupRoutes.h"
@@ -49,6 +50,7 @@ void installAll(Router& router, ImageLibrary& images)
     FlashSaleRoutes::install(router);
     SocialRoutes::install(router, images);
     FxRoutes::install(router);
+    ShakeRoutes::install(router);
 }
 
 } // namespace Routes

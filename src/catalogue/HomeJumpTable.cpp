@@ -2,7 +2,6 @@
 
 #include "catalogue/CatalogueScenes.h"
 #include "catalogue/HightRebatesViewController.h"
-#include "catalogue/ShakeViewController.h"
 #include "catalogue/ShopRebatesViewController.h"
 #include "kit/MyWebViewController.h"
 #include "kit/SharedScenes.h"
@@ -63,8 +62,10 @@ Jump shopRebates(const QString& title)
 
 Jump shake(const QString& title)
 {
-    auto screen = std::make_unique<ShakeViewController>();
-    screen->setTitle(title);
+    std::unique_ptr<ViewController> screen =
+        Storyboard::instantiate(SharedScenes::kCodeStoryboard, SharedScenes::kShakeScene);
+    if (screen)
+        screen->setTitle(title);
     return {pushed(std::move(screen)), true, true};
 }
 

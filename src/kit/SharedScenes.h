@@ -19,6 +19,7 @@ inline const QString kAlipayBindingScene = QStringLiteral("BlindAliPayViewContro
 inline const QString kProfileScene = QStringLiteral("ProfileViewController");
 inline const QString kFXQRCodeScene = QStringLiteral("FXQRCodeViewController");
 inline const QString kShakeHistoryScene = QStringLiteral("ShakeHistoryViewController");
+inline const QString kShakeScene = QStringLiteral("ShakeViewController");
 // A new cart page for each opening.
 inline const QString kShopCarScene = QStringLiteral("ShopCarViewController");
 

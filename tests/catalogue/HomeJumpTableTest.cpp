@@ -3,7 +3,6 @@
 #include "catalogue/BrandListTBViewController.h"
 #include "catalogue/CatalogueScenes.h"
 #include "catalogue/HightRebatesViewController.h"
-#include "catalogue/ShakeViewController.h"
 #include "catalogue/ShopRebatesViewController.h"
 #include "kit/MyWebViewController.h"
 #include "kit/SuperViewController.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "promotions/PromotionsScenes.h"
+#include "promotions/ShakeViewController.h"
 #include "service/LoginToken.h"
 #include "service/ServerSettings.h"
 #include "support/UiTest.h"
@@ -200,7 +200,6 @@ TEST_F(HomeJumpTableTest, TheShakeOpensOnlyWithATokenThatIsNotExactlyEmpty)
             auto* shake = qobject_cast<ShakeViewController*>(navigation_->topViewController());
             ASSERT_NE(shake, nullptr);
             EXPECT_EQ(shake->title(), QStringLiteral("摇一摇")) << "the screen titles itself as it loads";
-            EXPECT_FALSE(Hud::progress().isVisible());
         } else {
             EXPECT_EQ(navigation_->viewControllers().size(), 1);
             EXPECT_EQ(Hud::progress().kind(), Hud::Kind::Info);

@@ -3,6 +3,7 @@
 #include "platform/multimedia/MediaCamera.h"
 #include "platform/multimedia/ZXingReader.h"
 
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -30,6 +31,23 @@ void MediaBackend::playSound(const QString& path)
         effect->setSource(soundUrl(path));
     }
     // Played as soon as it has loaded when it has not yet.
+    effect->play();
+}
+
+void MediaBackend::playSoundOnce(const QString& path)
+{
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
+    auto* effect = new QSoundEffect(this);
+    connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+        if (!effect->isPlaying())
+            effect->deleteLater();
+    });
+    connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() == QSoundEffect::Error)
+            effect->deleteLater();
+    });
+    effect->setSource(soundUrl(path));
     effect->play();
 }
 

@@ -18,6 +18,7 @@ class MediaBackend : public QObject, public MultimediaBackend
 public:
     std::unique_ptr<CameraDevice> openDefaultCamera() override;
     void playSound(const QString& path) override;
+    void playSoundOnce(const QString& path) override;
     QStringList readCodes(const QImage& image, const QList<CodeReader::Format>& formats,
                           CodeReader::Accuracy accuracy) override;
 

@@ -19,6 +19,8 @@ public:
     virtual std::unique_ptr<CameraDevice> openDefaultCamera() = 0;
     // Plays a short WAV sound (a file or a ":/" resource) without waiting for it.
     virtual void playSound(const QString& path) = 0;
+    // The same, releasing the sound once it has played (at once on a machine without sound output).
+    virtual void playSoundOnce(const QString& path) = 0;
     virtual QStringList readCodes(const QImage& image, const QList<CodeReader::Format>& formats,
                                   CodeReader::Accuracy accuracy) = 0;
 };

@@ -9,9 +9,8 @@ SystemSound::Player& player()
     static SystemSound::Player replaced;
     return replaced;
 }
-} // namespace
 
-void SystemSound::play(const QString& name, const QString& type)
+void playWith(const QString& name, const QString& type, void (MultimediaBackend::*play)(const QString&))
 {
     const QString path = QStringLiteral(":/sounds/%1.%2").arg(name, type);
     if (player()) {
@@ -19,7 +18,18 @@ void SystemSound::play(const QString& name, const QString& type)
         return;
     }
     if (MultimediaBackend* backend = MultimediaModule::backend())
-        backend->playSound(path);
+        (backend->*play)(path);
+}
+} // namespace
+
+void SystemSound::play(const QString& name, const QString& type)
+{
+    playWith(name, type, &MultimediaBackend::playSound);
+}
+
+void SystemSound::playOnce(const QString& name, const QString& type)
+{
+    playWith(name, type, &MultimediaBackend::playSoundOnce);
 }
 
 void SystemSound::setPlayer(Player replacement)

@@ -10,7 +10,10 @@ using Player = std::function<void(const QString& path)>;
 
 // Plays the sound resource ":/sounds/NAME.TYPE" ("noticeMusic", "wav").
 void play(const QString& name, const QString& type);
-// Replaces the multimedia module's player (tests record the sounds this way); an empty one restores it.
+// Plays the sound once and lets it go when it has played, for sounds the app plays now and then.
+void playOnce(const QString& name, const QString& type);
+// Replaces the multimedia module's player for both forms (tests record the sounds this way); an empty
+// one restores it.
 void setPlayer(Player player);
 
 } // namespace SystemSound

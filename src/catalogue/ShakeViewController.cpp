@@ -1,7 +1,0 @@
-#include "catalogue/ShakeViewController.h"
-
-void ShakeViewController::viewDidLoad()
-{
-    SuperViewController::viewDidLoad();
-    setTitle(QStringLiteral("摇一摇"));
-}
