@@ -2,6 +2,7 @@
 
 #include "kit/SharedScenes.h"
 #include "platform/ui/Storyboard.h"
+#include "promotions/BrandSalesViewController.h"
 #include "promotions/KLHomeSecKillViewController.h"
 #include "promotions/ShakeHistoryViewController.h"
 
@@ -11,4 +12,6 @@ void registerPromotionsScenes()
                               [] { return std::make_unique<ShakeHistoryViewController>(); });
     Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kSecKillScene,
                               [] { return std::make_unique<KLHomeSecKillViewController>(); });
+    Storyboard::registerScene(BrandSalesViewController::kStoryboard, BrandSalesViewController::kScene,
+                              [] { return std::make_unique<BrandSalesViewController>(); });
 }
