@@ -1,9 +1,22 @@
 #pragma once
 
-#include "kit/SuperViewController.h"
+#include "catalogue/BrandSaleListViewController.h"
 
-// The brand-sale list (scene "BrandVC" of the storyboard "MainStoryboard").
-class BrandListTBViewController : public SuperViewController
+// The brand-sale list (scene "BrandVC" of the storyboard "MainStoryboard"). The home menu pushes it;
+// a notification presents it in a navigation controller of its own after storing "1" under
+// "fromNoti", and then its back button dismisses that controller and stores "0".
+class BrandListTBViewController : public BrandSaleListViewController
 {
     Q_OBJECT
+
+public:
+    // "1" while a list presented from a notification is on screen, "0" once it was dismissed.
+    static inline const QString kFromNoti = QStringLiteral("fromNoti");
+    static inline const QString kTitle = QStringLiteral("品牌特卖");
+
+    BrandListTBViewController();
+
+protected:
+    void viewDidLoad() override;
+    void LeftBtnMethod() override;
 };

@@ -25,6 +25,13 @@ class BrandSalesViewController : public SuperViewController,
                                  private CollectionViewDelegate
 {
     Q_OBJECT
+    // The brand lists live where this page cannot be seen, and set the brand through these.
+    Q_PROPERTY(QString dp_id READ dp_id WRITE setDp_id)
+    Q_PROPERTY(int dp_type READ dp_type WRITE setDp_type)
+    Q_PROPERTY(QString dp_banner READ dp_banner WRITE setDp_banner)
+    Q_PROPERTY(QString dp_rebatesBL READ dp_rebatesBL WRITE setDp_rebatesBL)
+    Q_PROPERTY(QString dp_name READ dp_name WRITE setDp_name)
+    Q_PROPERTY(int sort READ sort WRITE setSort)
 
 public:
     static inline const QString kStoryboard = QStringLiteral("BrandDetails");
