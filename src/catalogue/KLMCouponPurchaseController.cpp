@@ -1,7 +1,120 @@
 #include "catalogue/KLMCouponPurchaseController.h"
 
+#include "catalogue/KLAPIProductsTool.h"
+#include "catalogue/KLBuyProductCell.h"
+#include "kit/PagedList.h"
+#include "platform/foundation/ModelMapper.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TapRecognizer.h"
+#include "platform/ui/Window.h"
+#include "service/JsonValue.h"
+#include "service/ReplySuccess.h"
+
+namespace {
+constexpr int kBarsHeight = 64;
+} // namespace
+
 void KLMCouponPurchaseController::viewDidLoad()
 {
     SuperViewController::viewDidLoad();
-    setTitle(QStringLiteral("领券购"));
+    // The screen's own title only: the pager names its tab after the page's title, the category.
+    navigationItem()->setTitle(kTitle);
+    initTableView();
+    pages_ = new PagedList(
+        tableView_,
+        [this](int page, XYNetworkAPI::SuccessBlock onReply, XYNetworkAPI::FailureBlock onFailure) {
+            sendPage(page, onReply, onFailure);
+        },
+        [this](const QList<JsonValue>& rows, bool replace) { showRows(rows, replace); }, this);
+    // The service pages until it has nothing more: any page with goods may have a next one.
+    pages_->setPageSize(1);
+    pages_->setEmptyPageKeepsRows(true);
+    pages_->setSuccessTest(isTextOne);
+    pages_->setRowsPath({QStringLiteral("data"), QStringLiteral("list")});
+    // A refusal only stops the spinners.
+    pages_->setRefusalHandler([](const JsonValue&) { Hud::progress().dismiss(); });
+    RefreshHeader* header = RefreshHeader::attach(tableView_, [this] { apiRequestProducts(); });
+    pages_->setRefreshHeader(header);
+    header->beginRefreshing();
+}
+
+void KLMCouponPurchaseController::initTableView()
+{
+    const QSize screen = Window::screenSize();
+    tableView_ = new TableView(view());
+    tableView_->setObjectName(QStringLiteral("tableView"));
+    tableView_->setGeometry(0, 0, screen.width(), screen.height() - kBarsHeight);
+    tableView_->setRowHeight(KLBuyProductCell::heightFor(screen.width()));
+    tableView_->setTableFooterView(new QWidget);
+    tableView_->tableFooterView()->resize(screen.width(), 0);
+}
+
+void KLMCouponPurchaseController::apiRequestProducts()
+{
+    pages_->reload();
+}
+
+void KLMCouponPurchaseController::sendPage(int page, const XYNetworkAPI::SuccessBlock& onReply,
+                                           const XYNetworkAPI::FailureBlock& onFailure)
+{
+    KLAPIProductsTool request;
+    request.apiURL = kCouponGoodsListRequest;
+    request.p = page;
+    request.cid = categoryId_;
+    Hud::progress().show();
+    request.startRequestSuccess(onReply, onFailure, this);
+}
+
+void KLMCouponPurchaseController::showRows(const QList<JsonValue>& rows, bool replace)
+{
+    if (replace)
+        products_.clear();
+    for (const JsonValue& row : rows)
+        products_.append(ModelMapper::fill<KLBuyProductModel>(row.raw().toObject()));
+    reloadData();
+}
+
+// Lays every row out again: a category's coupon goods are a few pages long.
+void KLMCouponPurchaseController::reloadData()
+{
+    for (const QPointer<KLBuyProductCell>& row : std::as_const(rows_)) {
+        if (row) {
+            row->hide();
+            row->deleteLater();
+        }
+    }
+    rows_.clear();
+    const int height = tableView_->rowHeight();
+    const int width = tableView_->width();
+    for (int row = 0; row < products_.size(); ++row) {
+        auto* cell = new KLBuyProductCell(tableView_->contentView());
+        cell->setIndexPath(row);
+        cell->setGeometry(0, tableView_->rowsTop() + row * height, width, height);
+        cell->setModel(products_.at(row));
+        cell->show();
+        new TapRecognizer(cell, [this, row] { tableViewDidSelectRowAtIndexPath(row); });
+        rows_.append(cell);
+    }
+    tableView_->setRowsHeight(int(products_.size()) * height);
+}
+
+QList<KLBuyProductCell*> KLMCouponPurchaseController::rows() const
+{
+    QList<KLBuyProductCell*> cells;
+    for (const QPointer<KLBuyProductCell>& row : rows_) {
+        if (row)
+            cells.append(row);
+    }
+    return cells;
+}
+
+void KLMCouponPurchaseController::tableViewDidSelectRowAtIndexPath(int row)
+{
+    if (row < 0 || row >= products_.size())
+        return;
+    const KLBuyProductModel& good = products_.at(row);
+    goToProductDetailsWithId(good.ID, good.yhq_span, good.yhq_url);
 }
