@@ -5,6 +5,7 @@
 #include "promotions/BrandSalesViewController.h"
 #include "promotions/KLHomeSecKillViewController.h"
 #include "promotions/ShakeHistoryViewController.h"
+#include "promotions/WillSalesViewController.h"
 
 void registerPromotionsScenes()
 {
@@ -14,4 +15,6 @@ void registerPromotionsScenes()
                               [] { return std::make_unique<KLHomeSecKillViewController>(); });
     Storyboard::registerScene(BrandSalesViewController::kStoryboard, BrandSalesViewController::kScene,
                               [] { return std::make_unique<BrandSalesViewController>(); });
+    Storyboard::registerScene(WillSalesViewController::kStoryboard, WillSalesViewController::kScene,
+                              [] { return std::make_unique<WillSalesViewController>(); });
 }
