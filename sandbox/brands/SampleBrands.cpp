@@ -103,9 +103,9 @@ QImage drawBanner(const SampleBrand& brand)
     }
     painter.setPen(Qt::white);
     painter.setFont(font(60, QFont::Bold));
-    painter.drawText(QRectF(50, 60, 460, 90), Qt::AlignLeft | Qt::AlignVCenter, brand.name);
+    painter.drawText(QRectF(50, 110, 460, 90), Qt::AlignLeft | Qt::AlignVCenter, brand.name);
     painter.setFont(font(32, QFont::Normal));
-    painter.drawText(QRectF(52, 160, 560, 50), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(52, 205, 560, 50), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("全场%1折起 · 最高返%2%").arg(brand.zhe, brand.returnbili));
     painter.setFont(font(150, QFont::Bold));
     painter.setPen(QColor(255, 255, 255, 90));

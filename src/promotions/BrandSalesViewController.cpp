@@ -60,7 +60,11 @@ QLabel* label(QWidget* parent, const QRect& frame, int pointSize, const QColor& 
 }
 } // namespace
 
-BrandSalesViewController::BrandSalesViewController() = default;
+// The banner runs up under the clear bar.
+BrandSalesViewController::BrandSalesViewController()
+{
+    setExtendsUnderNavigationBar(true);
+}
 
 void BrandSalesViewController::viewDidLoad()
 {

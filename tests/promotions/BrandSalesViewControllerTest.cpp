@@ -213,3 +213,25 @@ TEST_F(BrandSalesViewControllerTest, LeavingByBackRestoresTheBar)
     EXPECT_EQ(UINavigationBar::overlay(nav->navigationBar()), nullptr);
     EXPECT_TRUE(nav->navigationBar()->shadowImage().isNull());
 }
+
+TEST_F(BrandSalesViewControllerTest, ScrolledGridShowsTheBrandNameOnAWhiteningBar)
+{
+    server.setReply(kGoods, goods(10, nowS - 10, nowS + 90000));
+    open(1, 10);
+    NavigationBar* bar = nav->navigationBar();
+    struct Case
+    {
+        int y;
+        int alpha;
+        const char* title;
+    };
+    for (const Case& c : {Case{65, 127, "暖冬家纺"}, Case{200, 255, "暖冬家纺"}, Case{0, 0, ""}}) {
+        SCOPED_TRACE(c.y);
+        screen->collectionView()->setContentOffset(QPoint(0, c.y));
+        advance(500);
+        QLabel* title = UINavigationBar::titleLeble(bar);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->isVisible() ? title->text() : QString(), QString::fromUtf8(c.title));
+        EXPECT_NEAR(UINavigationBar::overlay(bar)->palette().color(QPalette::Window).alpha(), c.alpha, 1);
+    }
+}
