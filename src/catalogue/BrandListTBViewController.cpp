@@ -1,7 +1,10 @@
 #include "catalogue/BrandListTBViewController.h"
 
+#include "catalogue/BrandBaseViewController.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/BarButton.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
 
 namespace {
 // The main list's table leaves room for a strip under it.
@@ -18,6 +21,25 @@ void BrandListTBViewController::viewDidLoad()
 {
     BrandSaleListViewController::viewDidLoad();
     setTitle(kTitle);
+}
+
+void BrandListTBViewController::initNavView()
+{
+    BrandSaleListViewController::initNavView();
+    auto* calendar = new BarButton(kCalendarText);
+    calendar->setObjectName(QStringLiteral("brandCalendarButton"));
+    connect(calendar, &BarButton::clicked, this, &BrandListTBViewController::openCalendar);
+    navigationItem()->setRightBarButtonItem(calendar);
+}
+
+// The upcoming brands have no list of their own: they live on the second page of the container.
+void BrandListTBViewController::openCalendar()
+{
+    if (NavigationController* navigation = navigationController()) {
+        auto pages = std::make_unique<BrandBaseViewController>();
+        pages->setHidesBottomBarWhenPushed(true);
+        navigation->pushViewController(std::move(pages), true);
+    }
 }
 
 void BrandListTBViewController::LeftBtnMethod()

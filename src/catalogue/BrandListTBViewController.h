@@ -13,10 +13,16 @@ public:
     // "1" while a list presented from a notification is on screen, "0" once it was dismissed.
     static inline const QString kFromNoti = QStringLiteral("fromNoti");
     static inline const QString kTitle = QStringLiteral("品牌特卖");
+    // The bar button that opens the brands on sale now and those to come on two pages.
+    static inline const QString kCalendarText = QStringLiteral("品牌日历");
 
     BrandListTBViewController();
 
 protected:
     void viewDidLoad() override;
+    void initNavView() override;
     void LeftBtnMethod() override;
+
+private:
+    void openCalendar();
 };

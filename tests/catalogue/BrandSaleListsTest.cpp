@@ -290,4 +290,18 @@ TEST_F(BrandSaleListsTest, ContainerShowsCurrentBrandsFirstAndKeepsEachPagesRows
     EXPECT_EQ(brandRequests(), 2);
 }
 
+TEST_F(BrandSaleListsTest, CalendarButtonOpensTheCurrentAndUpcomingPagesOverTheList)
+{
+    BrandListTBViewController* list = push<BrandListTBViewController>();
+    ASSERT_TRUE(hasRows(list, 10));
+    ASSERT_TRUE(tapButton(BrandListTBViewController::kCalendarText));
+    advance(1000);
+    auto* pages = qobject_cast<BrandBaseViewController*>(nav->topViewController());
+    ASSERT_NE(pages, nullptr);
+    EXPECT_NE(qobject_cast<BrandViewController*>(pages->currentPage()), nullptr);
+    ASSERT_TRUE(tapButton(SuperViewController::backButtonName()));
+    advance(1000);
+    EXPECT_EQ(nav->topViewController(), list);
+}
+
 #include "BrandSaleListsTest.moc"
