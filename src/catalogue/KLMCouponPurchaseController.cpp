@@ -36,9 +36,10 @@ void KLMCouponPurchaseController::viewDidLoad()
     pages_->setRowsPath({QStringLiteral("data"), QStringLiteral("list")});
     // A refusal only stops the spinners.
     pages_->setRefusalHandler([](const JsonValue&) { Hud::progress().dismiss(); });
-    RefreshHeader* header = RefreshHeader::attach(tableView_, [this] { apiRequestProducts(); });
-    pages_->setRefreshHeader(header);
-    header->beginRefreshing();
+    pages_->setRefreshHeader(RefreshHeader::attach(tableView_, [this] { apiRequestProducts(); }));
+    // Asked for at once, without the header's spinner: a list not yet on screen that scrolls to show
+    // the spinner can be left scrolled down when the reply comes first.
+    apiRequestProducts();
 }
 
 void KLMCouponPurchaseController::initTableView()

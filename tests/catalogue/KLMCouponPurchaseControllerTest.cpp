@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QNetworkReply>
+#include <QSignalSpy>
 
 namespace {
 using Reply = ScriptedServer::Reply;
@@ -147,6 +148,9 @@ TEST_F(KLMCouponPurchaseControllerTest, TextOneBringsTheRowsOfItsCategory)
     EXPECT_EQ(row->userCountLabel()->text(), QStringLiteral("已有256人领用"));
     EXPECT_EQ(row->operationImage(), QStringLiteral("buy_bton_off"));
     EXPECT_FALSE(header()->isRefreshing());
+    advance(1000);
+    EXPECT_EQ(screen->tableView()->contentOffset().y(), 0) << "the header goes back out of sight";
+    EXPECT_FALSE(header()->isVisible());
 }
 
 TEST_F(KLMCouponPurchaseControllerTest, NumberOneIsARefusalThatShowsNothing)
@@ -155,8 +159,8 @@ TEST_F(KLMCouponPurchaseControllerTest, NumberOneIsARefusalThatShowsNothing)
     auto page = std::make_unique<KLMCouponPurchaseController>();
     screen = page.get();
     nav->pushViewController(std::move(page), false);
-    ASSERT_TRUE(waitFor([this] { return requests() == 1; }));
-    ASSERT_TRUE(waitFor([this] { return !header()->isRefreshing(); }));
+    QSignalSpy refused(screen->pages(), &PagedList::failed);
+    ASSERT_TRUE(waitFor([&refused] { return refused.size() == 1; }));
     processEvents();
     EXPECT_TRUE(screen->products().isEmpty());
     EXPECT_FALSE(Hud::message().isVisible());
