@@ -1,6 +1,7 @@
 #include "promotions/BrandSalesCell.h"
 
 #include "kit/DiscountLabel.h"
+#include "kit/UILabelExtension.h"
 #include "kit/UIViewIBExtension.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageLibrary.h"
@@ -26,9 +27,11 @@ BrandSalesCell::BrandSalesCell(const QRect& frame, QWidget* parent)
     UIView::setBorderColor(productImg_, kFrame);
     UIView::setBorderWidth(contentView(), 1);
     UIView::setBorderColor(contentView(), kFrame);
-    title_ = makeLabel(QStringLiteral("冬季加厚羊毛围巾 男女同款"), 13, QColor(51, 51, 51));
+    title_ = UILabel::labelWithTitle(QStringLiteral("冬季加厚羊毛围巾 男女同款"), QColor(51, 51, 51), 13,
+                                     Qt::AlignLeft | Qt::AlignVCenter, contentView());
     title_->setGeometry(kInset, width - 56, width - 2 * kInset, 18);
-    price_ = makeLabel(QStringLiteral("￥59.00"), 15, kAccent);
+    price_ = UILabel::labelWithTitle(QStringLiteral("￥59.00"), kAccent, 15, Qt::AlignLeft | Qt::AlignVCenter,
+                                     contentView());
     price_->setGeometry(kInset, width - 34, 70, 20);
     auto* original = new DiscountLabel(contentView());
     original->setText(QStringLiteral("￥129.00"));
@@ -36,17 +39,8 @@ BrandSalesCell::BrandSalesCell(const QRect& frame, QWidget* parent)
     original->setLineColor(QColor(153, 153, 153));
     original->setGeometry(kInset + 70, width - 32, 60, 16);
     originalPrice_ = original;
-    rebates_ = makeLabel(QStringLiteral("返5.90"), 12, kAccent);
+    rebates_ = UILabel::labelWithTitle(QStringLiteral("返5.90"), kAccent, 12,
+                                       Qt::AlignLeft | Qt::AlignVCenter, contentView());
     rebates_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rebates_->setGeometry(width - kInset - 50, width - 34, 50, 20);
-}
-
-QLabel* BrandSalesCell::makeLabel(const QString& text, qreal size, const QColor& colour)
-{
-    auto* label = new QLabel(text, contentView());
-    label->setFont(Font::systemFontOfSize(size));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
 }

@@ -23,8 +23,6 @@ public:
     QLabel* rebates() const { return rebates_; }
 
 private:
-    QLabel* makeLabel(const QString& text, qreal size, const QColor& colour);
-
     ImageView* productImg_;
     QLabel* title_;
     QLabel* price_;

@@ -3,11 +3,14 @@
 #include "catalogue/GoodsItem.h"
 #include "catalogue/GoodsOpenRule.h"
 #include "catalogue/XYHRebatesCell.h"
+#include "kit/ImageBarButton.h"
 #include "kit/PagedList.h"
 #include "kit/UIImageViewBXExtension.h"
+#include "kit/UILabelExtension.h"
 #include "kit/UINavigationBarBackground.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/ModelMapper.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CountdownLabel.h"
 #include "platform/ui/Hud.h"
@@ -24,7 +27,6 @@
 #include "service/Times.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 const QColor kAccent(244, 62, 121);
@@ -48,14 +50,9 @@ qint64 nowSeconds()
 
 QLabel* label(QWidget* parent, const QRect& frame, int pointSize, const QColor& colour)
 {
-    auto* text = new QLabel(parent);
+    QLabel* text =
+        UILabel::labelWithTitle(QString(), colour, pointSize, Qt::AlignLeft | Qt::AlignVCenter, parent);
     text->setGeometry(frame);
-    QFont font = text->font();
-    font.setPixelSize(pointSize);
-    text->setFont(font);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    text->setPalette(palette);
     return text;
 }
 } // namespace
@@ -80,16 +77,9 @@ void BrandSalesViewController::viewDidLoad()
 
 void BrandSalesViewController::initNavView()
 {
-    auto* back = new QPushButton(navigationItem()->holder());
-    back->setObjectName(backButtonName());
-    back->setFlat(true);
-    back->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"));
-    back->setFocusPolicy(Qt::NoFocus);
-    back->setIcon(QIcon(ImageLibrary::named(QStringLiteral("return_white"))));
-    back->setIconSize(QSize(kBackSide, kBackSide));
-    back->resize(kBackSide, kBackSide);
-    connect(back, &QPushButton::clicked, this, &BrandSalesViewController::LeftBtnMethod);
-    back->show();
+    Button* back =
+        makeImageBarButton(navigationItem(), QStringLiteral("return_white"), kBackSide, backButtonName());
+    connect(back, &Button::clicked, this, &BrandSalesViewController::LeftBtnMethod);
     navigationItem()->setLeftBarButtonItem(back);
 }
 

@@ -1,5 +1,6 @@
 #include "promotions/WillSalesViewController.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/ClockAnimation.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageLibrary.h"
@@ -10,20 +11,14 @@
 #include "promotions/BrandSalesCell.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 constexpr qint64 kFadeMs = 200;
 
-QPushButton* imageButton(const QString& image, const QRect& frame, QWidget* parent)
+Button* imageButton(const QString& image, const QRect& frame, QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
-    button->setFlat(true);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(QIcon(ImageLibrary::named(image)));
-    button->setIconSize(frame.size());
+    auto* button = new Button(parent);
+    button->setImage(ImageLibrary::named(image));
     button->setGeometry(frame);
     return button;
 }
@@ -76,8 +71,8 @@ void WillSalesViewController::initView()
     navViewEffect_ = new TransformEffect(navView_);
     navViewEffect_->setAlpha(0);
     navView_->setGraphicsEffect(navViewEffect_);
-    QPushButton* back = imageButton(QStringLiteral("return"), QRect(15, 25, 30, 30), navView_);
-    connect(back, &QPushButton::clicked, this, &WillSalesViewController::LeftBtnMethod);
+    Button* back = imageButton(QStringLiteral("return"), QRect(15, 25, 30, 30), navView_);
+    connect(back, &Button::clicked, this, &WillSalesViewController::LeftBtnMethod);
     titleLbl_ = new QLabel(navView_);
     titleLbl_->setObjectName(QStringLiteral("titleLbl"));
     titleLbl_->setGeometry(width / 2 - 70, kBarHeight / 2 - 7, 140, 28);
@@ -86,7 +81,7 @@ void WillSalesViewController::initView()
     leftbutton_->setObjectName(QStringLiteral("leftbutton"));
     leftbuttonEffect_ = new TransformEffect(leftbutton_);
     leftbutton_->setGraphicsEffect(leftbuttonEffect_);
-    connect(leftbutton_, &QPushButton::clicked, this, &WillSalesViewController::LeftBtnMethod);
+    connect(leftbutton_, &Button::clicked, this, &WillSalesViewController::LeftBtnMethod);
     navView_->raise();
     leftbutton_->raise();
 }

@@ -5,10 +5,10 @@
 
 #include <QPointer>
 
+class Button;
 class ClockAnimation;
 class CollectionView;
 class QLabel;
-class QPushButton;
 class TransformEffect;
 
 // A fixed showcase of an upcoming brand sale: the app's own banner, a fixed rebate text and a grid of
@@ -32,7 +32,7 @@ public:
     CollectionView* collectionView() const { return collectionView_; }
     QWidget* navView() const { return navView_; }
     QLabel* titleLbl() const { return titleLbl_; }
-    QPushButton* leftbutton() const { return leftbutton_; }
+    Button* leftbutton() const { return leftbutton_; }
     qreal navViewAlpha() const;
     qreal leftbuttonAlpha() const;
 
@@ -53,7 +53,7 @@ private:
     QPointer<CollectionView> collectionView_;
     QWidget* navView_ = nullptr;
     QLabel* titleLbl_ = nullptr;
-    QPushButton* leftbutton_ = nullptr;
+    Button* leftbutton_ = nullptr;
     TransformEffect* navViewEffect_ = nullptr;
     TransformEffect* leftbuttonEffect_ = nullptr;
     ClockAnimation* fade_ = nullptr;

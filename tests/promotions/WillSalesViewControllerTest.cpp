@@ -1,12 +1,12 @@
 #include "promotions/WillSalesViewController.h"
 
 #include "kit/SuperViewController.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/NavigationController.h"
 #include "support/UiTest.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 // The showcase pushed over a plain screen.
 class WillSalesViewControllerTest : public UiTest
