@@ -1,6 +1,7 @@
 #include "catalogue/BrandSaleListViewController.h"
 
 #include "catalogue/BrandCell.h"
+#include "catalogue/TableRows.h"
 #include "kit/PagedList.h"
 #include "platform/foundation/ModelMapper.h"
 #include "platform/ui/Hud.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TapRecognizer.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
 #include "service/Times.h"
@@ -47,6 +47,14 @@ void BrandSaleListViewController::initTableView()
     // No separators: each row draws its own line.
     xy_TableView_->setTableFooterView(new QWidget);
     xy_TableView_->tableFooterView()->resize(screen.width(), 0);
+    rows_ = new TableRows(
+        xy_TableView_,
+        [this](int row, QWidget* parent) {
+            auto* cell = new BrandCell(parent);
+            cell->setModel(dataArray_.at(row));
+            return cell;
+        },
+        [this](int row) { tableViewDidSelectRowAtIndexPath(row); });
 }
 
 void BrandSaleListViewController::loadProductListMethod()
@@ -71,38 +79,14 @@ void BrandSaleListViewController::showRows(const QList<JsonValue>& rows, bool re
         dataArray_.clear();
     for (const JsonValue& row : rows)
         dataArray_.append(ModelMapper::fill<BrandListModel>(row.raw().toObject()));
-    reloadData();
-}
-
-// Lays every row out again: a brand list is a few pages long.
-void BrandSaleListViewController::reloadData()
-{
-    for (const QPointer<BrandCell>& row : std::as_const(rows_)) {
-        if (row) {
-            row->hide();
-            row->deleteLater();
-        }
-    }
-    rows_.clear();
-    const int width = xy_TableView_->width();
-    for (int row = 0; row < dataArray_.size(); ++row) {
-        auto* cell = new BrandCell(xy_TableView_->contentView());
-        cell->setGeometry(0, xy_TableView_->rowsTop() + row * BrandCell::kHeight, width, BrandCell::kHeight);
-        cell->setModel(dataArray_.at(row));
-        cell->show();
-        new TapRecognizer(cell, [this, row] { tableViewDidSelectRowAtIndexPath(row); });
-        rows_.append(cell);
-    }
-    xy_TableView_->setRowsHeight(int(dataArray_.size()) * BrandCell::kHeight);
+    rows_->reloadData(int(dataArray_.size()));
 }
 
 QList<BrandCell*> BrandSaleListViewController::rows() const
 {
     QList<BrandCell*> cells;
-    for (const QPointer<BrandCell>& row : rows_) {
-        if (row)
-            cells.append(row);
-    }
+    for (TableViewCell* cell : rows_->cells())
+        cells.append(static_cast<BrandCell*>(cell));
     return cells;
 }
 

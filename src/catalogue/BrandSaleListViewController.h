@@ -5,11 +5,11 @@
 #include "service/XYNetworkAPI.h"
 
 #include <QList>
-#include <QPointer>
 
 class JsonValue;
 class PagedList;
 class RefreshHeader;
+class TableRows;
 class TableView;
 class BrandCell;
 
@@ -57,11 +57,10 @@ private:
     void sendPage(int page, const XYNetworkAPI::SuccessBlock& onReply,
                   const XYNetworkAPI::FailureBlock& onFailure);
     void showRows(const QList<JsonValue>& rows, bool replace);
-    void reloadData();
 
     Kind kind_;
     TableView* xy_TableView_ = nullptr;
     PagedList* pages_ = nullptr;
     QList<BrandListModel> dataArray_;
-    QList<QPointer<BrandCell>> rows_;
+    TableRows* rows_ = nullptr;
 };

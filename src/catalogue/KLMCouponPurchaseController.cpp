@@ -2,13 +2,13 @@
 
 #include "catalogue/KLAPIProductsTool.h"
 #include "catalogue/KLBuyProductCell.h"
+#include "catalogue/TableRows.h"
 #include "kit/PagedList.h"
 #include "platform/foundation/ModelMapper.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TapRecognizer.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
 #include "service/ReplySuccess.h"
@@ -51,6 +51,15 @@ void KLMCouponPurchaseController::initTableView()
     tableView_->setRowHeight(KLBuyProductCell::heightFor(screen.width()));
     tableView_->setTableFooterView(new QWidget);
     tableView_->tableFooterView()->resize(screen.width(), 0);
+    rows_ = new TableRows(
+        tableView_,
+        [this](int row, QWidget* parent) {
+            auto* cell = new KLBuyProductCell(parent);
+            cell->setIndexPath(row);
+            cell->setModel(products_.at(row));
+            return cell;
+        },
+        [this](int row) { tableViewDidSelectRowAtIndexPath(row); });
 }
 
 void KLMCouponPurchaseController::apiRequestProducts()
@@ -75,40 +84,14 @@ void KLMCouponPurchaseController::showRows(const QList<JsonValue>& rows, bool re
         products_.clear();
     for (const JsonValue& row : rows)
         products_.append(ModelMapper::fill<KLBuyProductModel>(row.raw().toObject()));
-    reloadData();
-}
-
-// Lays every row out again: a category's coupon goods are a few pages long.
-void KLMCouponPurchaseController::reloadData()
-{
-    for (const QPointer<KLBuyProductCell>& row : std::as_const(rows_)) {
-        if (row) {
-            row->hide();
-            row->deleteLater();
-        }
-    }
-    rows_.clear();
-    const int height = tableView_->rowHeight();
-    const int width = tableView_->width();
-    for (int row = 0; row < products_.size(); ++row) {
-        auto* cell = new KLBuyProductCell(tableView_->contentView());
-        cell->setIndexPath(row);
-        cell->setGeometry(0, tableView_->rowsTop() + row * height, width, height);
-        cell->setModel(products_.at(row));
-        cell->show();
-        new TapRecognizer(cell, [this, row] { tableViewDidSelectRowAtIndexPath(row); });
-        rows_.append(cell);
-    }
-    tableView_->setRowsHeight(int(products_.size()) * height);
+    rows_->reloadData(int(products_.size()));
 }
 
 QList<KLBuyProductCell*> KLMCouponPurchaseController::rows() const
 {
     QList<KLBuyProductCell*> cells;
-    for (const QPointer<KLBuyProductCell>& row : rows_) {
-        if (row)
-            cells.append(row);
-    }
+    for (TableViewCell* cell : rows_->cells())
+        cells.append(static_cast<KLBuyProductCell*>(cell));
     return cells;
 }
 

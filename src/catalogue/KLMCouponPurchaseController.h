@@ -5,11 +5,11 @@
 #include "service/XYNetworkAPI.h"
 
 #include <QList>
-#include <QPointer>
 
 class JsonValue;
 class KLBuyProductCell;
 class PagedList;
+class TableRows;
 class TableView;
 
 // The coupon goods of one category ("领券购"), a page of the pager's coupon kind: rows from
@@ -43,11 +43,10 @@ private:
     void sendPage(int page, const XYNetworkAPI::SuccessBlock& onReply,
                   const XYNetworkAPI::FailureBlock& onFailure);
     void showRows(const QList<JsonValue>& rows, bool replace);
-    void reloadData();
 
     QString categoryId_;
     TableView* tableView_ = nullptr;
     PagedList* pages_ = nullptr;
     QList<KLBuyProductModel> products_;
-    QList<QPointer<KLBuyProductCell>> rows_;
+    TableRows* rows_ = nullptr;
 };
