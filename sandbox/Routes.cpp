@@ -3,6 +3,7 @@
 #include "sandbox/account/LoginRoutes.h"
 #include "sandbox/account/RegisterRoutes.h"
 #include "sandbox/area/AreaRoutes.h"
+#include "sandbox/brands/BrandRoutes.h"
 #include "sandbox/catalogue/CatalogueRoutes.h"
 #include "sandbox/distribution/FxRoutes.h"
 #include "sandbox/feedback/FeedbackRoutes.h"
@@ -48,6 +49,7 @@ void installAll(Router& router, ImageLibrary& images)
     MessageRoutes::install(router);
     FeedbackRoutes::install(router);
     FlashSaleRoutes::install(router);
+    BrandRoutes::install(router, images);
     SocialRoutes::install(router, images);
     FxRoutes::install(router);
     ShakeRoutes::install(router);

@@ -1,5 +1,6 @@
 #include "sandbox/catalogue/CatalogueRoutes.h"
 
+#include "sandbox/brands/BrandRoutes.h"
 #include "sandbox/catalogue/Banners.h"
 #include "sandbox/catalogue/CategoryTree.h"
 #include "sandbox/catalogue/GoodsListQuery.h"
@@ -39,9 +40,11 @@ ApiReply getCates(const ApiRequest& request)
     return ApiReply::success(SampleCategories::records(categories, request.context()));
 }
 
-// Ten goods to a page, the last page shorter, then none.
+// Ten goods to a page, the last page shorter, then none. A brand sale's goods are the brand's.
 ApiReply getGoods(const ApiRequest& request)
 {
+    if (request.fields().contains(QStringLiteral("dp_id")))
+        return BrandRoutes::brandGoods(request);
     const QList<const SampleGood*> goods =
         GoodsCatalogue::shared().find(GoodsListQuery::read(request.fields()));
     const QList<const SampleGood*> page =

@@ -39,7 +39,8 @@ ApiReply couponGoodsList(const ApiRequest& request)
     const QString cid = request.field(QStringLiteral("cid")).trimmed();
     const qint64 now = nowSeconds();
     GoodsQuery query;
-    query.cid = cid;
+    // The pagers' featured entry stands for every category, as it does for the goods grids.
+    query.cid = cid == SampleCategories::featured().id ? QString() : cid;
     query.couponOnly = true;
     query.sort = GoodsSort::Newest;
     const QList<const SampleGood*> goods = GoodsCatalogue::shared().find(query);

@@ -1,6 +1,8 @@
 #include "catalogue/CatalogueScenes.h"
 
+#include "catalogue/BrandBaseViewController.h"
 #include "catalogue/BrandListTBViewController.h"
+#include "catalogue/BrandViewController.h"
 #include "catalogue/HightRebatesViewController.h"
 #include "catalogue/KLProductDetailController.h"
 #include "catalogue/MyFootPrintViewController.h"
@@ -9,6 +11,7 @@
 #include "catalogue/RecommendHeadView.h"
 #include "catalogue/ShopRebatesViewController.h"
 #include "catalogue/TBRebatesViewController.h"
+#include "catalogue/WillViewController.h"
 #include "kit/ProductDetailRoute.h"
 #include "kit/SharedScenes.h"
 #include "platform/ui/Nib.h"
@@ -27,6 +30,12 @@ void registerCatalogueScenes()
                               [] { return std::make_unique<ShopRebatesViewController>(); });
     Storyboard::registerScene(kBrandStoryboard, kBrandScene,
                               [] { return std::make_unique<BrandListTBViewController>(); });
+    Storyboard::registerScene(kBrandStoryboard, kBrandBaseScene,
+                              [] { return std::make_unique<BrandBaseViewController>(); });
+    Storyboard::registerScene(kBrandStoryboard, kBrandViewScene,
+                              [] { return std::make_unique<BrandViewController>(); });
+    Storyboard::registerScene(kBrandStoryboard, kWillViewScene,
+                              [] { return std::make_unique<WillViewController>(); });
     Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kMyLikeScene,
                               [] { return std::make_unique<MyLikeViewController>(); });
     Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kMyFootPrintScene,

@@ -12,6 +12,9 @@ inline const QString kShopRebatesScene = QStringLiteral("ShopRebatesVC");
 inline const QString kTBRebatesScene = QStringLiteral("TBRebatesVC");
 inline const QString kBrandStoryboard = QStringLiteral("MainStoryboard");
 inline const QString kBrandScene = QStringLiteral("BrandVC");
+inline const QString kBrandBaseScene = QStringLiteral("BrandBaseVC");
+inline const QString kBrandViewScene = QStringLiteral("BrandView");
+inline const QString kWillViewScene = QStringLiteral("WillView");
 } // namespace CatalogueScenes
 
 // Registers the scenes with the Storyboard registry; start-up calls it once.

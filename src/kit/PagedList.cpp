@@ -83,7 +83,11 @@ void PagedList::replied(int page, const JsonValue& reply)
 
 void PagedList::emptyPage(int page)
 {
-    if (page > 1) {
+    if (emptyPageKeepsRows_) {
+        Hud::progress().dismiss();
+        if (footer_)
+            footer_->endRefreshingWithNoMoreData();
+    } else if (page > 1) {
         Hud::progress().showInfo(QStringLiteral("没有更多数据了"));
         if (footer_)
             footer_->endRefreshingWithNoMoreData();

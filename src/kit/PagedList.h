@@ -31,8 +31,9 @@ class JsonValue;
 //   installs the load-more footer (unless it is there; a reload also ends its no-more-data state), a shorter
 //   one removes it, and the progress HUD is dismissed. A list may ask for a shorter later page to put the
 //   footer into its no-more-data state instead (setShortPageEndsWithNoMoreData). An empty later page shows
-//   the info text "没有更多数据了" and puts the footer into its no-more-data state. An empty first page empties the list
-//   (the rows block with no rows), removes the footer and shows the owner's empty text as an info text.
+//   the info text "没有更多数据了" and puts the footer into its no-more-data state. An empty first page
+//   empties the list (the rows block with no rows), removes the footer and shows the owner's empty text as an
+//   info text. A list may keep its rows at any empty page instead (setEmptyPageKeepsRows).
 // - Any other reply goes to the refusal handler: unless set, XYNetworkAPI::queryFinishTip, then
 //   cancelAllRequest. A transport failure calls cancelAllRequest (the client then shows the error).
 // - Every reply and failure ends the refreshing of the footer and of the header given to
@@ -62,6 +63,9 @@ public:
     void setPageSize(int rows) { pageSize_ = rows; }
     // A later page shorter than pageSize leaves the footer saying there is no more, not removed.
     void setShortPageEndsWithNoMoreData(bool ends) { shortPageEndsWithNoMoreData_ = ends; }
+    // An empty page, the first included, leaves the rows shown and quietly puts the footer into its
+    // no-more-data state, for services that page until they have nothing more.
+    void setEmptyPageKeepsRows(bool keeps) { emptyPageKeepsRows_ = keeps; }
     void setSuccessTest(SuccessTest test) { successTest_ = std::move(test); }
     // The keys from the reply down to its list of rows, for services that nest it ("data", "list").
     void setRowsPath(QStringList keys) { rowsPath_ = std::move(keys); }
@@ -101,6 +105,7 @@ private:
     QStringList rowsPath_{QStringLiteral("data")};
     int pageSize_ = kDefaultPageSize;
     bool shortPageEndsWithNoMoreData_ = false;
+    bool emptyPageKeepsRows_ = false;
     QPointer<RefreshHeader> header_;
     QPointer<RefreshFooter> footer_;
     int page_ = 0;

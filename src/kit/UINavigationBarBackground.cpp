@@ -103,8 +103,9 @@ void setTitleLeble(NavigationBar* bar, QLabel* label)
     if (!label->parentWidget()) {
         QWidget* holder = overlay(bar);
         label->setParent(holder ? holder : static_cast<QWidget*>(bar));
-        label->show();
     }
+    // A label made inside an overlay already on screen stays hidden until shown.
+    label->show();
 }
 
 } // namespace UINavigationBar

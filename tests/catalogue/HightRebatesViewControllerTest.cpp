@@ -3,6 +3,7 @@
 #include "GoodsScreenTest.h"
 #include "catalogue/CatalogueScenes.h"
 #include "catalogue/HomeJumpTable.h"
+#include "catalogue/KLAPIProductsTool.h"
 #include "catalogue/KLMCouponPurchaseController.h"
 #include "catalogue/ProductCVViewController.h"
 #include "catalogue/SiftViewController.h"
@@ -118,7 +119,10 @@ TEST_F(HightRebatesViewControllerTest, AsksForItsKindsCategoriesAndBuildsAPagePe
             auto* page = qobject_cast<KLMCouponPurchaseController*>(pager->childViewControllers().at(2));
             ASSERT_NE(page, nullptr);
             EXPECT_EQ(page->categoryId(), QStringLiteral("102"));
-            EXPECT_TRUE(serverStillSees(before + 1)) << "a coupon page asks for no goods here";
+            ASSERT_TRUE(waitFor([&] { return sent(kCouponGoodsListRequest).size() == 1; }));
+            EXPECT_EQ(sent(kCouponGoodsListRequest).first().field(QStringLiteral("cid")),
+                      QStringLiteral("100"));
+            EXPECT_TRUE(sent(kGoods).isEmpty()) << "a coupon page asks for no goods of the grids";
         } else {
             ASSERT_TRUE(waitFor([&] { return sent(kGoods).size() == 1; }));
             const ScriptedServer::Request first = sent(kGoods).first();

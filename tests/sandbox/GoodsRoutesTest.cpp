@@ -173,6 +173,17 @@ TEST_F(GoodsRoutesTest, CouponListCountsTheNewGoodsOfItsCategory)
     EXPECT_EQ(unknown[QStringLiteral("new_count")].toString(), QStringLiteral("0"));
 }
 
+TEST_F(GoodsRoutesTest, CouponListOfTheFeaturedEntryListsEveryCategorysCouponGoods)
+{
+    GoodsQuery query;
+    query.couponOnly = true;
+    query.sort = GoodsSort::Newest;
+    const QList<const SampleGood*> all = GoodsCatalogue::shared().find(query);
+    const QJsonArray list = couponPage(QStringLiteral("0"), 1)[QStringLiteral("list")].toArray();
+    ASSERT_EQ(list.size(), 10);
+    EXPECT_EQ(list.first()[QStringLiteral("id")].toString(), all.first()->idText());
+}
+
 TEST_F(GoodsRoutesTest, GoodsPicturesAreServedAsPngAndUnknownOnesAreMissing)
 {
     const QString origin = server().origin();
