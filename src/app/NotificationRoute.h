@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/BrandListTBViewController.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -13,8 +15,8 @@ class Window;
 // The page is presented, animated, in a navigation controller of its own on the window's root.
 namespace NotificationRoute {
 // Set to "1" while the brand-sale list is shown from a notification, so that its back button
-// dismisses instead of popping.
-inline const QString kFromNoti = QStringLiteral("fromNoti");
+// dismisses instead of popping; the list owns the key.
+inline const QString& kFromNoti = BrandListTBViewController::kFromNoti;
 
 // "type" as a number or a text; missing or unreadable gives 0.
 int typeOf(const QVariantMap& userInfo);
