@@ -13,9 +13,14 @@
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
 
+#include <QUrl>
+
 namespace ShareComposer {
 
 namespace {
+const QString kNickname = QStringLiteral("nickname");
+const QString kTid = QStringLiteral("tid");
+
 UserDefaults& defaults()
 {
     return UserDefaults::standardUserDefaults();
@@ -35,16 +40,27 @@ QString storedOrSpace(const JsonValue& value)
     const QString text = value.text();
     return kr_isNotEmpty(text) ? text : QStringLiteral(" ");
 }
+
+QString encoded(const QString& key)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(defaults().stringForKey(key)));
+}
 } // namespace
 
 QString shareText(const QString& fallbackText)
 {
+    // A blank text would share nothing but spaces: the screen's own text says more.
     const QString stored = defaults().stringForKey(kShareWord);
-    return stored.isNull() ? fallbackText : stored;
+    return kr_isNotEmpty(stored) ? stored : fallbackText;
 }
 
 void present(ViewController* over, const Share& share)
 {
+    // A share without a link (no promotion id cached yet) would only advertise the app for nobody.
+    if (share.link.isEmpty()) {
+        Log::write(QStringLiteral("share not shown: no link"));
+        return;
+    }
     registerPlatforms(share.link);
     ShareSdk& sdk = ShareSdk::shared();
     sdk.showShareActionSheet(over,
@@ -70,16 +86,23 @@ void fetchShareInfo(QObject* context)
                 return;
             const JsonValue data = reply[QStringLiteral("data")];
             defaults().setObject(storedOrSpace(data[QStringLiteral("img")]), kShareImg);
-            defaults().setObject(storedOrSpace(data[QStringLiteral("word")]), kShareWord);
+            const QString word = data[QStringLiteral("word")].text();
+            if (kr_isNotEmpty(word))
+                defaults().setObject(word, kShareWord);
+            else
+                defaults().removeObjectForKey(kShareWord);
         },
         [](const QString&) { XYNetworkAPI::cancelAllRequest(); }, context);
 }
 
 QString invitationLink()
 {
+    // Without a promotion id the page would credit nobody.
+    if (!kr_isNotEmpty(defaults().stringForKey(kTid)))
+        return {};
+    // A nickname may hold "&" or "=", which would cut the address into other fields.
     return kServiceBaseURL() + QStringLiteral("mod=wap&act=other&ctrl=invfriends1&name=%1&tid=%2")
-                                   .arg(defaults().stringForKey(QStringLiteral("nickname")),
-                                        defaults().stringForKey(QStringLiteral("tid")));
+                                   .arg(encoded(kNickname), encoded(kTid));
 }
 
 } // namespace ShareComposer

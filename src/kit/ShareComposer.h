@@ -24,6 +24,7 @@ struct Share
     QStringList platforms;
 };
 
+// Nothing is shown without a link.
 void present(ViewController* over, const Share& share);
 // The text a share sends: the cached one, else the fallback.
 QString shareText(const QString& fallbackText);

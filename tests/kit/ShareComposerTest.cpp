@@ -6,6 +6,7 @@
 #include "platform/sdk/ShareSdk.h"
 #include "platform/ui/ViewController.h"
 #include "service/ServiceConfig.h"
+#include "service/Times.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 
@@ -127,6 +128,13 @@ TEST_F(ShareComposerTest, APresentedShareCarriesTheLinkEverywhereAndLogsTheFinis
     const ShareSdk::Shared shared = ShareSdk::shared().shares().last();
     EXPECT_EQ(shared.link, link);
     EXPECT_EQ(shared.qzoneTitle, QStringLiteral("来自省钱App"));
-    EXPECT_EQ(QUrl::fromPercentEncoding(shared.qzoneUrl.toUtf8()), QUrl::fromPercentEncoding(link.toUtf8()));
+    EXPECT_EQ(shared.qzoneUrl, Times::encodeToPercentEscapeString(link));
     EXPECT_TRUE(logContains(QStringLiteral("share to sns name is qzone")));
+}
+
+TEST_F(ShareComposerTest, NothingIsSharedWithoutALink)
+{
+    ShareComposer::present(screen, {QString(), QStringLiteral("欢迎"), {QStringLiteral("sina")}});
+    processEvents();
+    EXPECT_TRUE(SharePanel::visiblePanels().isEmpty());
 }
