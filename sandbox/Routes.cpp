@@ -17,6 +17,7 @@
 #include "sandbox/orders/RebateOrderRoutes.h"
 #include "sandbox/pages/PageRoutes.h"
 #include "sandbox/profile/ProfileRoutes.h"
+#include "sandbox/promotion/PromotionRoutes.h"
 #include "sandbox/search/SearchRoutes.h"
 #include "sandbox/simulator/SimulatorRoutes.h"
 #include "sandbox/social/SocialRoutes.h"
@@ -49,6 +50,7 @@ void installAll(Router& router, ImageLibrary& images)
     FlashSaleRoutes::install(router);
     SocialRoutes::install(router, images);
     FxRoutes::install(router);
+    PromotionRoutes::install(router, images);
 }
 
 } // namespace Routes
