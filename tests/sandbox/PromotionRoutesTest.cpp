@@ -1,26 +1,16 @@
 #include "SandboxServerFixture.h"
 #include "sandbox/data/Accounts.h"
+#include "support/CodePictures.h"
 
 #include <QCryptographicHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QUrl>
 #include <QUrlQuery>
-#include <ZXing/ReadBarcode.h>
 
 namespace {
 const QString kDemo = QString::fromLatin1(kDemoToken);
 const QString kHelper = QStringLiteral("helper-token-0000000000000000000");
-
-QString readQrCode(const QByteArray& png)
-{
-    const QImage grey = QImage::fromData(png).convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                int(grey.bytesPerLine()));
-    const ZXing::Result result =
-        ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
-    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
-}
 } // namespace
 
 // The seeded tree: 购物小能手 joined through the demo user, 返利新人 through 购物小能手.
@@ -59,7 +49,7 @@ TEST_F(PromotionRoutesTest, TheQrCodeIsAPictureOfTheUsersPromotionLink)
     const SandboxReply picture = client().get(data[QStringLiteral("qrcode_url")].toString());
     EXPECT_EQ(picture.status, 200);
     EXPECT_EQ(picture.contentType, QByteArray("image/png"));
-    EXPECT_EQ(readQrCode(picture.body), link);
+    EXPECT_EQ(CodePictures::readQrCode(QImage::fromData(picture.body)), link);
 
     const SandboxReply invitation = client().get(link);
     EXPECT_EQ(invitation.status, 200);
