@@ -15,13 +15,12 @@ constexpr int kPictureHeight = 300;
 constexpr int kBoxHeight = 71;
 const QString kAccent = QStringLiteral("rgb(244, 62, 121)");
 
-QPushButton* imageButton(const QString& title, const QString& image, const QRect& frame, QWidget* parent)
+QPushButton* makeButton(const QString& title, const QRect& frame, QWidget* parent)
 {
     auto* button = new QPushButton(title, parent);
     button->setGeometry(frame);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFlat(true);
-    button->setIcon(QIcon(ImageLibrary::named(image)));
     return button;
 }
 
@@ -52,11 +51,9 @@ InviteHeadView::InviteHeadView(const Content& content, std::function<void()> onR
     headImg_->setContentMode(ImageView::ContentMode::ScaleAspectFit);
     headImg_->setImageWithUrl(QUrl(content.picture), ImageLibrary::named(QStringLiteral("yqhj")));
 
-    QPushButton* details = imageButton(QStringLiteral("查看详情规则>"), QStringLiteral("btn1"),
-                                       QRect(width - 98, 260, 90, 30), this);
+    QPushButton* details = makeButton(QStringLiteral("查看详情规则>"), QRect(width - 98, 260, 90, 30), this);
     details->setObjectName(QStringLiteral("detailsBtn"));
     details->setFont(Font::systemFontOfSize(13));
-    details->setIcon({});
     details->setStyleSheet(
         QStringLiteral("QPushButton { color: orange; border: 1px solid orange; border-radius: "
                        "15px; background: rgba(255, 255, 255, 200); }"));
@@ -64,10 +61,8 @@ InviteHeadView::InviteHeadView(const Content& content, std::function<void()> onR
 
     addFigures(content, width);
 
-    QPushButton* invite = imageButton(QStringLiteral("立即邀请"), QStringLiteral("Invitbtn"),
-                                      QRect(width / 2 - 144, 371, 288, 37), this);
+    QPushButton* invite = makeButton(QStringLiteral("立即邀请"), QRect(width / 2 - 144, 371, 288, 37), this);
     invite->setObjectName(QStringLiteral("clickToInvit"));
-    invite->setIcon({});
     invite->setFont(Font::systemFontOfSize(16));
     invite->setStyleSheet(
         QStringLiteral("QPushButton { color: white; background: %1; border-radius: 18px; }").arg(kAccent));
