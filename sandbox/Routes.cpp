@@ -18,6 +18,7 @@
 #include "sandbox/orders/RebateOrderRoutes.h"
 #include "sandbox/pages/PageRoutes.h"
 #include "sandbox/profile/ProfileRoutes.h"
+#include "sandbox/promotion/PromotionRoutes.h"
 #include "sandbox/search/SearchRoutes.h"
 #include "sandbox/shake/ShakeRoutes.h"
 #include "sandbox/simulator/SimulatorRoutes.h"
@@ -53,6 +54,7 @@ void installAll(Router& router, ImageLibrary& images)
     SocialRoutes::install(router, images);
     FxRoutes::install(router);
     ShakeRoutes::install(router);
+    PromotionRoutes::install(router, images);
 }
 
 } // namespace Routes

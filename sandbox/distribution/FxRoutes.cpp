@@ -31,22 +31,6 @@ QString maskedPhone(const QString& phone)
     return phone.size() < 7 ? phone : phone.left(3) + QStringLiteral("****") + phone.right(4);
 }
 
-// The handler of a request for the token's user, with the tree ready.
-using UserHandler = ApiReply (*)(const ApiRequest&, const ProfileLookup&, DistributionTree&);
-
-Router::Handler forUser(UserHandler handler)
-{
-    return [handler](const ApiRequest& request) {
-        const auto found = ProfileLookup::forToken(request, request.field(QStringLiteral("token")));
-        if (!found)
-            return ApiReply::refusal(QStringLiteral("请先登录"));
-        DistributionTree tree(request.context().database().handle());
-        if (!tree.ensure(nowSeconds()))
-            return ApiReply::refusal(QStringLiteral("系统繁忙，请稍后再试"));
-        return handler(request, *found, tree);
-    };
-}
-
 QJsonArray page(const QJsonArray& all, const ApiRequest& request)
 {
     const int p = std::max(1, request.field(QStringLiteral("p")).toInt());
@@ -161,6 +145,19 @@ ApiReply team(const ApiRequest& request, const ProfileLookup& found, Distributio
     return ApiReply::success(QJsonObject{{QStringLiteral("list"), page(all, request)}});
 }
 } // namespace
+
+Router::Handler forUser(UserHandler handler)
+{
+    return [handler](const ApiRequest& request) {
+        const auto found = ProfileLookup::forToken(request, request.field(QStringLiteral("token")));
+        if (!found)
+            return ApiReply::refusal(QStringLiteral("请先登录"));
+        DistributionTree tree(request.context().database().handle());
+        if (!tree.ensure(nowSeconds()))
+            return ApiReply::refusal(QStringLiteral("系统繁忙，请稍后再试"));
+        return handler(request, *found, tree);
+    };
+}
 
 void install(Router& router)
 {

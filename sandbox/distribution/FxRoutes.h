@@ -1,6 +1,9 @@
 #pragma once
 
-class Router;
+#include "sandbox/core/Router.h"
+
+class DistributionTree;
+struct ProfileLookup;
 
 // The distribution requests ("act=fxapi&ctrl=…", "success" the text "1") for the token's user, from
 // the distribution tree: "fxzx" the centre's header, "wdyj" the commission summary, "yjly" the
@@ -10,5 +13,9 @@ class Router;
 namespace FxRoutes {
 
 void install(Router& router);
+
+// The handler of a request for the token's user, with the tree ready; refused without a user.
+using UserHandler = ApiReply (*)(const ApiRequest&, const ProfileLookup&, DistributionTree&);
+Router::Handler forUser(UserHandler handler);
 
 } // namespace FxRoutes

@@ -10,7 +10,19 @@ constexpr int kFirstTag = 10;
 } // namespace
 
 FXQuickView::FXQuickView(const QRect& frame, std::function<void(int index)> onTapMenuView, QWidget* parent)
-    : QWidget(parent), onTapMenuView_(std::move(onTapMenuView))
+    : FXQuickView(frame,
+                  {QStringLiteral("money"), QStringLiteral("team"), QStringLiteral("order"),
+                   QStringLiteral("fx-code")},
+                  {QStringLiteral("收益统计"), QStringLiteral("我的团队"), QStringLiteral("分销订单"),
+                   QStringLiteral("二维码")},
+                  std::move(onTapMenuView), parent)
+{
+}
+
+FXQuickView::FXQuickView(const QRect& frame, QStringList imgArray, QStringList titleArray,
+                         std::function<void(int index)> onTapMenuView, QWidget* parent)
+    : QWidget(parent), imgArray_(std::move(imgArray)), titleArray_(std::move(titleArray)),
+      onTapMenuView_(std::move(onTapMenuView))
 {
     setGeometry(frame);
     addContentView();
@@ -18,10 +30,6 @@ FXQuickView::FXQuickView(const QRect& frame, std::function<void(int index)> onTa
 
 void FXQuickView::addContentView()
 {
-    imgArray_ = {QStringLiteral("money"), QStringLiteral("team"), QStringLiteral("order"),
-                 QStringLiteral("fx-code")};
-    titleArray_ = {QStringLiteral("收益统计"), QStringLiteral("我的团队"), QStringLiteral("分销订单"),
-                   QStringLiteral("二维码")};
     auto* firstVC = new QWidget(this);
     const int width = Window::screenSize().width();
     firstVC->setGeometry(0, 0, width, 167);

@@ -14,6 +14,11 @@ public:
 
     const QStringList& titleArray() const { return titleArray_; }
 
+protected:
+    // Other tiles in the same row.
+    FXQuickView(const QRect& frame, QStringList imgArray, QStringList titleArray,
+                std::function<void(int index)> onTapMenuView, QWidget* parent);
+
 private:
     void addContentView();
 

@@ -35,24 +35,6 @@ protected:
         SandboxUiTest::TearDown();
     }
 
-    // Logs the referred user in as the login screen does; the token, or empty.
-    static QString logIn(const QString& phone, const QString& password)
-    {
-        QString token;
-        bool done = false;
-        const QVariantMap fields = Times::signedFields(
-            {{QStringLiteral("username"), phone}, {QStringLiteral("pwd"), Times::md5(password)}});
-        XYNetworkAPI::sharedManager().postResultWithParameter(
-            fields, QStringLiteral("act=api&ctrl=login"),
-            [&](const JsonValue& reply) {
-                token = reply[QStringLiteral("data")][QStringLiteral("token")].text();
-                done = true;
-            },
-            [&](const QString&) { done = true; });
-        waitFor([&] { return done; });
-        return token;
-    }
-
     QString accumulated()
     {
         auto screen = std::make_unique<DisCenterViewController>();

@@ -4,6 +4,7 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/CharacterSet.h>
 #include <ZXing/MultiFormatWriter.h>
+#include <ZXing/ReadBarcode.h>
 
 namespace {
 ZXing::BarcodeFormat toZXing(CodeReader::Format format)
@@ -44,4 +45,14 @@ QImage CodePictures::placed(const QImage& code, const QSize& canvas, const QPoin
     QPainter painter(&picture);
     painter.drawImage(QPointF(centre.x() - code.width() / 2.0, centre.y() - code.height() / 2.0), code);
     return picture;
+}
+
+QString CodePictures::readQrCode(const QImage& picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                int(grey.bytesPerLine()));
+    const ZXing::Result result = ZXing::ReadBarcode(
+        view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode).setTryHarder(true));
+    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
 }

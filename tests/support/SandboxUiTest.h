@@ -9,6 +9,8 @@ class SandboxUiTest : public UiTest
 {
 protected:
     void SetUp() override;
+    // Logs a seeded user in as the login screen does; the token, or empty.
+    static QString logIn(const QString& phone, const QString& password);
 
     SandboxProcess sandbox_;
 };

@@ -2,11 +2,15 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/sdk/QQOpenApi.h"
+#include "platform/sdk/SharePanel.h"
 #include "platform/sdk/SignInPage.h"
 #include "platform/sdk/SignInState.h"
 #include "platform/sdk/TencentOAuth.h"
 #include "platform/sdk/WeChatApi.h"
 #include "platform/sdk/WeChatOAuth.h"
+#include "platform/ui/TextHud.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 
 #include <QUrlQuery>
 #include <utility>
@@ -53,6 +57,44 @@ bool ShareSdk::handleOpenURL(const QUrl& url)
 {
     handled_.append(url);
     return true;
+}
+
+void ShareSdk::showShareActionSheet(ViewController* over, const ShareContent& content,
+                                    ShareHandler completion)
+{
+    qzoneUrl_.clear();
+    qzoneTitle_.clear();
+    Window* window = over ? Window::of(over->view()) : nullptr;
+    SharePanel::present(
+        {content.text, content.imageUrl, content.link, content.platforms},
+        [this, content, completion = std::move(completion)](const QString& platform) {
+            panelAnswered(content, platform, completion);
+        },
+        window);
+}
+
+void ShareSdk::setQZoneData(const QString& url, const QString& title)
+{
+    qzoneUrl_ = url;
+    qzoneTitle_ = title;
+}
+
+void ShareSdk::panelAnswered(const ShareContent& content, const QString& platform,
+                             const ShareHandler& completion)
+{
+    const bool cancelled = platform.isEmpty();
+    if (!cancelled) {
+        shares_.append({platform, content.text, content.imageUrl, content.link, qzoneUrl_, qzoneTitle_});
+        Log::write(QStringLiteral("share SDK: shared to %1: %2").arg(platform, content.link));
+    }
+    if (Window* window = Window::keyWindow()) {
+        auto* hud = new TextHud(window);
+        hud->setText(cancelled ? QStringLiteral("分享已取消") : QStringLiteral("分享成功"));
+        hud->showAnimated();
+        hud->hideAnimated(1000);
+    }
+    if (completion)
+        completion(cancelled ? Cancelled : Success, platform);
 }
 
 void ShareSdk::setSignInHosts(const QUrl& weChat, const QUrl& qq)

@@ -8,9 +8,9 @@
 
 class ViewController;
 
-// The social-share SDK: the platforms it may share to and their credentials, and its own sign-in
-// with WeChat ("wxsession") or QQ ("qq") for phones without their apps. The share panel comes with
-// the screens that share; here it keeps what start-up configures.
+// The social-share SDK: the platforms it may share to and their credentials, its own sign-in with
+// WeChat ("wxsession") or QQ ("qq") for phones without their apps, and the share panel. Shares go
+// nowhere on this machine: each chosen one is recorded (shares()) and logged.
 class ShareSdk
 {
 public:
@@ -34,6 +34,27 @@ public:
         QString url;
     };
 
+    // What a share panel offers, and a share the user finished.
+    struct ShareContent
+    {
+        QString appKey;
+        QString text;
+        QString imageUrl;
+        QString link;
+        QStringList platforms;
+    };
+    struct Shared
+    {
+        QString platform;
+        QString text;
+        QString imageUrl;
+        QString link;
+        QString qzoneUrl;
+        QString qzoneTitle;
+    };
+    // Runs once per panel with Success and the platform chosen, or Cancelled and an empty platform.
+    using ShareHandler = std::function<void(int responseCode, const QString& platform)>;
+
     static ShareSdk& shared();
 
     // Hides, in share panels, those of the platforms whose apps are not installed.
@@ -54,6 +75,12 @@ public:
     bool handleOpenURL(const QUrl& url);
     QList<QUrl> handledUrls() const { return handled_; }
 
+    // Shows the panel over the screen's window; the result also shows as a short text HUD.
+    void showShareActionSheet(ViewController* over, const ShareContent& content, ShareHandler completion);
+    // QZone's own address and title for the shares of the panel shown last.
+    void setQZoneData(const QString& url, const QString& title);
+    QList<Shared> shares() const { return shares_; }
+
     PlatformConfig weChat() const { return weChat_; }
     PlatformConfig sina() const { return sina_; }
     PlatformConfig qq() const { return qq_; }
@@ -68,6 +95,7 @@ private:
     void openSignIn(QUrl page, const QString& platform, ViewController* over,
                     std::function<void(const class QUrlQuery& answer)> answered);
     void finish(const SocialResponse& response);
+    void panelAnswered(const ShareContent& content, const QString& platform, const ShareHandler& completion);
 
     QStringList hidden_;
     PlatformConfig weChat_;
@@ -81,4 +109,7 @@ private:
     QUrl qqHost_;
     QString state_;
     LoginHandler loginHandler_;
+    QString qzoneUrl_;
+    QString qzoneTitle_;
+    QList<Shared> shares_;
 };
