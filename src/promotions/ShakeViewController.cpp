@@ -2,6 +2,7 @@
 
 #include "catalogue/GoodsItem.h"
 #include "catalogue/GoodsOpenRule.h"
+#include "kit/ShareComposer.h"
 #include "kit/UIBarButtonItemExtension.h"
 #include "kit/UIViewKRLayout.h"
 #include "kit/secondViewController.h"
@@ -169,12 +170,15 @@ void ShakeViewController::refused(const JsonValue& reply)
 // The share text comes with the app's one share composer.
 void ShakeViewController::getShareInfoMethod()
 {
-    Log::write(QStringLiteral("share panel not yet available"));
+    ShareComposer::fetchShareInfo(this);
 }
 
 void ShakeViewController::shareMethod()
 {
-    Log::write(QStringLiteral("share panel not yet available"));
+    ShareComposer::present(this, {ShareComposer::invitationLink(),
+                                  QStringLiteral("摇一摇，好货天天摇出来，领券购物还能拿返利"),
+                                  {QStringLiteral("sina"), QStringLiteral("qzone"),
+                                   QStringLiteral("wxsession"), QStringLiteral("wxtimeline")}});
 }
 
 QString ShakeViewController::rebatesText(const ShakeModel& good) const

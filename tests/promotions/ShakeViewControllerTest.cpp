@@ -1,6 +1,7 @@
 #include "promotions/ShakeViewController.h"
 
 #include "kit/ProductDetailRoute.h"
+#include "kit/ShareComposer.h"
 #include "kit/SuperViewController.h"
 #include "kit/secondViewController.h"
 #include "platform/foundation/Configuration.h"
@@ -8,6 +9,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/sdk/MultimediaBackend.h"
 #include "platform/sdk/MultimediaModule.h"
+#include "platform/sdk/SharePanel.h"
 #include "platform/sdk/SystemSound.h"
 #include "platform/sdk/Vibration.h"
 #include "platform/ui/Hud.h"
@@ -88,6 +90,8 @@ protected:
         UserDefaults::standardUserDefaults().setObject(QStringLiteral("元"), ServerSettings::kCustomUnit);
         server.setReply(kShake, good(QStringLiteral("101"), QStringLiteral("页面好物")));
         server.setReply(kMessage, message(QStringLiteral("恭喜你摇中一件好物")));
+        server.setReply(ShareComposer::kShareInfoRequest,
+                        Reply::json(R"({"success":1,"data":{"word":"一起摇好货","img":""}})"));
         SystemSound::setPlayer([this](const QString& path) { sounds << path; });
         ProductDetailRoute::setFactory([](const QString& id, const QString&, const QString&) {
             return std::unique_ptr<ViewController>(std::make_unique<DetailPage>(id));
@@ -182,7 +186,12 @@ TEST_F(ShakeViewControllerTest, AShakeRunsItsSequenceOnTheClock)
     ASSERT_TRUE(waitFor([this] { return overlays().size() == 1; }));
     EXPECT_EQ(sent(kShake), 2);
     EXPECT_EQ(sent(kMessage), 1);
-    const ScriptedServer::Request& request = server.requests().at(1);
+    QList<ScriptedServer::Request> shakes;
+    for (const ScriptedServer::Request& each : server.requests()) {
+        if (each.requestString == kShake)
+            shakes.append(each);
+    }
+    const ScriptedServer::Request& request = shakes.at(1);
     EXPECT_EQ(request.field(QStringLiteral("token")), QStringLiteral("tok-1"));
     EXPECT_TRUE(request.hasField(QStringLiteral("time")));
     EXPECT_TRUE(request.hasField(QStringLiteral("sign")));
@@ -333,4 +342,24 @@ TEST_F(ShakeViewControllerTest, TheDisclaimerOpensTheStatementPage)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->url(), server.baseUrl() + QStringLiteral("mod=wap&act=statement"));
     EXPECT_TRUE(page->hidesBottomBarWhenPushed());
+}
+
+// Opening asks for the share text; the overlay's share button shares the invitation link through the
+// app's share panel, with the shake page's own text while none is cached.
+TEST_F(ShakeViewControllerTest, TheOverlaySharesTheInvitationLinkThroughTheSharePanel)
+{
+    server.setReply(ShareComposer::kShareInfoRequest,
+                    Reply::json(R"({"success":1,"data":{"word":"","img":""}})"));
+    UserDefaults::standardUserDefaults().setObject(QStringLiteral("100001"), QStringLiteral("tid"));
+    open();
+    ASSERT_TRUE(waitFor([this] { return sent(ShareComposer::kShareInfoRequest) == 1; }));
+    shakeFor(QStringLiteral("页面好物"));
+    ASSERT_TRUE(tap(overlays().first()->shareBtnView()));
+    processEvents();
+    ASSERT_EQ(SharePanel::visiblePanels().size(), 1);
+    SharePanel* panel = SharePanel::visiblePanels().first();
+    EXPECT_EQ(panel->platforms(), (QStringList{QStringLiteral("sina"), QStringLiteral("qzone"),
+                                               QStringLiteral("wxsession"), QStringLiteral("wxtimeline")}));
+    EXPECT_TRUE(shows(QStringLiteral("摇一摇，好货天天摇出来，领券购物还能拿返利")));
+    panel->cancel();
 }
