@@ -10,6 +10,7 @@
 #include "service/SdkKeys.h"
 #include "service/ServerSettings.h"
 #include "service/ServiceConfig.h"
+#include "service/SharePlatforms.h"
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
 
@@ -24,15 +25,6 @@ const QString kTid = QStringLiteral("tid");
 UserDefaults& defaults()
 {
     return UserDefaults::standardUserDefaults();
-}
-
-void registerPlatforms(const QString& link)
-{
-    ShareSdk& sdk = ShareSdk::shared();
-    sdk.setWXAppId(SdkKeys::weChatAppId(), SdkKeys::weChatAppSecret(), link);
-    sdk.openNewSinaSSO(SdkKeys::weiboAppKey(), SdkKeys::weiboAppSecret(), link);
-    sdk.setQQWithAppId(SdkKeys::qqAppId(), SdkKeys::qqAppKey(), link);
-    sdk.setSupportWebView(true);
 }
 
 QString storedOrSpace(const JsonValue& value)
@@ -61,7 +53,7 @@ void present(ViewController* over, const Share& share)
         Log::write(QStringLiteral("share not shown: no link"));
         return;
     }
-    registerPlatforms(share.link);
+    giveSharePlatformsLink(share.link);
     ShareSdk& sdk = ShareSdk::shared();
     sdk.showShareActionSheet(over,
                              {SdkKeys::shareAppKey(), shareText(share.fallbackText),
