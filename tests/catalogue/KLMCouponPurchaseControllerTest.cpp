@@ -168,7 +168,8 @@ TEST_F(KLMCouponPurchaseControllerTest, ProgressBarsAreFilledAndPaintCleanly)
     screen->tableView()->setContentOffset(QPoint(0, 200));
     processEvents();
     window().grab();
-    EXPECT_EQ(messages.containing(QStringLiteral("QPainter")), QStringList());
+    EXPECT_EQ(messages.containing(QStringLiteral("QPainter")).size(), 0)
+        << messages.containing(QStringLiteral("QPainter")).value(0).toStdString();
 
     CustomProgress* bar = screen->rows().constFirst()->progressView();
     const QImage image = bar->grab().toImage();

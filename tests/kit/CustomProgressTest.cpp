@@ -86,7 +86,8 @@ TEST(CustomProgress, BarsPaintTheirColoursInsideABorderedViewWithoutClashing)
     MessageCapture messages;
     const QImage image = renderAlone(row);
     row.repaint();
-    EXPECT_EQ(messages.containing(QStringLiteral("QPainter")), QStringList());
+    EXPECT_EQ(messages.containing(QStringLiteral("QPainter")).size(), 0)
+        << messages.containing(QStringLiteral("QPainter")).value(0).toStdString();
     EXPECT_EQ(image.pixelColor(20 + 50, 20), accent) << "the fill";
     EXPECT_EQ(image.pixelColor(20 + 150, 20), QColor(Qt::white)) << "the track";
     EXPECT_LT(image.pixelColor(20, 10).alpha(), 255) << "rounded corners";
