@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <variant>
 
 namespace MessageRoutes {
 
@@ -22,7 +23,8 @@ QJsonObject record(const SandboxMessage& message)
              QDateTime::fromSecsSinceEpoch(message.sentAt).toString(QStringLiteral("yyyy-MM-dd HH:mm"))}};
 }
 
-ApiReply getMsg(const ApiRequest& request)
+// The user's messages of the request's kind, or the refusal that stands in for them.
+std::variant<QList<SandboxMessage>, ApiReply> messagesOf(const ApiRequest& request)
 {
     SandboxContext& context = request.context();
     const auto user = context.accounts().userForToken(request.field(QStringLiteral("token")));
@@ -35,16 +37,39 @@ ApiReply getMsg(const ApiRequest& request)
         UserMessages(context.database().handle()).list(*user, type.toInt(), Clock::current().nowMs() / 1000);
     if (!messages)
         return ApiReply::refusal(QStringLiteral("消息读取失败，请稍后再试"));
+    return *messages;
+}
+
+ApiReply getMsg(const ApiRequest& request)
+{
+    const auto messages = messagesOf(request);
+    if (const auto* refusal = std::get_if<ApiReply>(&messages))
+        return *refusal;
     QJsonArray data;
-    for (const SandboxMessage& message : *messages)
+    for (const SandboxMessage& message : std::get<QList<SandboxMessage>>(messages))
         data.append(record(message));
     return ApiReply::success(data);
+}
+
+// One message of the user's, as a list of one, as the service sends it.
+ApiReply getMsgDetail(const ApiRequest& request)
+{
+    const auto messages = messagesOf(request);
+    if (const auto* refusal = std::get_if<ApiReply>(&messages))
+        return *refusal;
+    const QString id = request.field(QStringLiteral("id"));
+    for (const SandboxMessage& message : std::get<QList<SandboxMessage>>(messages)) {
+        if (message.id == id)
+            return ApiReply::success(QJsonArray{record(message)});
+    }
+    return ApiReply::refusal(QStringLiteral("消息不存在"));
 }
 } // namespace
 
 void install(Router& router)
 {
     router.add(QStringLiteral("act=api&ctrl=getMsg"), &getMsg);
+    router.add(QStringLiteral("act=api&ctrl=getMsgDetail"), &getMsgDetail);
 }
 
 } // namespace MessageRoutes

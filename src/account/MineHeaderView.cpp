@@ -91,7 +91,10 @@ void MineHeaderView::buildAlipayLine()
     }
     // On the narrow screens the line runs past the block, as the block does not clip it; a tap on the
     // line still reaches the block where they overlap.
-    userAlipay_ = new QLabel(this);
+    // A long account shrinks rather than losing its end.
+    auto* alipay = new OneLineLabel(this);
+    alipay->setAdjustsFontSizeToFitWidth(true);
+    userAlipay_ = alipay;
     MineStyle::style(userAlipay_, QStringLiteral("userAlipay"), 14, Qt::white);
     userAlipay_->setGeometry(QRect(userBlock_->mapToParent(QPoint(labelLeft, top)), QSize(200, kLineHeight)));
     userAlipay_->setAttribute(Qt::WA_TransparentForMouseEvents);

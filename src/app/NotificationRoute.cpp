@@ -1,8 +1,8 @@
 #include "app/NotificationRoute.h"
 
-#include "app/XYNavigationController.h"
 #include "catalogue/CatalogueScenes.h"
 #include "catalogue/HightRebatesViewController.h"
+#include "kit/XYNavigationController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"

@@ -2,12 +2,12 @@
 
 #include "account/AccountScenes.h"
 #include "account/NoLoginViewController.h"
-#include "app/XYNavigationController.h"
 #include "app/XYTabBar.h"
 #include "catalogue/CatalogueScenes.h"
 #include "catalogue/CategoryViewController.h"
 #include "catalogue/HomeViewController.h"
 #include "kit/SessionPage.h"
+#include "kit/XYNavigationController.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Storyboard.h"

@@ -12,8 +12,8 @@ struct GoodsQuery
     int price2 = 0;
     int sort = 1;
 
-    // From the filter's notification: prices arrive as typed texts, and anything but a whole number
-    // (an empty field included) counts as 0.
+    // From the filter's notification: prices arrive as typed texts and count by their whole-yuan
+    // part, read as the product list reads its own price fields (an empty field counts as 0).
     static GoodsQuery fromSift(const QVariantMap& userInfo);
     bool operator==(const GoodsQuery&) const = default;
 };

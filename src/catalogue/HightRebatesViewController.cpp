@@ -14,6 +14,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
 #include "service/ReplySuccess.h"
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
@@ -177,10 +178,13 @@ void HightRebatesViewController::pushTongzhi()
     setHidesBottomBarWhenPushed(true);
 }
 
-// As a tab's first screen it brings back the tab bar that the screens it pushed hid.
+// As a tab's first screen it brings back the tab bar that the screens it pushed hid. Its bar is
+// white, whatever style the screen before it left to the status bar.
 void HightRebatesViewController::viewWillAppear(bool animated)
 {
     PageMenu::viewWillAppear(animated);
+    if (Window* window = Window::keyWindow())
+        window->setStatusBarStyle(StatusBarStyle::Default);
     setHidesBottomBarWhenPushed(fromHome_ == 1);
     if (TabBarController* tabs = tabBarController())
         tabs->tabBar()->setHidden(fromHome_ == 1);

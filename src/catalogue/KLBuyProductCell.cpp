@@ -15,6 +15,7 @@
 namespace {
 const QColor kAccent(244, 62, 121);
 constexpr int kInset = 10;
+constexpr int kBarCornerRadius = 5;
 } // namespace
 
 KLBuyProductCell::KLBuyProductCell(QWidget* parent)
@@ -44,8 +45,10 @@ KLBuyProductCell::KLBuyProductCell(QWidget* parent)
     discount->setAdjustsFontSizeToFitWidth(true);
     discountPriceLable_ = discount;
     progressView_->setMaxValue(100);
+    progressView_->setBarColors(Qt::white, kAccent);
     UIView::setBorderColor(progressView_, kAccent);
     UIView::setBorderWidth(progressView_, 1);
+    UIView::setCornerRadius(progressView_, kBarCornerRadius);
     auto* users = makeLabel(priceView_, QStringLiteral("userCountLabel"), 14, grey);
     users->setAdjustsFontSizeToFitWidth(true);
     userCountLabel_ = users;

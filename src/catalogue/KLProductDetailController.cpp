@@ -8,6 +8,7 @@
 #include "kit/MyWebViewController.h"
 #include "kit/UIFontExtension.h"
 #include "kit/UITableViewRemoveEmptyCell.h"
+#include "kit/XYNavigationController.h"
 #include "platform/foundation/Guarded.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -205,7 +206,7 @@ void KLProductDetailController::openContactService()
 
 void KLProductDetailController::presentInNavigation(std::unique_ptr<ViewController> controller, bool animated)
 {
-    presentViewController(std::make_unique<NavigationController>(std::move(controller)), animated);
+    presentViewController(std::make_unique<XYNavigationController>(std::move(controller)), animated);
 }
 
 bool KLProductDetailController::isOnScreen() const

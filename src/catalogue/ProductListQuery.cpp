@@ -26,8 +26,11 @@ int ProductListQuery::sortAfterTap(int tag, int current)
 
 int ProductListQuery::wholeYuan(const QString& text)
 {
-    qsizetype digits = 0;
-    while (digits < text.size() && text.at(digits).isDigit())
-        ++digits;
-    return text.left(digits).toInt();
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    qsizetype end = start;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    return text.mid(start, end - start).toInt();
 }

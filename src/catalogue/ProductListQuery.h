@@ -29,6 +29,6 @@ struct ProductListQuery
 
     // 综合 is 1; 人气 alternates 6 and 7, 返利 4 and 5, each starting afresh after another sort.
     static int sortAfterTap(int tag, int current);
-    // The leading digits of a price field; 0 when there are none.
+    // The leading digits of a price field, after any leading spaces; 0 when there are none.
     static int wholeYuan(const QString& text);
 };

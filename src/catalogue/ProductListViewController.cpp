@@ -13,6 +13,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Window.h"
@@ -113,11 +114,21 @@ void ProductListViewController::viewWillAppear(bool animated)
         navigation->setNavigationBarHidden(true);
 }
 
+// The screen it leaves for gets the plain bar back, whatever look the head bar stood in for.
 void ProductListViewController::viewDidDisappear(bool animated)
 {
     SuperViewController::viewDidDisappear(animated);
     sortView_->setOpen(false);
     headView_->sortButton(ProductListHeadBar::kSiftTag)->setSelected(false);
+    if (NavigationController* navigation = navigationController()) {
+        NavigationBar* bar = navigation->navigationBar();
+        bar->setBackgroundImage(QPixmap());
+        bar->setShadowImage(QPixmap());
+        bar->setBarTintColor(Qt::white);
+        bar->setTranslucent(false);
+    }
+    if (Window* window = Window::keyWindow())
+        window->setStatusBarStyle(StatusBarStyle::Default);
 }
 
 void ProductListViewController::LeftBtnMethod()

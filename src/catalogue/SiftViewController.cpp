@@ -14,14 +14,23 @@
 namespace {
 const QColor kGrey(0x99, 0x99, 0x99);
 constexpr int kBarsHeight = 64;
-const QString kFieldStyle = QStringLiteral(
-    "QLineEdit { border: 1px solid #dddddd; border-radius: 4px; background: #f5f5f7; padding: 0 4px; }");
+const QString kFieldStyle = QStringLiteral("QLineEdit { border: none; background: transparent; }");
 
 QFont systemFont(int size)
 {
     QFont font;
     font.setPixelSize(size);
     return font;
+}
+
+// The field's picture behind it; a tap on the picture still reaches what lies on it.
+ImageView* addFieldBackground(QWidget* parent, const QRect& frame, const QString& objectName)
+{
+    auto* background = new ImageView(ImageLibrary::named(QStringLiteral("goodbg")), parent);
+    background->setObjectName(objectName);
+    background->setGeometry(frame);
+    background->setUserInteractionEnabled(true);
+    return background;
 }
 
 QLabel* addLabel(QWidget* parent, const QString& text, const QRect& frame, int size, const QColor& colour)
@@ -57,11 +66,8 @@ int SiftViewController::addKeywordRow(int y)
 {
     const int width = Window::screenSize().width() - 30;
     addLabel(view(), QStringLiteral("关键字筛选"), QRect(15, y, 150, 30), 16, Qt::black);
-    auto* background = new QWidget(view());
-    background->setObjectName(QStringLiteral("keywordBackground"));
-    background->setGeometry(15, y + 35, width, 40);
-    background->setStyleSheet(QStringLiteral("#keywordBackground { border: 1px solid #dddddd; "
-                                             "border-radius: 4px; background: #f5f5f7; }"));
+    ImageView* background =
+        addFieldBackground(view(), QRect(15, y + 35, width, 40), QStringLiteral("keywordBackground"));
     auto* icon = new ImageView(background);
     icon->setImage(ImageLibrary::named(QStringLiteral("cgf_search")));
     icon->setGeometry(12, 10, 21, 21);
@@ -71,7 +77,7 @@ int SiftViewController::addKeywordRow(int y)
     keywordTF_->setPlaceholderText(QStringLiteral("输入关键字筛选商品"));
     keywordTF_->setFont(systemFont(15));
     keywordTF_->setFrame(false);
-    keywordTF_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    keywordTF_->setStyleSheet(kFieldStyle);
     keywordTF_->setClearButtonEnabled(true);
     return y + 35 + 40 + 5;
 }
@@ -91,6 +97,7 @@ int SiftViewController::addPriceRow(int y)
 
 QLineEdit* SiftViewController::addPriceField(const QRect& frame)
 {
+    addFieldBackground(view(), frame, QStringLiteral("priceBackground"));
     auto* field = new QLineEdit(view());
     field->setGeometry(frame);
     field->setPlaceholderText(QStringLiteral("元"));

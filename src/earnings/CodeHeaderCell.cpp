@@ -1,6 +1,7 @@
 #include "earnings/CodeHeaderCell.h"
 
 #include "earnings/FxLabel.h"
+#include "earnings/LinkLabel.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Hud.h"
 
@@ -14,15 +15,13 @@ constexpr int kMargin = 15;
 } // namespace
 
 CodeHeaderCell::CodeHeaderCell(QWidget* parent)
-    : QWidget(parent), urlLabel_(makeFxLabel(this, QStringLiteral("urlLabel"), 14, Qt::black, Qt::AlignLeft)),
-      btn_(new QPushButton(QStringLiteral("复制链接"), this))
+    : QWidget(parent), urlLabel_(new LinkLabel(this)), btn_(new QPushButton(QStringLiteral("复制链接"), this))
 {
+    styleFxLabel(urlLabel_, QStringLiteral("urlLabel"), 14, Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
     setObjectName(QStringLiteral("CodeHeaderCell"));
     auto* caption = makeFxLabel(this, QStringLiteral("urlCaption"), 15, Qt::darkGray, Qt::AlignLeft);
     caption->setText(QStringLiteral("我的推广链接"));
     caption->setGeometry(kMargin, 12, 200, 21);
-    urlLabel_->setWordWrap(true);
-    urlLabel_->setTextInteractionFlags(Qt::NoTextInteraction);
     btn_->setObjectName(QStringLiteral("btn"));
     btn_->setFont(Font::systemFontOfSize(14));
     btn_->setFocusPolicy(Qt::NoFocus);

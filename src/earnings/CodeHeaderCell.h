@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class LinkLabel;
 class QPushButton;
 
 // The promotion page's link row: the link and the button that copies it.
@@ -15,13 +15,13 @@ public:
 
     explicit CodeHeaderCell(QWidget* parent);
 
-    // Shown and copied: the label may elide it, the copy is always whole.
+    // Shown whole, smaller when it is long, and copied.
     void setUrl(const QString& url);
     QString url() const { return url_; }
     void copyTextMethod();
 
 private:
-    QLabel* urlLabel_;
+    LinkLabel* urlLabel_;
     QPushButton* btn_;
     QString url_;
 };

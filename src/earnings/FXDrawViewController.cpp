@@ -70,7 +70,6 @@ Button* FXDrawViewController::makeTab(const QString& title, int tag, int left)
     tab->setBackgroundColor(Qt::white);
     tab->setFont(Font::systemFontOfSize(13));
     tab->setText(title);
-    tab->setCheckable(true);
     connect(tab, &Button::clicked, this, [this, tag] { clickBtnMethod(tag); });
     return tab;
 }
@@ -90,18 +89,16 @@ void FXDrawViewController::createWebView()
 
 void FXDrawViewController::clickBtnMethod(int tag)
 {
-    if ((tag == 1 && phoneBtn_->isChecked()) || (tag == 2 && emailBtn_->isChecked()) ||
-        (tag != 1 && tag != 2))
+    if (tag == selectedTag_ || (tag != 1 && tag != 2))
         return;
     select(tag);
 }
 
 void FXDrawViewController::select(int tag)
 {
+    selectedTag_ = tag;
     const bool records = tag == 2;
     line_->move(records ? Window::screenSize().width() / 2 : 0, kTabHeight);
-    phoneBtn_->setChecked(!records);
-    emailBtn_->setChecked(records);
     phoneBtn_->setTitleColor(records ? Qt::black : kSelected);
     emailBtn_->setTitleColor(records ? kSelected : Qt::black);
     if (list_)

@@ -36,6 +36,8 @@ private:
     Button* phoneBtn_ = nullptr;
     Button* emailBtn_ = nullptr;
     QWidget* line_ = nullptr;
+    // A tab is not checkable: a checkable one toggles before its click arrives.
+    int selectedTag_ = 0;
     FxListTable* list_ = nullptr;
     QPointer<WebView> webView_;
     RefreshHeader* webHeader_ = nullptr;

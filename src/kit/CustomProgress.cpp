@@ -1,24 +1,26 @@
 #include "kit/CustomProgress.h"
 
-#include "kit/ViewLayer.h"
+#include "kit/RoundedBar.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
 
 #include <QLabel>
 #include <algorithm>
 
 namespace {
-ImageView* makeBar(QWidget* parent)
+constexpr qreal kCornerRadius = 5;
+
+void setBarColor(QWidget* bar, const QColor& colour)
 {
-    auto* bar = new ImageView(parent);
-    bar->setAutoFillBackground(true);
     QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, Qt::transparent);
+    palette.setColor(QPalette::Window, colour);
     bar->setPalette(palette);
-    ViewLayer* layer = ViewLayer::of(bar);
-    layer->setBorderColor(Qt::transparent);
-    layer->setBorderWidth(1);
-    layer->setCornerRadius(5);
+}
+
+RoundedBar* makeBar(QWidget* parent)
+{
+    auto* bar = new RoundedBar(parent);
+    setBarColor(bar, Qt::transparent);
+    bar->setCornerRadius(kCornerRadius);
     return bar;
 }
 } // namespace
@@ -39,6 +41,12 @@ void CustomProgress::setMaxValue(float value)
 {
     maxValue_ = value;
     layoutBar();
+}
+
+void CustomProgress::setBarColors(const QColor& track, const QColor& fill)
+{
+    setBarColor(bgimg_, track);
+    setBarColor(leftimg_, fill);
 }
 
 void CustomProgress::setPresent(int present)

@@ -19,13 +19,6 @@ const QColor kPaleAccent(246, 160, 190);
 constexpr int kBarHeight = 15;
 constexpr int kBarGap = 20;
 constexpr int kMaxPercent = 100;
-
-void fillBar(QWidget* bar, const QColor& colour)
-{
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, colour);
-    bar->setPalette(palette);
-}
 } // namespace
 
 KLHSecKillBeginCell::KLHSecKillBeginCell(QWidget* parent)
@@ -42,8 +35,7 @@ KLHSecKillBeginCell::KLHSecKillBeginCell(QWidget* parent)
     soldCountLabel_->setAlignment(Qt::AlignCenter);
     progressView_->setObjectName(QStringLiteral("progressView"));
     progressView_->presentlab()->hide();
-    fillBar(progressView_->bgimg(), kPaleAccent);
-    fillBar(progressView_->leftimg(), kAccent);
+    progressView_->setBarColors(kPaleAccent, kAccent);
     progressView_->setMaxValue(kMaxPercent);
     if (ViewLayer* layer = ViewLayer::of(progressView_)) {
         layer->setCornerRadius(kBarHeight / 2.0);

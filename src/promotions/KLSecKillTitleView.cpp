@@ -7,20 +7,22 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/OneLineLabel.h"
+#include "promotions/SecKillClockLabel.h"
 #include "promotions/SecKillRules.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 constexpr int kMargin = 15;
 constexpr int kCaptionGap = 10;
 constexpr int kTimePadding = 12;
-constexpr qreal kDigitSpacing = 2;
-
-QLabel* makeLabel(QWidget* parent, const QString& objectName)
+template <typename Label = QLabel> Label* makeLabel(QWidget* parent, const QString& objectName)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new Label(parent);
     label->setObjectName(objectName);
     label->setFont(Font::systemFontOfSize(14));
     label->setAlignment(Qt::AlignCenter);
@@ -29,20 +31,17 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName)
 } // namespace
 
 KLSecKillTitleView::KLSecKillTitleView(QWidget* parent)
-    : QWidget(parent), titleLabel_(makeLabel(this, QStringLiteral("titleLabel"))),
+    : QWidget(parent), titleLabel_(makeLabel<OneLineLabel>(this, QStringLiteral("titleLabel"))),
       subscribeLabel_(makeLabel(this, QStringLiteral("subscribeLabel"))),
-      timeLabel_(makeLabel(this, QStringLiteral("timeLabel"))), timeBackground_(new ImageView(this)),
-      mztimeLabel_(new CountdownLabel(timeLabel_))
+      timeLabel_(makeLabel<SecKillClockLabel>(this, QStringLiteral("timeLabel"))),
+      timeBackground_(new ImageView(this)), mztimeLabel_(new CountdownLabel(timeLabel_))
 {
+    titleLabel_->setAdjustsFontSizeToFitWidth(true);
     timeBackground_->setImage(ImageLibrary::named(QStringLiteral("home_seckill_se_time")));
     timeBackground_->lower();
     QPalette palette = timeLabel_->palette();
     palette.setColor(QPalette::WindowText, QColor(134, 135, 136));
     timeLabel_->setPalette(palette);
-    // The gaps around the colons read wider than the digits' own.
-    QFont spaced = timeLabel_->font();
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, kDigitSpacing);
-    timeLabel_->setFont(spaced);
     mztimeLabel_->setTextBlock(&SecKillRules::countdownText);
     mztimeLabel_->setTickBlock([this](QLabel*) { layoutLabels(); });
     mztimeLabel_->setEndBlock(
@@ -85,9 +84,9 @@ void KLSecKillTitleView::layoutLabels()
     subscribeLabel_->adjustSize();
     subscribeLabel_->move(timeLabel_->x() - kCaptionGap - subscribeLabel_->width(),
                           (h - subscribeLabel_->height()) / 2);
-    // Both titles together may be longer than the room left of the countdown.
+    // Both titles together may be longer than the room left of the countdown: they shrink to fit.
     const int room = qMax(0, subscribeLabel_->x() - kCaptionGap - kMargin);
-    titleLabel_->setText(titleLabel_->fontMetrics().elidedText(title_, Qt::ElideRight, room));
-    titleLabel_->adjustSize();
-    titleLabel_->move(kMargin, (h - titleLabel_->height()) / 2);
+    titleLabel_->setText(title_);
+    const int natural = qCeil(QFontMetricsF(titleLabel_->font()).horizontalAdvance(title_));
+    titleLabel_->setGeometry(kMargin, 0, qMin(natural, room), h);
 }

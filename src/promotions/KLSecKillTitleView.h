@@ -6,7 +6,9 @@
 
 class CountdownLabel;
 class ImageView;
+class OneLineLabel;
 class QLabel;
+class SecKillClockLabel;
 
 // The strip under the session bar: a title, "距结束:" or "距开始:" and the countdown to the selected
 // session's end or start. At zero it posts kEndCountDown.
@@ -19,9 +21,9 @@ public:
 
     explicit KLSecKillTitleView(QWidget* parent = nullptr);
 
-    QLabel* titleLabel() const { return titleLabel_; }
+    OneLineLabel* titleLabel() const { return titleLabel_; }
     QLabel* subscribeLabel() const { return subscribeLabel_; }
-    QLabel* timeLabel() const { return timeLabel_; }
+    SecKillClockLabel* timeLabel() const { return timeLabel_; }
     CountdownLabel* mztimeLabel() const { return mztimeLabel_; }
 
     // The title, the session's state text and its start and end (seconds since 1970, as text).
@@ -36,9 +38,9 @@ private:
     void layoutLabels();
 
     QString title_;
-    QLabel* titleLabel_;
+    OneLineLabel* titleLabel_;
     QLabel* subscribeLabel_;
-    QLabel* timeLabel_;
+    SecKillClockLabel* timeLabel_;
     ImageView* timeBackground_;
     CountdownLabel* mztimeLabel_;
 };

@@ -174,6 +174,18 @@ TEST_F(MineViewControllerTest, TheAlipayWarningIsThereOnlyWhenNoAccountWasBoundA
     EXPECT_EQ(unbound->userAlipay()->x(), boundLeft + 12 + 5);
 }
 
+TEST_F(MineViewControllerTest, ALongAlipayAccountShowsWhole)
+{
+    defaults().setObject(QStringLiteral("zhangsan.longname@example.com"), QStringLiteral("zfb_au"));
+    server.setReply(ProfileRequest::requestString(), Reply::never());
+    MineViewController* mine = show(true);
+    auto* line = qobject_cast<OneLineLabel*>(mine->userAlipay());
+    ASSERT_NE(line, nullptr) << "a plain label cuts the end off";
+    EXPECT_EQ(line->text(), QStringLiteral("支付宝: zhangsan.longname@example.com"));
+    EXPECT_EQ(line->shownText(), line->text());
+    EXPECT_LT(line->fittedScale(), 1.0);
+}
+
 TEST_F(MineViewControllerTest, EveryControlPushesItsScreenWithTheBottomBarHidden)
 {
     const QString base = server.baseUrl();

@@ -270,3 +270,44 @@ TEST_F(HightRebatesViewControllerTest, AsTheTabsRootItBringsTheTabBarBackFromThe
     ASSERT_TRUE(tapButton(SuperViewController::backButtonName()));
     EXPECT_TRUE(waitFor([&] { return !shell->tabBar()->isHidden(); }));
 }
+
+TEST_F(HightRebatesViewControllerTest, ASidewaysSwipeOverThePageMovesToItsNeighbour)
+{
+    server.setReply(kCates, ScriptedServer::Reply::json(categories(3)));
+    server.setReply(kGoods, ScriptedServer::Reply::json(goods(2)));
+    HightRebatesViewController* pager = open(3);
+    ASSERT_TRUE(waitFor([&] { return pager->childViewControllers().size() == 3; }));
+    ASSERT_TRUE(gridShows(qobject_cast<ProductCVViewController*>(pager->selectedViewController()), 2));
+    const int middle = window().height() / 2;
+    struct Case
+    {
+        int from;
+        int to;
+        int dy;
+        int page;
+    };
+    // Towards the left, the next page; towards the right, the one before; too short, too steep, or
+    // past either end: no change. The title bar's red mark follows.
+    for (const Case& c :
+         {Case{320, 60, 0, 1}, Case{320, 60, 20, 2}, Case{320, 60, 0, 2}, Case{300, 250, 0, 2},
+          Case{200, 80, 200, 2}, Case{60, 320, 0, 1}, Case{60, 320, 0, 0}, Case{60, 320, 0, 0}}) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.from).arg(c.to).toStdString());
+        drag(QPoint(c.from, middle), QPoint(c.to, middle + c.dy));
+        waitFor([&] { return pager->selectedIndex() == c.page; }, 300);
+        EXPECT_EQ(pager->selectedIndex(), c.page);
+        EXPECT_EQ(pager->titleButtons().at(c.page)->titleColor(), QColor(Qt::red));
+    }
+    EXPECT_EQ(nav->topViewController(), pager) << "a swipe towards the right pages, it does not go back";
+}
+
+// 我的 leaves white status-bar text for its coloured head; the pager's bar is white.
+TEST_F(HightRebatesViewControllerTest, ThePagerAsksForDarkStatusBarText)
+{
+    server.setReply(kCates, ScriptedServer::Reply::json(categories(1)));
+    server.setReply(kGoods, ScriptedServer::Reply::json(goods(2)));
+    window().setStatusBarStyle(StatusBarStyle::LightContent);
+    open(0);
+    processEvents();
+    EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::Default);
+    ASSERT_TRUE(allAnswered());
+}

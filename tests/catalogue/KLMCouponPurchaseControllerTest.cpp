@@ -2,6 +2,7 @@
 
 #include "catalogue/KLAPIProductsTool.h"
 #include "catalogue/KLBuyProductCell.h"
+#include "kit/CustomProgress.h"
 #include "kit/PagedList.h"
 #include "kit/ProductDetailRoute.h"
 #include "kit/SuperViewController.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "support/MessageCapture.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 
@@ -151,6 +154,28 @@ TEST_F(KLMCouponPurchaseControllerTest, TextOneBringsTheRowsOfItsCategory)
     advance(1000);
     EXPECT_EQ(screen->tableView()->contentOffset().y(), 0) << "the header goes back out of sight";
     EXPECT_FALSE(header()->isVisible());
+}
+
+// A row's bar shows its share in the accent over a white track, and drawing the list, scrolled or
+// not, leaves Qt nothing to complain about.
+TEST_F(KLMCouponPurchaseControllerTest, ProgressBarsAreFilledAndPaintCleanly)
+{
+    server.setReply(kList, coupons(10));
+    MessageCapture messages;
+    open(10);
+    processEvents();
+    window().grab();
+    screen->tableView()->setContentOffset(QPoint(0, 200));
+    processEvents();
+    window().grab();
+    EXPECT_EQ(messages.containing(QStringLiteral("QPainter")).size(), 0)
+        << messages.containing(QStringLiteral("QPainter")).value(0).toStdString();
+
+    CustomProgress* bar = screen->rows().constFirst()->progressView();
+    const QImage image = bar->grab().toImage();
+    const int x = bar->width() * 40 / 100;
+    EXPECT_EQ(image.pixelColor(3, bar->height() / 2), QColor(244, 62, 121)) << "40 per cent filled";
+    EXPECT_EQ(image.pixelColor(x + 10, 2), QColor(Qt::white)) << "the track";
 }
 
 TEST_F(KLMCouponPurchaseControllerTest, NumberOneIsARefusalThatShowsNothing)

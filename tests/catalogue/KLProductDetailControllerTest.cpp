@@ -7,10 +7,12 @@
 #include "kit/KLTipsView.h"
 #include "kit/MyWebViewController.h"
 #include "kit/ProductDetailRoute.h"
+#include "kit/XYNavigationController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/sdk/ShareSdk.h"
 #include "platform/ui/Carousel.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/NavigationBar.h"
 #include "service/InvitationLink.h"
 #include "service/SdkKeys.h"
 #include "service/ServerSettings.h"
@@ -105,11 +107,18 @@ protected:
     QWidget* toolBar() { return window().findChild<QWidget*>(QStringLiteral("productDetailToolView")); }
     bool toolBarShows() { return toolBar() && toolBar()->isVisible(); }
 
-    // The root of what the list's stack presents.
+    // The root of what the list's stack presents, always in the app's own navigation controller: a
+    // white, opaque bar with a 17-point black title.
     ViewController* presentedPage() const
     {
-        auto* presented = qobject_cast<NavigationController*>(nav->presentedViewController());
-        return presented ? presented->viewControllers().value(0) : nullptr;
+        auto* presented = qobject_cast<XYNavigationController*>(nav->presentedViewController());
+        if (!presented)
+            return nullptr;
+        const NavigationBar* bar = presented->navigationBar();
+        EXPECT_FALSE(bar->isTranslucent());
+        EXPECT_EQ(bar->barTintColor(), QColor(Qt::white));
+        EXPECT_EQ(bar->titleFont().pixelSize(), 17);
+        return presented->viewControllers().value(0);
     }
 
     void dismissPresented()

@@ -6,6 +6,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/RefreshFooter.h"
 #include "service/LoginToken.h"
 #include "support/ScriptedServer.h"
@@ -287,4 +288,36 @@ TEST_F(ProductListViewControllerTest, SiftTappedTwiceSlidesThePanelInAndOutWitho
          {QStringLiteral("综合"), QStringLiteral("人气"), QStringLiteral("返利"), QStringLiteral("筛选")})
         EXPECT_FALSE(showsSelected(title)) << title.toStdString();
     EXPECT_TRUE(serverStillSees(1));
+}
+
+// The head bar stands in for the navigation bar; whatever look a screen gave the bar, the screen the
+// list leaves for, over it or under it, finds the plain white one and dark status-bar text.
+TEST_F(ProductListViewControllerTest, LeavingRestoresThePlainNavigationBar)
+{
+    for (const bool popped : {false, true}) {
+        SCOPED_TRACE(popped ? "popped" : "covered");
+        NavigationBar* bar = nav->navigationBar();
+        QPixmap red(4, 4);
+        red.fill(Qt::red);
+        bar->setBackgroundImage(red);
+        bar->setShadowImage(red);
+        bar->setBarTintColor(Qt::red);
+        bar->setTranslucent(true);
+        window().setStatusBarStyle(StatusBarStyle::LightContent);
+        ProductListViewController* screen = open(QStringLiteral("杯"));
+        ASSERT_TRUE(listsArrive(1 + (popped ? 1 : 0)));
+        if (popped)
+            nav->popViewController(false);
+        else
+            nav->pushViewController(std::make_unique<ViewController>(), false);
+        processEvents();
+        EXPECT_NE(nav->topViewController(), screen);
+        EXPECT_TRUE(bar->backgroundImage().isNull());
+        EXPECT_TRUE(bar->shadowImage().isNull());
+        EXPECT_EQ(bar->barTintColor(), QColor(Qt::white));
+        EXPECT_FALSE(bar->isTranslucent());
+        EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::Default);
+        nav->popToRootViewController(false);
+        processEvents();
+    }
 }

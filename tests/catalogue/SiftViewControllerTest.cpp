@@ -4,8 +4,12 @@
 #include "catalogue/GoodsQuery.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageLibrary.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Window.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 class SiftViewControllerTest : public GoodsScreenTest
 {
@@ -62,6 +66,31 @@ TEST_F(SiftViewControllerTest, PostsTheFieldsAsTypedAndGoesBack)
     }
 }
 
+// Each field lies on the "goodbg" picture, drawn over the field's whole frame; the fields draw no
+// frame of their own.
+TEST_F(SiftViewControllerTest, TheKeywordAndPriceFieldsLieOnTheFieldPicture)
+{
+    processEvents();
+    const QPixmap goodbg = ImageLibrary::named(QStringLiteral("goodbg"));
+    ASSERT_FALSE(goodbg.isNull());
+    QList<ImageView*> backgrounds;
+    for (ImageView* view : sift->view()->findChildren<ImageView*>()) {
+        if (view->image().toImage() == goodbg.toImage())
+            backgrounds.append(view);
+    }
+    ASSERT_EQ(backgrounds.size(), 3);
+    for (QLineEdit* field : {sift->keywordTF(), sift->minPrice(), sift->maxPrice()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QRect frame(field->mapTo(sift->view(), QPoint()), field->size());
+        const bool onPicture = std::any_of(backgrounds.cbegin(), backgrounds.cend(), [&](ImageView* view) {
+            const QRect picture(view->mapTo(sift->view(), QPoint()), view->size());
+            return picture.contains(frame) && picture.height() == 40 && view->isVisible();
+        });
+        EXPECT_TRUE(onPicture);
+    }
+    EXPECT_EQ(backgrounds.first()->width(), Window::screenSize().width() - 30) << "the keyword's picture";
+}
+
 TEST_F(SiftViewControllerTest, ResetEmptiesTheFieldsAndChoosesNewestWithoutLeaving)
 {
     sift->keywordTF()->setText(QStringLiteral("裙"));
@@ -85,7 +114,7 @@ TEST_F(SiftViewControllerTest, BackPostsNothing)
     EXPECT_TRUE(posted.isEmpty());
 }
 
-TEST(GoodsQuery, FilterTextsBecomeWholeNumbersAndEmptyMeansZero)
+TEST(GoodsQuery, FilterTextsCountByTheirWholeYuanAndEmptyMeansZero)
 {
     struct Case
     {
@@ -97,7 +126,8 @@ TEST(GoodsQuery, FilterTextsBecomeWholeNumbersAndEmptyMeansZero)
         int sorted;
     };
     for (const Case& c : {Case{"", "", 1, 0, 0, 1}, Case{"100", "50", 2, 100, 50, 2},
-                          Case{" 30 ", "x", 1, 30, 0, 1}, Case{"", "", QVariant(), 0, 0, 1}}) {
+                          Case{" 30 ", "x", 1, 30, 0, 1}, Case{"", "", QVariant(), 0, 0, 1},
+                          Case{"12.5", "99.99", 1, 12, 99, 1}, Case{"8元", "20 ", 1, 8, 20, 1}}) {
         SCOPED_TRACE(c.min);
         const GoodsQuery query = GoodsQuery::fromSift({{"keyword", "k"},
                                                        {"minPrice", QString::fromUtf8(c.min)},

@@ -1,6 +1,7 @@
 #include "earnings/FXQRCodeViewController.h"
 
 #include "earnings/FxScreenTest.h"
+#include "earnings/LinkLabel.h"
 #include "kit/ShareComposer.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/sdk/SharePanel.h"
@@ -10,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QUrl>
 
 namespace {
 const QString kQrCode = QStringLiteral("act=fxapi&ctrl=qrcode");
@@ -66,6 +68,26 @@ TEST_F(FXQRCodeViewControllerTest, TheCopyButtonPutsExactlyTheLinkOnThePasteboar
     EXPECT_EQ(QGuiApplication::clipboard()->text(), kLink);
     EXPECT_EQ(Hud::progress().text(), QStringLiteral("推广链接已粘贴到您的剪贴板"));
     EXPECT_EQ(Hud::progress().kind(), Hud::Kind::Info);
+}
+
+// The service's link carries the nickname percent-encoded: far longer than two lines of the row.
+TEST_F(FXQRCodeViewControllerTest, ALongLinkShowsWholeInsideItsRow)
+{
+    const QString longLink =
+        QStringLiteral("http://127.0.0.1:8610/?mod=wap&act=other&ctrl=invfriends1&name=") +
+        QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("省钱达人小能手"))) +
+        QStringLiteral("&tid=100001");
+    QJsonObject reply = code();
+    reply[QStringLiteral("tg_url")] = longLink;
+    server.setReply(kQrCode, Reply::json(envelope(reply)));
+    open();
+    ASSERT_TRUE(waitForTable());
+    auto* label = qobject_cast<LinkLabel*>(findVisible(QStringLiteral("urlLabel")));
+    ASSERT_NE(label, nullptr) << "a word-wrapped label cuts an address off after two lines";
+    EXPECT_EQ(label->text(), longLink);
+    EXPECT_TRUE(label->fits());
+    EXPECT_LE(label->geometry().bottom(), label->parentWidget()->height());
+    EXPECT_LT(label->fittedFont().pixelSize(), label->font().pixelSize());
 }
 
 TEST_F(FXQRCodeViewControllerTest, ARefusalIsTheServicesMessageAndNoTable)

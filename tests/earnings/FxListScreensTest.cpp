@@ -129,12 +129,13 @@ TEST_F(FxListScreensTest, SourcesTabsSwitchBetweenTheListAndTheRecordsPage)
     ASSERT_TRUE(waitForRequests(kRecords, 1));
     EXPECT_FALSE(sources->webView()->isVisible());
 
-    sources->clickBtnMethod(2);
+    // One tap each way switches.
+    ASSERT_TRUE(tapButton(QStringLiteral("提现记录")));
     EXPECT_TRUE(sources->webView()->isVisible());
     EXPECT_FALSE(sources->list()->tableView()->isVisible());
-    sources->clickBtnMethod(2);
+    ASSERT_TRUE(tapButton(QStringLiteral("提现记录")));
     EXPECT_TRUE(sources->webView()->isVisible());
-    sources->clickBtnMethod(1);
+    ASSERT_TRUE(tapButton(QStringLiteral("佣金来源")));
     EXPECT_FALSE(sources->webView()->isVisible());
     EXPECT_TRUE(sources->list()->tableView()->isVisible());
     EXPECT_EQ(requestsOf(kRecords).size(), 1);

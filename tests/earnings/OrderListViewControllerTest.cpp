@@ -270,9 +270,13 @@ TEST_F(OrderListViewControllerTest, AnOrderWithoutAGoodSaysSoInsteadOfOpeningNot
 
 TEST_F(OrderListViewControllerTest, AMallOrderOpensOnlyItsJdPage)
 {
+    // The JD page stays loading: how soon a page fails depends on whether an earlier test already
+    // started the web engine, and a failing page takes the HUD that the reminder is shown in.
+    const QString jdPage = QStringLiteral("mod=wap&act=jd&ctrl=item&id=7");
+    server.setReply(jdPage, Reply::never());
     QJsonObject jd = order(1);
     jd["shop_id"] = "3";
-    jd["jd_url"] = "http://127.0.0.1:9/?mod=wap&act=jd&ctrl=item&id=7";
+    jd["jd_url"] = QString(server.baseUrl() + jdPage);
     QJsonObject jdWithoutGood = jd;
     jdWithoutGood["gid"] = "";
     QJsonObject other = order(3);
@@ -288,6 +292,7 @@ TEST_F(OrderListViewControllerTest, AMallOrderOpensOnlyItsJdPage)
     ASSERT_TRUE(serverSees(GoodsFootPrint::kRequest, 1));
     EXPECT_EQ(requestsOf(GoodsFootPrint::kRequest).first().field(QStringLiteral("goodsid")),
               QStringLiteral("1001"));
+    ASSERT_TRUE(waitFor([&] { return !requestsOf(jdPage).isEmpty(); }, 20000)) << "the page is loading";
     advance(GoodsOpenRule::kLoginReminderDelayMs);
     EXPECT_EQ(Hud::progress().text(), GoodsOpenRule::kLoginReminderText);
     nav->popToViewController(list, false);

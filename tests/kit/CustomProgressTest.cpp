@@ -1,7 +1,9 @@
 #include "kit/CustomProgress.h"
 
-#include "kit/ViewLayer.h"
-#include "platform/ui/ImageView.h"
+#include "kit/Rendering.h"
+#include "kit/RoundedBar.h"
+#include "kit/UIViewIBExtension.h"
+#include "support/MessageCapture.h"
 
 #include <QLabel>
 #include <cmath>
@@ -51,19 +53,44 @@ TEST(CustomProgress, OutOfRangeValuesGiveAnEmptyOrAFullBar)
     }
 }
 
-TEST(CustomProgress, TrackAndFillAreRoundedAndClearUntilColoured)
+TEST(CustomProgress, TrackAndFillAreClearUntilColouredAndTheTextLiesAbove)
 {
     CustomProgress progress;
-    for (const ImageView* bar : {progress.bgimg(), progress.leftimg()}) {
-        const ViewLayer* layer = ViewLayer::find(bar);
-        ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(layer->cornerRadius(), 5);
-        EXPECT_EQ(layer->borderWidth(), 1);
-        EXPECT_EQ(layer->borderColor().alpha(), 0);
-        EXPECT_TRUE(bar->autoFillBackground());
+    for (const RoundedBar* bar : {progress.bgimg(), progress.leftimg()}) {
+        EXPECT_EQ(bar->cornerRadius(), 5);
         EXPECT_EQ(bar->palette().color(QPalette::Window).alpha(), 0);
     }
     const QList<QWidget*> order = progress.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(order.size(), 3);
     EXPECT_EQ(order.last(), progress.presentlab()) << "the text above the fill";
+}
+
+// Each bar paints itself: a bar with a graphics effect inside a parent that has one too (the rows
+// give the whole view a border) painted one device twice and Qt complained on every repaint.
+TEST(CustomProgress, BarsPaintTheirColoursInsideABorderedViewWithoutClashing)
+{
+    const QColor accent(244, 62, 121);
+    QWidget row;
+    row.resize(240, 40);
+    auto* progress = new CustomProgress(&row);
+    progress->setGeometry(20, 10, 200, 20);
+    progress->presentlab()->hide();
+    progress->setMaxValue(100);
+    progress->setBarColors(Qt::white, accent);
+    progress->setPresent(50);
+    UIView::setBorderColor(progress, accent);
+    UIView::setBorderWidth(progress, 1);
+    UIView::setCornerRadius(progress, 5);
+    row.show();
+
+    MessageCapture messages;
+    const QImage image = renderAlone(row);
+    row.repaint();
+    EXPECT_EQ(messages.containing(QStringLiteral("QPainter")).size(), 0)
+        << messages.containing(QStringLiteral("QPainter")).value(0).toStdString();
+    EXPECT_EQ(image.pixelColor(20 + 50, 20), accent) << "the fill";
+    EXPECT_EQ(image.pixelColor(20 + 150, 20), QColor(Qt::white)) << "the track";
+    EXPECT_LT(image.pixelColor(20, 10).alpha(), 255) << "rounded corners";
+    for (const RoundedBar* bar : {progress->bgimg(), progress->leftimg()})
+        EXPECT_EQ(bar->graphicsEffect(), nullptr);
 }

@@ -65,8 +65,7 @@ protected:
         price->setLineWidth(1);
 
         auto* progress = place(new CustomProgress(view), QRect(110, 30, 150, 20));
-        setBackground(progress->bgimg(), QColor(255, 200, 215));
-        setBackground(progress->leftimg(), kAccent);
+        progress->setBarColors(QColor(255, 200, 215), kAccent);
         progress->setMaxValue(100);
         progress->setPresent(45);
 

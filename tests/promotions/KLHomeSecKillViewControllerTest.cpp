@@ -7,6 +7,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/OneLineLabel.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
@@ -15,6 +16,7 @@
 #include "promotions/KLHomeSecKillViewCell.h"
 #include "promotions/KLSecKillTitleView.h"
 #include "promotions/KLSeckillDataRequestTool.h"
+#include "promotions/SecKillClockLabel.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 

@@ -1,4 +1,5 @@
 #include "kit/CustomProgress.h"
+#include "kit/RoundedBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ViewController.h"

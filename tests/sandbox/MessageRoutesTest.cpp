@@ -9,6 +9,7 @@
 
 namespace {
 const QString kGetMsg = QStringLiteral("act=api&ctrl=getMsg");
+const QString kGetMsgDetail = QStringLiteral("act=api&ctrl=getMsgDetail");
 const QString kFeedback = QStringLiteral("act=api&ctrl=setideasBox");
 const QString kDemo = QString::fromLatin1(kDemoToken);
 } // namespace
@@ -98,6 +99,37 @@ TEST_F(MessageRoutesTest, EachRecordedOrderBringsTheUserAMessageAboveTheWelcome)
     ASSERT_TRUE(server().context().accounts().addToken(other->id, QStringLiteral("other-token")));
     EXPECT_EQ(messages(1, QStringLiteral("other-token"))[QStringLiteral("data")].toArray().size(), 1)
         << "another user sees only a welcome of their own";
+}
+
+// The page of one message asks for it by its kind and id: the same record as in the list, alone.
+TEST_F(MessageRoutesTest, OneMessageComesByItsKindAndId)
+{
+    const QJsonArray listed = messages(2)[QStringLiteral("data")].toArray();
+    ASSERT_GE(listed.size(), 2);
+    const QJsonObject second = listed.at(1).toObject();
+    const QString id = second[QStringLiteral("id")].toString();
+    const auto detail = [this](int type, const QString& which, const QString& token = kDemo) {
+        return client().postSigned(kGetMsgDetail, {{"type", type}, {"id", which}, {"token", token}}).json();
+    };
+    const QJsonObject reply = detail(2, id);
+    EXPECT_EQ(reply[QStringLiteral("success")], 1);
+    EXPECT_EQ(reply[QStringLiteral("data")].toArray(), QJsonArray{second});
+
+    struct Case
+    {
+        const char* name;
+        QJsonObject reply;
+        QString msg;
+    };
+    for (const Case& c :
+         {Case{"unknown id", detail(2, QStringLiteral("999999")), QStringLiteral("消息不存在")},
+          Case{"other kind", detail(1, id), QStringLiteral("消息不存在")},
+          Case{"bad kind", detail(3, id), QStringLiteral("消息类型错误")},
+          Case{"no user", detail(2, id, QStringLiteral("nobody")), QStringLiteral("请先登录")}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.reply[QStringLiteral("success")], 0);
+        EXPECT_EQ(c.reply[QStringLiteral("msg")].toString(), c.msg);
+    }
 }
 
 TEST_F(MessageRoutesTest, RefusesAnUnknownUserAndKind)

@@ -3,7 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/SwipeBackRecognizer.h"
+#include "platform/ui/SwipeRecognizer.h"
 #include "platform/ui/TabBarController.h"
 
 #include <QWidget>
@@ -174,8 +174,13 @@ void NavigationController::loadView()
     bar_ = new NavigationBar(view());
     bar_->setHidden(barHidden_);
     connect(bar_, &NavigationBar::backButtonClicked, this, [this] { popViewController(true); });
-    new SwipeBackRecognizer(
-        view(), [this](QPointF point) { return canSwipeBack(point); }, [this] { popViewController(true); },
+    new SwipeRecognizer(
+        view(),
+        [this](QPointF point) { return point.x() <= SwipeRecognizer::kEdgeWidth && canSwipeBack(point); },
+        [this](SwipeRecognizer::Direction direction) {
+            if (direction == SwipeRecognizer::Direction::Right)
+                popViewController(true);
+        },
         this);
     layoutChildViews();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SwipeRecognizer.h"
 
 #include <QFontMetrics>
 #include <QWidget>
@@ -27,6 +28,14 @@ void PageMenu::loadView()
     titleBar_->setShowsVerticalScrollIndicator(false);
     indicator_ = new QWidget(titleBar_->contentView());
     indicator_->setAutoFillBackground(true);
+    // The title bar scrolls itself, and the left edge stays the navigation stack's swipe back.
+    new SwipeRecognizer(
+        view(),
+        [this](QPointF point) { return point.x() > SwipeRecognizer::kEdgeWidth && point.y() >= menuHeight_; },
+        [this](SwipeRecognizer::Direction direction) {
+            setSelectedIndex(selectedIndex_ + (direction == SwipeRecognizer::Direction::Left ? 1 : -1));
+        },
+        this);
 }
 
 void PageMenu::loadChildViews()

@@ -11,7 +11,8 @@ class Button;
 class ScrollView;
 
 // A title bar over paged child screens: one title per child, named by the child's title, an underline
-// under the selected one, and the selected child's view filling the rest. Only the selected child is
+// under the selected one, and the selected child's view filling the rest. A sideways swipe over the
+// page moves to its neighbour, as a tap on the neighbour's title does. Only the selected child is
 // on screen, so a page loads its view the first time it is chosen. Children added after the view
 // loaded show once refreshDisplay() rebuilds the bar.
 class PageMenu : public ViewController

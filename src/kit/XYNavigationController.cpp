@@ -1,4 +1,4 @@
-#include "app/XYNavigationController.h"
+#include "kit/XYNavigationController.h"
 
 #include "platform/ui/Font.h"
 #include "platform/ui/NavigationBar.h"

@@ -1,26 +1,27 @@
-#include "platform/ui/SwipeBackRecognizer.h"
+#include "platform/ui/SwipeRecognizer.h"
 
 #include "platform/foundation/MainQueue.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <cmath>
 
-SwipeBackRecognizer::SwipeBackRecognizer(QWidget* area, std::function<bool(QPointF)> canStart,
-                                         std::function<void()> onSwipe, QObject* parent)
+SwipeRecognizer::SwipeRecognizer(QWidget* area, std::function<bool(QPointF)> canStart,
+                                 std::function<void(Direction)> onSwipe, QObject* parent)
     : QObject(parent), area_(area), canStart_(std::move(canStart)), onSwipe_(std::move(onSwipe))
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-SwipeBackRecognizer::~SwipeBackRecognizer()
+SwipeRecognizer::~SwipeRecognizer()
 {
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
 // A mouse event that nobody takes is offered to each parent in turn, so the same press may pass here
 // several times; every step below gives the same result for each of them.
-bool SwipeBackRecognizer::eventFilter(QObject* watched, QEvent* event)
+bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
@@ -30,12 +31,17 @@ bool SwipeBackRecognizer::eventFilter(QObject* watched, QEvent* event)
         return false;
     const QPointF point = area_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition());
     if (type == QEvent::MouseButtonPress) {
-        tracking_ = point.x() <= kEdgeWidth && canStart_(point);
+        tracking_ = canStart_(point);
         start_ = point;
         return false;
     }
-    if (tracking_ && point.x() - start_.x() > area_->width() / 3.0)
-        MainQueue::async(this, onSwipe_);
+    if (!tracking_)
+        return false;
     tracking_ = false;
+    const QPointF moved = point - start_;
+    if (std::abs(moved.x()) > area_->width() / 3.0 && std::abs(moved.x()) > std::abs(moved.y())) {
+        const Direction direction = moved.x() < 0 ? Direction::Left : Direction::Right;
+        MainQueue::async(this, [this, direction] { onSwipe_(direction); });
+    }
     return false;
 }
