@@ -23,7 +23,7 @@ public:
 
     static constexpr qsizetype kReadBufferSize = 64 * 1024;
     // How long a refused client may go on sending before the connection is cut.
-    static constexpr qint64 kDrainMs = 5000;
+    static constexpr qint64 kDrainMs = 1000;
 
     // Becomes the socket's child, and goes with it when the client disconnects.
     HttpConnection(QTcpSocket* socket, qsizetype largestBody, Handler handler);
