@@ -56,18 +56,12 @@ ApiReply getCode(const ApiRequest& request)
     return ApiReply::success(QJsonObject(), QStringLiteral("验证码已发送"));
 }
 
+// A wrong code and a void one are refused alike, so that a guesser cannot tell when to stop.
 ApiReply checkCode(const ApiRequest& request)
 {
-    switch (codes(request).check(request.field(kUserName), request.field(QStringLiteral("captch")),
-                                 nowSeconds())) {
-    case VerificationCodes::Verdict::Accepted:
+    if (codes(request).check(request.field(kUserName), request.field(QStringLiteral("captch")), nowSeconds()))
         return ApiReply::success(QJsonObject(), QStringLiteral("验证成功"));
-    case VerificationCodes::Verdict::Wrong:
-        return ApiReply::refusal(QStringLiteral("验证码错误"));
-    case VerificationCodes::Verdict::Expired:
-        break;
-    }
-    return ApiReply::refusal(QStringLiteral("验证码已失效，请重新获取"));
+    return ApiReply::refusal(QStringLiteral("验证码错误或已失效，请重新获取"));
 }
 
 ApiReply registerUser(const ApiRequest& request)

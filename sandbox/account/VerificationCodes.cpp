@@ -4,24 +4,12 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-bool VerificationCodes::ensureTable()
-{
-    QSqlQuery query(db_);
-    return query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS verification_codes ("
-                                     " user_name TEXT PRIMARY KEY,"
-                                     " code TEXT NOT NULL,"
-                                     " sent_at INTEGER NOT NULL,"
-                                     " checked_at INTEGER)"));
-}
-
 std::optional<QString> VerificationCodes::issue(const QString& userName, qint64 now)
 {
-    if (!ensureTable())
-        return std::nullopt;
     const QString code = QString::number(QRandomGenerator::system()->bounded(1000, 10000));
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO verification_codes (user_name, code, sent_at, "
-                                 "checked_at) VALUES (?, ?, ?, NULL)"));
+                                 "checked_at, wrong_checks) VALUES (?, ?, ?, NULL, 0)"));
     query.addBindValue(userName);
     query.addBindValue(code);
     query.addBindValue(now);
@@ -30,28 +18,45 @@ std::optional<QString> VerificationCodes::issue(const QString& userName, qint64 
     return code;
 }
 
-VerificationCodes::Verdict VerificationCodes::check(const QString& userName, const QString& code, qint64 now)
+bool VerificationCodes::check(const QString& userName, const QString& code, qint64 now)
 {
-    if (!ensureTable())
-        return Verdict::Expired;
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("SELECT code, sent_at FROM verification_codes WHERE user_name = ?"));
     query.addBindValue(userName);
     if (!query.exec() || !query.next() || now - query.value(1).toLongLong() > kLifetimeSeconds)
-        return Verdict::Expired;
-    if (query.value(0).toString() != code)
-        return Verdict::Wrong;
+        return false;
+    if (query.value(0).toString() == code)
+        return markChecked(userName, now);
+    countWrongCheck(userName);
+    return false;
+}
+
+void VerificationCodes::countWrongCheck(const QString& userName)
+{
+    QSqlQuery count(db_);
+    count.prepare(
+        QStringLiteral("UPDATE verification_codes SET wrong_checks = wrong_checks + 1 WHERE user_name = ?"));
+    count.addBindValue(userName);
+    count.exec();
+    QSqlQuery voided(db_);
+    voided.prepare(
+        QStringLiteral("DELETE FROM verification_codes WHERE user_name = ? AND wrong_checks >= ?"));
+    voided.addBindValue(userName);
+    voided.addBindValue(kMostWrongChecks);
+    voided.exec();
+}
+
+bool VerificationCodes::markChecked(const QString& userName, qint64 now)
+{
     QSqlQuery mark(db_);
     mark.prepare(QStringLiteral("UPDATE verification_codes SET checked_at = ? WHERE user_name = ?"));
     mark.addBindValue(now);
     mark.addBindValue(userName);
-    return mark.exec() ? Verdict::Accepted : Verdict::Expired;
+    return mark.exec();
 }
 
 bool VerificationCodes::takeChecked(const QString& userName, qint64 now)
 {
-    if (!ensureTable())
-        return false;
     QSqlQuery query(db_);
     query.prepare(
         QStringLiteral("DELETE FROM verification_codes WHERE user_name = ? AND checked_at IS NOT NULL"

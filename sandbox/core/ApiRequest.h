@@ -22,6 +22,7 @@ public:
     const RequestKey& key() const { return key_; }
     const QMap<QString, QString>& fields() const { return fields_; }
     QString field(const QString& name) const { return fields_.value(name); }
+    const QUrlQuery& query() const { return query_; }
     QString queryItem(const QString& name) const;
     QString cookie(const QString& name) const;
     SandboxContext& context() const { return context_; }

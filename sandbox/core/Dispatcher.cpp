@@ -54,7 +54,7 @@ QString logLineStart(const IncomingRequest& request, const HttpAnswer& answer)
 
 Dispatcher::Outcome plain(const IncomingRequest& request, const HttpAnswer& answer)
 {
-    return {answer, 0, logLineStart(request, answer)};
+    return {answer, 0, logLineStart(request, answer), std::nullopt};
 }
 } // namespace
 
@@ -64,10 +64,13 @@ Dispatcher::Dispatcher(SandboxContext& context, const Router& router, const Faul
 {
 }
 
+Dispatcher::Outcome Dispatcher::refused(const IncomingRequest& request, const HttpAnswer& refusal)
+{
+    return plain(request, refusal);
+}
+
 Dispatcher::Outcome Dispatcher::handle(const IncomingRequest& request)
 {
-    if (request.body.size() > kLargestBody)
-        return plain(request, HttpAnswer::tooLarge());
     if (request.url.path() == QLatin1String("/"))
         return handleApi(request);
     if (const auto name = ImageLibrary::nameInPath(request.url.path()))
@@ -89,8 +92,14 @@ Dispatcher::Outcome Dispatcher::handlePath(const IncomingRequest& request, const
 
 Dispatcher::Outcome Dispatcher::handleImage(const IncomingRequest& request, const QString& name)
 {
-    const auto png = context_.images().png(name);
-    return plain(request, png ? HttpAnswer::png(*png) : HttpAnswer::notFound());
+    ImageLibrary& images = context_.images();
+    if (!images.has(name))
+        return plain(request, HttpAnswer::notFound());
+    if (const auto png = images.drawn(name))
+        return plain(request, HttpAnswer::png(*png));
+    Outcome waiting;
+    waiting.awaitedPicture = name;
+    return waiting;
 }
 
 Dispatcher::Outcome Dispatcher::handleApi(const IncomingRequest& request)
@@ -114,7 +123,7 @@ Dispatcher::Outcome Dispatcher::handleApi(const IncomingRequest& request)
         line += QStringLiteral(" fault=") + faults.describe();
     if (reply.isRefusal())
         line += QStringLiteral(" refused: ") + reply.msg();
-    return {answer, faults.delayMs, line};
+    return {answer, faults.delayMs, line, std::nullopt};
 }
 
 ApiReply Dispatcher::replyFor(const Router::Route* route, const SignatureVerdict& verdict,

@@ -6,13 +6,14 @@
 #include "sandbox/core/Router.h"
 
 #include <QString>
+#include <optional>
 
 class SandboxContext;
 class SignatureVerdict;
 
 // Turns a request into its answer: pictures by path, everything under "/" by request string
 // through the router, with the signature check and the fault switches on the way. Bodies over a
-// megabyte are refused at once, so that one huge upload cannot hold up every other request.
+// megabyte never get here: the connection refuses them before it reads them.
 class Dispatcher
 {
 public:
@@ -23,14 +24,19 @@ public:
         qint64 delayMs = 0;
         // "POST act=api&ctrl=getIcon 200 time=ok sign=ok", secrets masked.
         QString logLine;
+        // A picture that is still to be drawn: the request is handled again once it is, and only
+        // that outcome counts.
+        std::optional<QString> awaitedPicture;
     };
 
-    // Larger bodies are refused with 413 before they are decoded.
+    // Larger bodies are refused with 413 before they are read.
     static constexpr qsizetype kLargestBody = 1024 * 1024;
 
     Dispatcher(SandboxContext& context, const Router& router, const FaultSwitches& faults, QString salt);
 
     Outcome handle(const IncomingRequest& request);
+    // A request the connection refused before it was read whole.
+    static Outcome refused(const IncomingRequest& request, const HttpAnswer& refusal);
 
     static QString signatureRefusal() { return QStringLiteral("签名错误"); }
     static QString unknownRequest() { return QStringLiteral("未知请求"); }

@@ -10,6 +10,9 @@ bool SandboxContext::open(QString* error)
     }
     if (!database_.open(QDir(dataDir_).filePath(QStringLiteral("sandbox.sqlite")), error))
         return false;
+    const QString pictures = QDir(dataDir_).filePath(QStringLiteral("pictures"));
+    if (QDir().mkpath(pictures))
+        images_.setFolder(pictures);
     accounts_ = std::make_unique<Accounts>(database_.handle());
     webSessions_ = std::make_unique<WebSessions>(database_.handle());
     if (!accounts_->seedUsers()) {

@@ -2,38 +2,20 @@
 
 #include "platform/foundation/MainQueue.h"
 #include "sandbox/Routes.h"
+#include "sandbox/core/HttpConnection.h"
 #include "sandbox/core/RequestLogLine.h"
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QMetaEnum>
 #include <QPointer>
 #include <QTcpSocket>
 
 namespace {
 const QString kClientGone = QStringLiteral(" (not answered: the client has gone)");
-
-IncomingRequest incoming(const QHttpServerRequest& request)
-{
-    const char* method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
-    return {QByteArray(method ? method : "Unknown").toUpper(), request.url(), request.body(),
-            request.value("Cookie")};
-}
-
-void write(QHttpServerResponder& responder, const HttpAnswer& answer)
-{
-    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
-    responder.writeHeader("Content-Type", answer.contentType);
-    responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
-    for (const auto& [name, value] : answer.headers)
-        responder.writeHeader(name, value);
-    responder.writeBody(answer.body);
-}
 } // namespace
 
 SandboxServer::SandboxServer(SandboxOptions options, QObject* parent)
-    : QAbstractHttpServer(parent), options_(std::move(options)), context_(options_.dataDir),
-      dispatcher_(context_, router_, options_.faults, options_.salt)
+    : QObject(parent), options_(std::move(options)), context_(options_.dataDir),
+      dispatcher_(context_, router_, options_.faults, options_.salt), mainServer_(new QTcpServer(this)),
+      messageServer_(new QTcpServer(this))
 {
     context_.setFlashSlotSeconds(options_.flashSlotMinutes * 60);
     context_.setStoreVersion(options_.storeVersion);
@@ -44,7 +26,7 @@ SandboxServer::SandboxServer(SandboxOptions options, QObject* parent)
 
 SandboxServer::~SandboxServer()
 {
-    // Held-back answers die with the server, while their sockets still exist.
+    // Held-back answers die with the server, while their connections still exist.
     for (const Clock::TimerId id : std::as_const(heldBack_))
         MainQueue::cancel(id);
 }
@@ -53,14 +35,14 @@ bool SandboxServer::start()
 {
     if (!context_.open(&error_))
         return false;
-    port_ = listen(QHostAddress::LocalHost, options_.port);
+    port_ = listenOn(*mainServer_, options_.port);
     if (port_ == 0) {
         error_ = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options_.port);
         return false;
     }
     context_.setOrigin(QStringLiteral("http://127.0.0.1:%1").arg(port_));
     const quint16 wanted = options_.messagePort.value_or(options_.port == 0 ? 0 : port_ + 1);
-    messagePort_ = listen(QHostAddress::LocalHost, wanted);
+    messagePort_ = listenOn(*messageServer_, wanted);
     if (messagePort_ == 0) {
         error_ = QStringLiteral("cannot listen on 127.0.0.1:%1 for the order messages").arg(wanted);
         return false;
@@ -68,38 +50,61 @@ bool SandboxServer::start()
     return true;
 }
 
-bool SandboxServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+quint16 SandboxServer::listenOn(QTcpServer& server, quint16 port)
 {
-    Dispatcher::Outcome outcome = dispatcher_.handle(incoming(request));
+    server.setListenBacklogSize(kListenBacklog);
+    if (!server.listen(QHostAddress::LocalHost, port))
+        return 0;
+    connect(&server, &QTcpServer::newConnection, this, [this, &server] { acceptConnections(server); });
+    return server.serverPort();
+}
+
+void SandboxServer::acceptConnections(QTcpServer& server)
+{
+    while (QTcpSocket* socket = server.nextPendingConnection()) {
+        new HttpConnection(socket, Dispatcher::kLargestBody,
+                           [this](HttpConnection& connection, const IncomingRequest& request,
+                                  const HttpAnswer* refusal) { handle(connection, request, refusal); });
+    }
+}
+
+void SandboxServer::handle(HttpConnection& connection, const IncomingRequest& request,
+                           const HttpAnswer* refusal)
+{
+    Dispatcher::Outcome outcome =
+        refusal ? Dispatcher::refused(request, *refusal) : dispatcher_.handle(request);
+    if (outcome.awaitedPicture) {
+        awaitPicture(connection, request, *outcome.awaitedPicture);
+        return;
+    }
     logRequest(outcome.logLine);
-    QHttpServerResponder responder = makeResponder(request, socket);
     if (outcome.delayMs > 0)
-        answerLater(std::move(responder), socket, std::move(outcome));
+        answerLater(connection, std::move(outcome));
     else
-        write(responder, outcome.answer);
-    return true;
+        connection.answer(outcome.answer);
 }
 
-void SandboxServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
+void SandboxServer::awaitPicture(HttpConnection& connection, const IncomingRequest& request,
+                                 const QString& name)
 {
-    // Unreached: handleRequest takes every request.
-    QHttpServerResponder responder = makeResponder(request, socket);
-    write(responder, HttpAnswer::notFound());
+    context_.images().draw(name, this, [this, request, held = QPointer<HttpConnection>(&connection)] {
+        if (held)
+            handle(*held, request, nullptr);
+        else
+            logRequest(dispatcher_.handle(request).logLine + kClientGone);
+    });
 }
 
-void SandboxServer::answerLater(QHttpServerResponder&& responder, QTcpSocket* socket,
-                                Dispatcher::Outcome outcome)
+void SandboxServer::answerLater(HttpConnection& connection, Dispatcher::Outcome outcome)
 {
-    // The responder only points at its socket: the answer is written only while that socket lives
-    // and is connected (the client may have timed out and gone).
-    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    // The client may have timed out and gone: the answer is written only while its connection lives.
     auto id = std::make_shared<Clock::TimerId>(0);
     *id = MainQueue::after(
         outcome.delayMs, this,
-        [this, held, id, socket = QPointer<QTcpSocket>(socket), outcome = std::move(outcome)] {
+        [this, id, held = QPointer<HttpConnection>(&connection), outcome = std::move(outcome)] {
             heldBack_.remove(*id);
-            if (socket && socket->state() == QAbstractSocket::ConnectedState)
-                write(*held, outcome.answer);
+            if (held && held->isConnected())
+                held->answer(outcome.answer);
             else
                 logRequest(outcome.logLine + kClientGone);
         });

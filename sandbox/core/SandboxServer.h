@@ -6,21 +6,25 @@
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/core/SandboxOptions.h"
 
-#include <QAbstractHttpServer>
+#include <QObject>
 #include <QSet>
-#include <memory>
+#include <QTcpServer>
 
-class QHttpServerResponder;
-class QTcpSocket;
+class HttpConnection;
 
 // The rebate service's stand-in on 127.0.0.1: every request goes through the dispatcher, answers
 // with a delay fault are held back on the clock, and each request leaves one log line, however
-// long or odd its address.
-class SandboxServer : public QAbstractHttpServer
+// long or odd its address. It reads HTTP itself, on its own listening sockets, so that it decides
+// how many clients may wait to connect and how much of a request it holds in memory.
+class SandboxServer : public QObject
 {
     Q_OBJECT
 
 public:
+    // Clients that may wait for the sandbox to take their connection; a burst of a few hundred
+    // must not be turned away.
+    static constexpr int kListenBacklog = 1024;
+
     explicit SandboxServer(SandboxOptions options, QObject* parent = nullptr);
     ~SandboxServer() override;
 
@@ -39,18 +43,21 @@ public:
 Q_SIGNALS:
     void requestLogged(const QString& line);
 
-protected:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
-
 private:
-    void answerLater(QHttpServerResponder&& responder, QTcpSocket* socket, Dispatcher::Outcome outcome);
+    quint16 listenOn(QTcpServer& server, quint16 port);
+    void acceptConnections(QTcpServer& server);
+    void handle(HttpConnection& connection, const IncomingRequest& request, const HttpAnswer* refusal);
+    void awaitPicture(HttpConnection& connection, const IncomingRequest& request, const QString& name);
+    void answerLater(HttpConnection& connection, Dispatcher::Outcome outcome);
     void logRequest(const QString& line);
 
     SandboxOptions options_;
     SandboxContext context_;
     Router router_;
     Dispatcher dispatcher_;
+    // Children, with the connections they take.
+    QTcpServer* mainServer_;
+    QTcpServer* messageServer_;
     quint16 port_ = 0;
     quint16 messagePort_ = 0;
     QString error_;

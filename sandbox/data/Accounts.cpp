@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 constexpr int kIterations = 10000;
@@ -61,15 +62,24 @@ bool Accounts::seedUsers()
         const QString phone = QString::fromUtf8(seeded.phone);
         if (userWhere(QStringLiteral("phone = ?"), phone))
             continue;
-        const auto user = addUser(phone, Times::md5(QString::fromUtf8(seeded.password)),
-                                  QString::fromUtf8(seeded.nickname));
-        if (!user)
-            return false;
-        // The demo user's token is fixed, so that tests and scripts can use it without a login.
-        if (phone == QLatin1String(kDemoPhone) && !addToken(user->id, QString::fromUtf8(kDemoToken)))
+        if (!addUser(phone, Times::md5(QString::fromUtf8(seeded.password)),
+                     QString::fromUtf8(seeded.nickname)))
             return false;
     }
-    return true;
+    // The demo user's token is fixed, so that tests and scripts can use it without a login; each
+    // start gives it a fresh lifetime.
+    const auto demo = userWhere(QStringLiteral("phone = ?"), QString::fromLatin1(kDemoPhone));
+    QSqlQuery stale(db_);
+    stale.prepare(QStringLiteral("DELETE FROM tokens WHERE token_hash = ?"));
+    stale.addBindValue(tokenHash(QString::fromLatin1(kDemoToken)));
+    return demo && stale.exec() && addToken(demo->id, QString::fromLatin1(kDemoToken));
+}
+
+bool Accounts::isSeeded(const User& user)
+{
+    const QList<SeededUser> seeded = seededUsers();
+    return std::any_of(seeded.cbegin(), seeded.cend(),
+                       [&](const SeededUser& s) { return user.phone == QLatin1String(s.phone); });
 }
 
 std::optional<User> Accounts::addUser(const QString& phone, const QString& pwd, const QString& nickname)
@@ -100,8 +110,13 @@ std::optional<User> Accounts::userForToken(const QString& token) const
 {
     if (token.isEmpty())
         return std::nullopt;
-    return userWhere(QStringLiteral("id = (SELECT user_id FROM tokens WHERE token_hash = ?)"),
-                     tokenHash(token));
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT user_id FROM tokens WHERE token_hash = ? AND created_at > ?"));
+    query.addBindValue(tokenHash(token));
+    query.addBindValue(nowSeconds() - kTokenLifetimeSeconds);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return userWhere(QStringLiteral("id = ?"), query.value(0));
 }
 
 std::optional<User> Accounts::userForLogin(const QString& phone, const QString& pwd) const
@@ -124,13 +139,22 @@ std::optional<User> Accounts::userForName(const QString& name) const
     return userWhere(QStringLiteral("id = (SELECT user_id FROM profiles WHERE email = ?)"), name);
 }
 
+// Whoever knew the old password may hold a token: the new password ends them all.
 bool Accounts::setPassword(qint64 userId, const QString& pwd)
 {
+    if (!db_.transaction())
+        return false;
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("UPDATE users SET password = ? WHERE id = ?"));
     query.addBindValue(passwordRecord(pwd));
     query.addBindValue(userId);
-    return query.exec() && query.numRowsAffected() == 1;
+    QSqlQuery tokens(db_);
+    tokens.prepare(QStringLiteral("DELETE FROM tokens WHERE user_id = ?"));
+    tokens.addBindValue(userId);
+    if (query.exec() && query.numRowsAffected() == 1 && tokens.exec() && db_.commit())
+        return true;
+    db_.rollback();
+    return false;
 }
 
 std::optional<User> Accounts::userWhere(const QString& condition, const QVariant& value) const

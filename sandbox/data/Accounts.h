@@ -15,7 +15,8 @@ inline constexpr auto kDemoNickname = "省钱达人";
 inline constexpr auto kDemoToken = "3f2a9c7b51e84d06a1c5b9e7d2f04a68";
 
 // Users and their login tokens. A password ("pwd", itself the MD5 of the typed text) is kept only
-// as a salted PBKDF2 digest, a token only as its SHA-256, so the file gives neither away.
+// as a salted PBKDF2 digest, a token only as its SHA-256, so the file gives neither away. A token
+// lasts thirty days, and a new password ends every token of its user.
 class Accounts
 {
 public:
@@ -31,8 +32,12 @@ public:
     // The demo user first, then a few more, as the README lists them.
     static QList<SeededUser> seededUsers();
 
-    // Adds the seeded users whose phones are not yet registered, and the demo user's token.
+    static constexpr qint64 kTokenLifetimeSeconds = 30 * 24 * 3600;
+
+    // Adds the seeded users whose phones are not yet registered, and renews the demo user's token.
     bool seedUsers();
+    // Whether the user is one of the seeded users, the only ones with a history.
+    static bool isSeeded(const User& user);
     std::optional<User> addUser(const QString& phone, const QString& pwd, const QString& nickname);
     bool addToken(qint64 userId, const QString& token);
     std::optional<User> userForToken(const QString& token) const;

@@ -63,6 +63,18 @@ const QList<QStringList>& steps()
                            " PRIMARY KEY (user_id, goods_id))"),
             QStringLiteral("CREATE INDEX foot_prints_recent ON foot_prints(user_id, last_seen)"),
         },
+        // 4: verification codes count their wrong checks. A code lives ten minutes, so the codes of
+        // an older folder are simply dropped; a checkout remembers the web session it was made in.
+        {
+            QStringLiteral("DROP TABLE IF EXISTS verification_codes"),
+            QStringLiteral("CREATE TABLE verification_codes ("
+                           " user_name TEXT PRIMARY KEY,"
+                           " code TEXT NOT NULL,"
+                           " sent_at INTEGER NOT NULL,"
+                           " checked_at INTEGER,"
+                           " wrong_checks INTEGER NOT NULL DEFAULT 0)"),
+            QStringLiteral("ALTER TABLE market_checkouts ADD COLUMN session_id TEXT"),
+        },
     };
     return all;
 }

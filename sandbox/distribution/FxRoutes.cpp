@@ -1,12 +1,12 @@
 #include "sandbox/distribution/FxRoutes.h"
 
 #include "platform/foundation/Clock.h"
+#include "sandbox/core/BeijingTime.h"
 #include "sandbox/core/Router.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/distribution/FxFigures.h"
 #include "sandbox/profile/ProfileLookup.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -22,7 +22,7 @@ qint64 nowSeconds()
 
 QString dateText(qint64 seconds, const QString& format = QStringLiteral("yyyy-MM-dd HH:mm"))
 {
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(format);
+    return BeijingTime::text(seconds, format);
 }
 
 // "13700137000" as "137****7000".

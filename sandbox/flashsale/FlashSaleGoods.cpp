@@ -1,10 +1,9 @@
 #include "sandbox/flashsale/FlashSaleGoods.h"
 
+#include "sandbox/core/BeijingTime.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/goods/GoodsCatalogue.h"
 #include "sandbox/goods/GoodsRecords.h"
-
-#include <QDateTime>
 
 namespace FlashSaleGoods {
 
@@ -97,8 +96,7 @@ QJsonObject record(const SampleGood& good, const FlashSaleSlot& slot, const Sand
         {QStringLiteral("isRemind"), false},
         {QStringLiteral("start_time"), start},
         {QStringLiteral("end_time"), QString::number(slot.end)},
-        {QStringLiteral("beginDate"),
-         QDateTime::fromSecsSinceEpoch(slot.start).toString(QStringLiteral("yyyy-MM-dd HH:mm"))},
+        {QStringLiteral("beginDate"), BeijingTime::text(slot.start, QStringLiteral("yyyy-MM-dd HH:mm"))},
         {QStringLiteral("str"), stateOf(slot, sold, stock)},
     };
     if (coming) {

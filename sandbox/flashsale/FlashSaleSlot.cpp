@@ -1,6 +1,6 @@
 #include "sandbox/flashsale/FlashSaleSlot.h"
 
-#include <QDateTime>
+#include "sandbox/core/BeijingTime.h"
 
 namespace {
 constexpr int kSlotsOver = 1;
@@ -29,7 +29,7 @@ QList<FlashSaleSlot> FlashSaleSlot::around(qint64 now, qint64 slotSeconds)
         FlashSaleSlot slot;
         slot.start = n * length;
         slot.end = slot.start + length;
-        slot.label = QDateTime::fromSecsSinceEpoch(slot.start).toString(QStringLiteral("HH:mm"));
+        slot.label = BeijingTime::text(slot.start, QStringLiteral("HH:mm"));
         slot.state = n < running ? State::Over : n == running ? State::Running : State::Coming;
         slots.append(slot);
     }

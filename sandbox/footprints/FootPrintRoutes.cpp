@@ -1,6 +1,7 @@
 #include "sandbox/footprints/FootPrintRoutes.h"
 
 #include "platform/foundation/Clock.h"
+#include "sandbox/core/BeijingTime.h"
 #include "sandbox/core/Router.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/footprints/FootPrints.h"
@@ -9,9 +10,7 @@
 #include "sandbox/likes/UserGoodsPage.h"
 #include "sandbox/likes/UserGoodsRequest.h"
 
-#include <QDateTime>
 #include <QJsonObject>
-#include <QTimeZone>
 
 namespace FootPrintRoutes {
 
@@ -33,8 +32,7 @@ ApiReply addFootMark(const ApiRequest& request)
 // As the service writes the times of a foot print: Beijing time to the minute.
 QString seenText(qint64 seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(8 * 3600))
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return BeijingTime::text(seconds, QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 // The goods the user looked at, the last looked at first, ten to a page; goods gone from the catalogue

@@ -165,10 +165,15 @@ SampleGood makeGood(int id, const CategoryStock& stock, int round)
     return good;
 }
 
-bool matchesKeyword(const SampleGood& good, const QString& keyword)
+// The keyword's words, split once for the whole catalogue.
+QStringList wordsOf(const QString& keyword)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QStringList words = keyword.split(blanks, Qt::SkipEmptyParts);
+    return keyword.split(blanks, Qt::SkipEmptyParts);
+}
+
+bool matchesKeyword(const SampleGood& good, const QStringList& words)
+{
     return std::all_of(words.cbegin(), words.cend(), [&](const QString& word) {
         for (const QString* text : {&good.title, &good.label, &good.shopName, &good.categoryName}) {
             if (text->contains(word, Qt::CaseInsensitive))
@@ -178,13 +183,13 @@ bool matchesKeyword(const SampleGood& good, const QString& keyword)
     });
 }
 
-bool matches(const SampleGood& good, const GoodsQuery& query)
+bool matches(const SampleGood& good, const GoodsQuery& query, const QStringList& words)
 {
     return (query.cid.isEmpty() || good.cid == query.cid) && (!query.couponOnly || good.hasCoupon()) &&
            (query.shopIds.isEmpty() || query.shopIds.contains(good.shopId)) &&
            (query.minPrice <= 0 || good.priceCents >= qint64(query.minPrice) * 100) &&
            (query.maxPrice <= 0 || good.priceCents <= qint64(query.maxPrice) * 100) &&
-           matchesKeyword(good, query.keyword);
+           matchesKeyword(good, words);
 }
 
 // Further back than any good started.
@@ -247,8 +252,9 @@ const SampleGood* GoodsCatalogue::byId(int id) const
 QList<const SampleGood*> GoodsCatalogue::find(const GoodsQuery& query) const
 {
     QList<const SampleGood*> found;
+    const QStringList words = wordsOf(query.keyword);
     for (const SampleGood& good : goods_) {
-        if (matches(good, query))
+        if (matches(good, query, words))
             found.append(&good);
     }
     std::stable_sort(found.begin(), found.end(), [&](const SampleGood* a, const SampleGood* b) {

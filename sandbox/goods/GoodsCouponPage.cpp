@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "sandbox/core/ApiRequest.h"
+#include "sandbox/core/BeijingTime.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/goods/GoodsCatalogue.h"
 #include "sandbox/goods/GoodsPictures.h"
@@ -9,9 +10,6 @@
 #include "sandbox/wap/WapGoodsLinks.h"
 #include "sandbox/wap/WapStyle.h"
 #include "sandbox/web/MobilePage.h"
-
-#include <QDateTime>
-#include <QTimeZone>
 
 namespace GoodsCouponPage {
 
@@ -40,8 +38,7 @@ QString style()
 QString endText(const SampleGood& good)
 {
     const qint64 now = Clock::current().nowMs() / 1000;
-    return QDateTime::fromSecsSinceEpoch(good.endTime(now), QTimeZone(8 * 3600))
-        .toString(QStringLiteral("M月d日 HH:mm"));
+    return BeijingTime::text(good.endTime(now), QStringLiteral("M月d日 HH:mm"));
 }
 
 QString ticket(const SampleGood& good)

@@ -1,12 +1,13 @@
 #include "sandbox/goods/GoodsRecords.h"
 
+#include "sandbox/core/BeijingTime.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/goods/GoodsCouponPage.h"
 #include "sandbox/goods/GoodsPictures.h"
 #include "sandbox/goods/SampleGood.h"
 
 #include <QDateTime>
-#include <QTimeZone>
+#include <QHash>
 
 namespace GoodsRecords {
 
@@ -59,16 +60,6 @@ const QStringList& footKeys()
     return list;
 }
 
-QJsonObject only(const QJsonObject& record, const QStringList& names)
-{
-    QJsonObject picked;
-    for (const QString& name : names) {
-        Q_ASSERT_X(record.contains(name), "GoodsRecords", "every listed key is written");
-        picked.insert(name, record.value(name));
-    }
-    return picked;
-}
-
 QString text(qint64 number)
 {
     return QString::number(number);
@@ -86,9 +77,8 @@ QString startText(const SampleGood& good, qint64 now)
 {
     if (!good.startsLater(now))
         return {};
-    const QTimeZone beijing(8 * 3600);
-    const QDateTime start = QDateTime::fromSecsSinceEpoch(good.startTime(now), beijing);
-    const qint64 days = QDateTime::fromSecsSinceEpoch(now, beijing).date().daysTo(start.date());
+    const QDateTime start = BeijingTime::at(good.startTime(now));
+    const qint64 days = BeijingTime::at(now).date().daysTo(start.date());
     const QString clock = start.toString(QStringLiteral("HH:mm"));
     if (days == 0)
         return QStringLiteral("今日") + clock;
@@ -129,143 +119,193 @@ QString couponPage(const SampleGood& good, const SandboxContext& context)
                             : QString();
 }
 
-QJsonObject identity(const SampleGood& good, const SandboxContext& context)
+// What a value is written from: the good, the sandbox, the moment, and for a user's lists the user
+// and the times the user looked at the good.
+struct Source
 {
-    return {
-        {QStringLiteral("id"), good.idText()},
-        {QStringLiteral("kelm_id"), good.kelmId},
-        {QStringLiteral("open_iid"), good.isJd() ? QString() : good.kelmId},
-        {QStringLiteral("goods_title"), good.title},
-        {QStringLiteral("goods_img"), context.imageUrl(GoodsPictures::mainName(good))},
-        {QStringLiteral("goods_sales"), text(good.sales)},
-        {QStringLiteral("solds"), text(good.sales)},
-        {QStringLiteral("area"), good.area},
-        {QStringLiteral("cate_id"), good.cid},
-        {QStringLiteral("goods_type"), QStringLiteral("1")},
-        {QStringLiteral("is_mylike"), 0},
-        {QStringLiteral("shop_id"), good.shopId},
-        {QStringLiteral("type"), good.shopId},
-        {QStringLiteral("shop_type"), good.marketName()},
-        {QStringLiteral("shop"), good.shopName},
-        {QStringLiteral("goods_shop"), good.shopName},
-        {QStringLiteral("dp_id"), text(good.shopNumber)},
-        {QStringLiteral("highcommission_wap_url"), itemPage(good, context)},
-        {QStringLiteral("jd_url"), jdPage(good, context)},
+    const SampleGood& good;
+    const SandboxContext& context;
+    qint64 now;
+    qint64 uid = 0;
+    QString firstSeen;
+    QString lastSeen;
+};
+
+using Value = QJsonValue (*)(const Source&);
+using Field = QPair<QString, Value>;
+
+QString rebateAmount(const SampleGood& good)
+{
+    return SampleGood::money(good.rebateCents());
+}
+
+QString rebateRate(const SampleGood& good)
+{
+    return SampleGood::money(good.rebateRateTenths * 10);
+}
+
+QString payPrice(const SampleGood& good)
+{
+    return SampleGood::money(good.payCents());
+}
+
+QString couponTaken(const SampleGood& good)
+{
+    return text(good.couponTotal * good.couponPercentTaken / 100);
+}
+
+// Every value of a good, by key. The user's rebate is the share of the platform's commission that
+// the service passes on: half.
+const QList<Field>& goodFields()
+{
+    static const QList<Field> fields{
+        {QStringLiteral("id"), [](const Source& s) -> QJsonValue { return s.good.idText(); }},
+        {QStringLiteral("kelm_id"), [](const Source& s) -> QJsonValue { return s.good.kelmId; }},
+        {QStringLiteral("open_iid"),
+         [](const Source& s) -> QJsonValue { return s.good.isJd() ? QString() : s.good.kelmId; }},
+        {QStringLiteral("goods_title"), [](const Source& s) -> QJsonValue { return s.good.title; }},
+        {QStringLiteral("goods_img"),
+         [](const Source& s) -> QJsonValue { return s.context.imageUrl(GoodsPictures::mainName(s.good)); }},
+        {QStringLiteral("goods_sales"), [](const Source& s) -> QJsonValue { return text(s.good.sales); }},
+        {QStringLiteral("solds"), [](const Source& s) -> QJsonValue { return text(s.good.sales); }},
+        {QStringLiteral("area"), [](const Source& s) -> QJsonValue { return s.good.area; }},
+        {QStringLiteral("cate_id"), [](const Source& s) -> QJsonValue { return s.good.cid; }},
+        {QStringLiteral("goods_type"), [](const Source&) -> QJsonValue { return QStringLiteral("1"); }},
+        {QStringLiteral("is_mylike"), [](const Source&) -> QJsonValue { return 0; }},
+        {QStringLiteral("shop_id"), [](const Source& s) -> QJsonValue { return s.good.shopId; }},
+        {QStringLiteral("type"), [](const Source& s) -> QJsonValue { return s.good.shopId; }},
+        {QStringLiteral("shop_type"), [](const Source& s) -> QJsonValue { return s.good.marketName(); }},
+        {QStringLiteral("shop"), [](const Source& s) -> QJsonValue { return s.good.shopName; }},
+        {QStringLiteral("goods_shop"), [](const Source& s) -> QJsonValue { return s.good.shopName; }},
+        {QStringLiteral("dp_id"), [](const Source& s) -> QJsonValue { return text(s.good.shopNumber); }},
+        {QStringLiteral("highcommission_wap_url"),
+         [](const Source& s) -> QJsonValue { return itemPage(s.good, s.context); }},
+        {QStringLiteral("jd_url"), [](const Source& s) -> QJsonValue { return jdPage(s.good, s.context); }},
+        {QStringLiteral("goods_price"),
+         [](const Source& s) -> QJsonValue { return SampleGood::money(s.good.priceCents); }},
+        {QStringLiteral("goods_cost_price"),
+         [](const Source& s) -> QJsonValue { return SampleGood::money(s.good.costPriceCents); }},
+        {QStringLiteral("orgPrice"),
+         [](const Source& s) -> QJsonValue { return SampleGood::money(s.good.costPriceCents); }},
+        {QStringLiteral("disPrice"), [](const Source& s) -> QJsonValue { return payPrice(s.good); }},
+        {QStringLiteral("payPrice"), [](const Source& s) -> QJsonValue { return payPrice(s.good); }},
+        {QStringLiteral("zhe"), [](const Source& s) -> QJsonValue { return discountText(s.good); }},
+        {QStringLiteral("yhq"),
+         [](const Source& s) -> QJsonValue {
+             return s.good.hasCoupon() ? QStringLiteral("1") : QStringLiteral("0");
+         }},
+        {QStringLiteral("yhq_price"), [](const Source& s) -> QJsonValue { return s.good.couponPrice; }},
+        {QStringLiteral("yhq_span"), [](const Source& s) -> QJsonValue { return s.good.couponSpan; }},
+        {QStringLiteral("coupons"), [](const Source& s) -> QJsonValue { return s.good.couponSpan; }},
+        {QStringLiteral("yhq_url"),
+         [](const Source& s) -> QJsonValue { return couponPage(s.good, s.context); }},
+        {QStringLiteral("yhq_sum"), [](const Source& s) -> QJsonValue { return text(s.good.couponTotal); }},
+        {QStringLiteral("yhq_n"), [](const Source& s) -> QJsonValue { return couponTaken(s.good); }},
+        {QStringLiteral("userCount"), [](const Source& s) -> QJsonValue { return couponTaken(s.good); }},
+        {QStringLiteral("jindu"),
+         [](const Source& s) -> QJsonValue { return text(s.good.couponPercentTaken); }},
+        {QStringLiteral("persent"),
+         [](const Source& s) -> QJsonValue { return text(s.good.couponPercentTaken); }},
+        {QStringLiteral("state"), [](const Source& s) -> QJsonValue { return couponState(s.good, s.now); }},
+        {QStringLiteral("fcommission"), [](const Source& s) -> QJsonValue { return rebateAmount(s.good); }},
+        {QStringLiteral("returnfb"), [](const Source& s) -> QJsonValue { return rebateAmount(s.good); }},
+        {QStringLiteral("rebate"), [](const Source& s) -> QJsonValue { return rebateAmount(s.good); }},
+        {QStringLiteral("commission"),
+         [](const Source& s) -> QJsonValue { return SampleGood::money(s.good.rebateCents() * 2); }},
+        {QStringLiteral("returnbili"), [](const Source& s) -> QJsonValue { return rebateRate(s.good); }},
+        {QStringLiteral("fbili"), [](const Source& s) -> QJsonValue { return rebateRate(s.good); }},
+        {QStringLiteral("returnbl"),
+         [](const Source& s) -> QJsonValue { return s.good.rebateRateTenths / 10.0; }},
+        {QStringLiteral("return_title"),
+         [](const Source& s) -> QJsonValue { return QStringLiteral("约返%1元").arg(rebateAmount(s.good)); }},
+        {QStringLiteral("start_time"),
+         [](const Source& s) -> QJsonValue { return text(s.good.startTime(s.now)); }},
+        {QStringLiteral("end_time"),
+         [](const Source& s) -> QJsonValue { return text(s.good.endTime(s.now)); }},
+        {QStringLiteral("djs_time"), [](const Source& s) -> QJsonValue { return startText(s.good, s.now); }},
     };
+    return fields;
 }
 
-QJsonObject prices(const SampleGood& good)
+// Values that only some rows carry: the user's, and the detail's pictures.
+const QList<Field>& extraFields()
 {
-    const QString pay = SampleGood::money(good.payCents());
-    return {
-        {QStringLiteral("goods_price"), SampleGood::money(good.priceCents)},
-        {QStringLiteral("goods_cost_price"), SampleGood::money(good.costPriceCents)},
-        {QStringLiteral("orgPrice"), SampleGood::money(good.costPriceCents)},
-        {QStringLiteral("disPrice"), pay},
-        {QStringLiteral("payPrice"), pay},
-        {QStringLiteral("zhe"), discountText(good)},
+    static const QList<Field> fields{
+        {QStringLiteral("uid"), [](const Source& s) -> QJsonValue { return text(s.uid); }},
+        {QStringLiteral("goodsid"), [](const Source& s) -> QJsonValue { return s.good.idText(); }},
+        {QStringLiteral("starttime"), [](const Source& s) -> QJsonValue { return s.firstSeen; }},
+        {QStringLiteral("endtime"), [](const Source& s) -> QJsonValue { return s.lastSeen; }},
+        {QStringLiteral("images"),
+         [](const Source& s) -> QJsonValue {
+             QJsonArray images;
+             for (const QString& name : GoodsPictures::names(s.good))
+                 images.append(s.context.imageUrl(name));
+             return images;
+         }},
     };
+    return fields;
 }
 
-QJsonObject coupon(const SampleGood& good, const SandboxContext& context, qint64 now)
+// The fields of a list, in its keys' order, looked up once.
+QList<Field> fieldsOf(const QStringList& keys)
 {
-    const int taken = good.couponTotal * good.couponPercentTaken / 100;
-    return {
-        {QStringLiteral("yhq"), good.hasCoupon() ? QStringLiteral("1") : QStringLiteral("0")},
-        {QStringLiteral("yhq_price"), good.couponPrice},
-        {QStringLiteral("yhq_span"), good.couponSpan},
-        {QStringLiteral("coupons"), good.couponSpan},
-        {QStringLiteral("yhq_url"), couponPage(good, context)},
-        {QStringLiteral("yhq_sum"), text(good.couponTotal)},
-        {QStringLiteral("yhq_n"), text(taken)},
-        {QStringLiteral("userCount"), text(taken)},
-        {QStringLiteral("jindu"), text(good.couponPercentTaken)},
-        {QStringLiteral("persent"), text(good.couponPercentTaken)},
-        {QStringLiteral("state"), couponState(good, now)},
-    };
+    QHash<QString, Value> byKey;
+    for (const QList<Field>* table : {&goodFields(), &extraFields()}) {
+        for (const Field& field : *table)
+            byKey.insert(field.first, field.second);
+    }
+    QList<Field> fields;
+    for (const QString& key : keys) {
+        Q_ASSERT_X(byKey.contains(key), "GoodsRecords", "every listed key has a value");
+        fields.append({key, byKey.value(key)});
+    }
+    return fields;
 }
 
-// The user's rebate is the share of the platform's commission that the service passes on: half.
-QJsonObject rebate(const SampleGood& good)
+// Writes only the row's own values: a list row never pays for the keys it does not carry.
+QJsonObject writeRow(const QList<Field>& fields, const Source& source)
 {
-    const QString amount = SampleGood::money(good.rebateCents());
-    const QString rate = SampleGood::money(good.rebateRateTenths * 10);
-    return {
-        {QStringLiteral("fcommission"), amount},
-        {QStringLiteral("returnfb"), amount},
-        {QStringLiteral("rebate"), amount},
-        {QStringLiteral("commission"), SampleGood::money(good.rebateCents() * 2)},
-        {QStringLiteral("returnbili"), rate},
-        {QStringLiteral("fbili"), rate},
-        {QStringLiteral("returnbl"), good.rebateRateTenths / 10.0},
-        {QStringLiteral("return_title"), QStringLiteral("约返%1元").arg(amount)},
-    };
-}
-
-QJsonObject times(const SampleGood& good, qint64 now)
-{
-    return {
-        {QStringLiteral("start_time"), text(good.startTime(now))},
-        {QStringLiteral("end_time"), text(good.endTime(now))},
-        {QStringLiteral("djs_time"), startText(good, now)},
-    };
-}
-
-void merge(QJsonObject& into, const QJsonObject& part)
-{
-    for (auto it = part.constBegin(); it != part.constEnd(); ++it)
-        into.insert(it.key(), it.value());
-}
-
-QJsonObject withUser(const SampleGood& good, const SandboxContext& context, qint64 now, qint64 uid)
-{
-    QJsonObject record = full(good, context, now);
-    record.insert(QStringLiteral("uid"), text(uid));
-    record.insert(QStringLiteral("goodsid"), good.idText());
-    return record;
+    QJsonObject row;
+    for (const Field& field : fields)
+        row.insert(field.first, field.second(source));
+    return row;
 }
 } // namespace
 
 QJsonObject full(const SampleGood& good, const SandboxContext& context, qint64 now)
 {
-    QJsonObject record = identity(good, context);
-    for (const QJsonObject& part : {prices(good), coupon(good, context, now), rebate(good), times(good, now)})
-        merge(record, part);
-    return record;
+    return writeRow(goodFields(), {good, context, now, 0, {}, {}});
 }
 
 QJsonObject forRebatesList(const SampleGood& good, const SandboxContext& context, qint64 now)
 {
-    return only(full(good, context, now), rebatesKeys());
+    static const QList<Field> fields = fieldsOf(rebatesKeys());
+    return writeRow(fields, {good, context, now, 0, {}, {}});
 }
 
 QJsonObject forCouponList(const SampleGood& good, const SandboxContext& context, qint64 now)
 {
-    return only(full(good, context, now), couponKeys());
+    static const QList<Field> fields = fieldsOf(couponKeys());
+    return writeRow(fields, {good, context, now, 0, {}, {}});
 }
 
 QJsonObject forDetail(const SampleGood& good, const SandboxContext& context, qint64 now)
 {
-    QJsonObject record = full(good, context, now);
-    QJsonArray images;
-    for (const QString& name : GoodsPictures::names(good))
-        images.append(context.imageUrl(name));
-    record.insert(QStringLiteral("images"), images);
-    return only(record, detailKeys());
+    static const QList<Field> fields = fieldsOf(detailKeys());
+    return writeRow(fields, {good, context, now, 0, {}, {}});
 }
 
 QJsonObject forLikeList(const SampleGood& good, const SandboxContext& context, qint64 now, qint64 uid)
 {
-    return only(withUser(good, context, now, uid), likeKeys());
+    static const QList<Field> fields = fieldsOf(likeKeys());
+    return writeRow(fields, {good, context, now, uid, {}, {}});
 }
 
 QJsonObject forFootPrint(const SampleGood& good, const SandboxContext& context, qint64 now, qint64 uid,
                          const QString& firstSeen, const QString& lastSeen)
 {
-    QJsonObject record = withUser(good, context, now, uid);
-    record.insert(QStringLiteral("starttime"), firstSeen);
-    record.insert(QStringLiteral("endtime"), lastSeen);
-    return only(record, footKeys());
+    static const QList<Field> fields = fieldsOf(footKeys());
+    return writeRow(fields, {good, context, now, uid, firstSeen, lastSeen});
 }
 
 QJsonArray list(const QList<const SampleGood*>& goods, const Writer& write)

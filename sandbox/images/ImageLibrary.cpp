@@ -1,7 +1,41 @@
 #include "sandbox/images/ImageLibrary.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QThread>
+
+namespace {
+QByteArray encoded(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Written whole or not at all, so that a killed sandbox leaves no half picture behind.
+void keep(const QString& path, const QByteArray& png)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size())
+        file.commit();
+}
+} // namespace
+
+ImageLibrary::ImageLibrary() : receiver_(std::make_unique<QObject>())
+{
+    // Leave a core to the thread that answers requests.
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+}
+
+ImageLibrary::~ImageLibrary()
+{
+    pool_.waitForDone();
+}
 
 void ImageLibrary::add(const QString& name, Drawing draw)
 {
@@ -10,20 +44,60 @@ void ImageLibrary::add(const QString& name, Drawing draw)
     drawings_.insert(name, std::move(draw));
 }
 
-std::optional<QByteArray> ImageLibrary::png(const QString& name)
+void ImageLibrary::setFolder(const QString& folder)
+{
+    folder_ = folder;
+}
+
+bool ImageLibrary::has(const QString& name) const
+{
+    return drawings_.contains(name);
+}
+
+QString ImageLibrary::fileOf(const QString& name) const
+{
+    return folder_.isEmpty() ? QString() : QDir(folder_).filePath(name + QStringLiteral(".png"));
+}
+
+std::optional<QByteArray> ImageLibrary::drawn(const QString& name)
 {
     const auto cached = cache_.constFind(name);
     if (cached != cache_.cend())
         return *cached;
+    QFile file(fileOf(name));
+    if (!has(name) || folder_.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray png = file.readAll();
+    cache_.insert(name, png);
+    return png;
+}
+
+void ImageLibrary::draw(const QString& name, const QObject* context, std::function<void()> done)
+{
     const auto drawing = drawings_.constFind(name);
     if (drawing == drawings_.cend())
-        return std::nullopt;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    (*drawing)().save(&buffer, "PNG");
-    cache_.insert(name, bytes);
-    return bytes;
+        return;
+    QList<Waiter>& waiters = waiting_[name];
+    waiters.append({context, std::move(done)});
+    if (waiters.size() > 1)
+        return;
+    pool_.start([this, name, draw = *drawing, path = fileOf(name), receiver = receiver_.get()] {
+        const QByteArray png = encoded(draw());
+        if (!path.isEmpty())
+            keep(path, png);
+        QMetaObject::invokeMethod(
+            receiver, [this, name, png] { finish(name, png); }, Qt::QueuedConnection);
+    });
+}
+
+void ImageLibrary::finish(const QString& name, const QByteArray& png)
+{
+    cache_.insert(name, png);
+    const QList<Waiter> waiters = waiting_.take(name);
+    for (const Waiter& waiter : waiters) {
+        if (waiter.context)
+            waiter.done();
+    }
 }
 
 QString ImageLibrary::pathOf(const QString& name)

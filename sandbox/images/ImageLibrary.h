@@ -3,20 +3,40 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QThreadPool>
 #include <functional>
+#include <memory>
 #include <optional>
 
-// The sandbox's own pictures, served as "/img/NAME.png". Each area adds its drawings by name;
-// a picture is drawn on first use and its PNG kept in memory, so every answer is the same bytes.
+// The sandbox's own pictures, served as "/img/NAME.png". Each area adds its drawings by name. A
+// picture is drawn once, off the thread that answers requests (drawing the catalogue takes
+// seconds), and its PNG is kept in memory and in the data folder, so every answer is the same
+// bytes and a restart does not draw it again.
 class ImageLibrary
 {
 public:
     using Drawing = std::function<QImage()>;
 
+    ImageLibrary();
+    // Waits for the drawings under way.
+    ~ImageLibrary();
+    ImageLibrary(const ImageLibrary&) = delete;
+    ImageLibrary& operator=(const ImageLibrary&) = delete;
+
     void add(const QString& name, Drawing draw);
-    // The PNG of the name, or nothing when no drawing has that name.
-    std::optional<QByteArray> png(const QString& name);
+    // Where drawn pictures are kept; without one they live in memory only.
+    void setFolder(const QString& folder);
+    // Whether a drawing has the name.
+    bool has(const QString& name) const;
+    // The PNG of the name once it is drawn, from memory or the folder; nothing before that.
+    std::optional<QByteArray> drawn(const QString& name);
+    // Draws the picture off this thread, unless it is under way already, and then calls done on this
+    // thread, unless the context has gone by then.
+    void draw(const QString& name, const QObject* context, std::function<void()> done);
 
     // "/img/NAME.png"
     static QString pathOf(const QString& name);
@@ -24,6 +44,20 @@ public:
     static std::optional<QString> nameInPath(const QString& path);
 
 private:
+    struct Waiter
+    {
+        QPointer<const QObject> context;
+        std::function<void()> done;
+    };
+
+    QString fileOf(const QString& name) const;
+    void finish(const QString& name, const QByteArray& png);
+
     QHash<QString, Drawing> drawings_;
     QHash<QString, QByteArray> cache_;
+    QHash<QString, QList<Waiter>> waiting_;
+    QString folder_;
+    QThreadPool pool_;
+    // Receives the finished drawings on this thread; gone before the library is.
+    std::unique_ptr<QObject> receiver_;
 };

@@ -27,7 +27,7 @@ QString maskedPhone(const QString& phone)
     return phone.size() == 11 ? phone.left(3) + QStringLiteral("****") + phone.right(4) : phone;
 }
 
-QString address(const std::optional<User>& buyer)
+QString address(const std::optional<SandboxProfile>& buyer)
 {
     const QString name = buyer ? buyer->nickname : QStringLiteral("淘宝会员");
     const QString phone = buyer ? maskedPhone(buyer->phone) : QStringLiteral("186****2046");
@@ -79,8 +79,8 @@ QString nothingToPay(const SandboxContext& context)
 }
 } // namespace
 
-QString html(const std::optional<MarketCheckouts::Checkout>& checkout, const std::optional<User>& buyer,
-             const SandboxContext& context)
+QString html(const std::optional<MarketCheckouts::Checkout>& checkout,
+             const std::optional<SandboxProfile>& buyer, const SandboxContext& context)
 {
     QString body = address(buyer);
     if (checkout) {

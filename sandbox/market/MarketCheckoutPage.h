@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sandbox/data/User.h"
 #include "sandbox/market/MarketCheckouts.h"
+#include "sandbox/profile/SandboxProfile.h"
 
 #include <QString>
 #include <QUrl>
@@ -13,8 +13,9 @@ class SandboxContext;
 // buttons that end the trade as paid, as failed or as cancelled by going to the finish address.
 namespace MarketCheckoutPage {
 
-// Without a checkout (an empty cart) only the cancel button is offered.
-QString html(const std::optional<MarketCheckouts::Checkout>& checkout, const std::optional<User>& buyer,
-             const SandboxContext& context);
+// Without a checkout (an empty cart) only the cancel button is offered. The address names the buyer
+// by nickname with the bound phone (a social account may have none).
+QString html(const std::optional<MarketCheckouts::Checkout>& checkout,
+             const std::optional<SandboxProfile>& buyer, const SandboxContext& context);
 
 } // namespace MarketCheckoutPage

@@ -40,13 +40,15 @@ QString MarketCheckouts::orderId(const SampleGood& good, qint64 checkoutNumber)
     return QString::number(kFirst + roll % (9 * kFirst));
 }
 
-std::optional<MarketCheckouts::Checkout> MarketCheckouts::create(const QList<Line>& lines, qint64 now)
+std::optional<MarketCheckouts::Checkout> MarketCheckouts::create(const QList<Line>& lines,
+                                                                 const QString& sessionId, qint64 now)
 {
     if (lines.isEmpty() || !db_.transaction())
         return std::nullopt;
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral("INSERT INTO market_checkouts (created_at) VALUES (?)"));
+    query.prepare(QStringLiteral("INSERT INTO market_checkouts (created_at, session_id) VALUES (?, ?)"));
     query.addBindValue(now);
+    query.addBindValue(sessionId.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(sessionId));
     bool stored = query.exec();
     Checkout checkout{query.lastInsertId().toLongLong(), {}};
     for (const Line& line : lines) {
@@ -74,4 +76,22 @@ bool MarketCheckouts::storeOrder(qint64 checkoutNumber, const Order& order)
     query.addBindValue(order.line.quantity);
     query.addBindValue(order.payCents);
     return query.exec();
+}
+
+QStringList MarketCheckouts::ordersOfSession(const QStringList& orderIds, const QString& sessionId) const
+{
+    QStringList made;
+    if (sessionId.isEmpty())
+        return made;
+    QSqlQuery query(db_);
+    query.prepare(
+        QStringLiteral("SELECT 1 FROM market_orders o JOIN market_checkouts c ON c.id = o.checkout_id"
+                       " WHERE o.order_id = ? AND c.session_id = ?"));
+    for (const QString& id : orderIds) {
+        query.addBindValue(id);
+        query.addBindValue(sessionId);
+        if (query.exec() && query.next())
+            made.append(id);
+    }
+    return made;
 }

@@ -36,9 +36,11 @@ public:
 
     explicit MarketCheckouts(QSqlDatabase db) : db_(std::move(db)) {}
 
-    // A new checkout of the lines, stored with its orders; nothing when there are no lines or the
-    // database refuses.
-    std::optional<Checkout> create(const QList<Line>& lines, qint64 now);
+    // A new checkout of the lines in the web session (empty: none), stored with its orders; nothing
+    // when there are no lines or the database refuses.
+    std::optional<Checkout> create(const QList<Line>& lines, const QString& sessionId, qint64 now);
+    // Those of the orders that checkouts of the web session made.
+    QStringList ordersOfSession(const QStringList& orderIds, const QString& sessionId) const;
 
     static QString orderId(const SampleGood& good, qint64 checkoutNumber);
 

@@ -15,6 +15,8 @@
 #include "sandbox/market/MarketMembers.h"
 #include "sandbox/market/MarketRequests.h"
 #include "sandbox/market/MarketStyle.h"
+#include "sandbox/orders/RecordedOrders.h"
+#include "sandbox/profile/Profiles.h"
 #include "sandbox/web/MobilePage.h"
 #include "sandbox/web/WebVisitor.h"
 
@@ -88,6 +90,14 @@ ApiReply cartRemove(const ApiRequest& request)
     return ApiReply::success(QJsonObject{{QStringLiteral("count"), cart.count()}});
 }
 
+std::optional<SandboxProfile> buyerOf(const ApiRequest& request)
+{
+    const auto user = WebVisitor::user(request);
+    if (!user)
+        return std::nullopt;
+    return Profiles(request.context().database().handle()).forUser(*user, nowSeconds());
+}
+
 // Each visit makes a new checkout with new orders, as confirming an order does.
 ApiReply checkoutPage(const ApiRequest& request)
 {
@@ -101,8 +111,9 @@ ApiReply checkoutPage(const ApiRequest& request)
         lines.append({good, 1});
     }
     SandboxContext& context = request.context();
-    const auto checkout = MarketCheckouts(context.database().handle()).create(lines, nowSeconds());
-    return ApiReply::page(MarketCheckoutPage::html(checkout, WebVisitor::user(request), context));
+    const auto checkout = MarketCheckouts(context.database().handle())
+                              .create(lines, WebVisitor::sessionId(request), nowSeconds());
+    return ApiReply::page(MarketCheckoutPage::html(checkout, buyerOf(request), context));
 }
 
 ApiReply loginPage(const ApiRequest& request)
@@ -124,9 +135,28 @@ ApiReply signIn(const ApiRequest& request)
         {QStringLiteral("finish"), ending.toUrl(QUrl(context.origin())).toString(QUrl::FullyEncoded)}});
 }
 
-// Only a browser outside the trade SDK's screen gets here.
-ApiReply finishPage(const ApiRequest&)
+// The marketplace tells the service of an order paid outside the app's trade screen (a service web
+// page's checkout) itself: the order goes to the signed-in user of the web session that made it. An
+// order the app records too stays one order.
+void recordPaidOrders(const ApiRequest& request)
 {
+    QUrl address;
+    address.setQuery(request.query());
+    const auto ending = TradeEnding::fromUrl(address);
+    const auto user = WebVisitor::user(request);
+    if (!ending || ending->result != TradeEnding::Result::Paid || !ending->orderIds || !user)
+        return;
+    const QSqlDatabase db = request.context().database().handle();
+    const QStringList paid =
+        MarketCheckouts(db).ordersOfSession(*ending->orderIds, WebVisitor::sessionId(request));
+    if (!paid.isEmpty())
+        RecordedOrders(db).record(user->id, paid, nowSeconds());
+}
+
+// Only a browser outside the trade SDK's screen gets here.
+ApiReply finishPage(const ApiRequest& request)
+{
+    recordPaidOrders(request);
     return ApiReply::page(MobilePage::render(QStringLiteral("交易结束"), MarketStyle::css(),
                                              QStringLiteral("<div class=\"empty\"><b>本次交易已结束</b>"
                                                             "请返回应用查看订单</div>")));

@@ -1,11 +1,11 @@
 #include "sandbox/messages/MessageRoutes.h"
 
 #include "platform/foundation/Clock.h"
+#include "sandbox/core/BeijingTime.h"
 #include "sandbox/core/Router.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/messages/UserMessages.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <variant>
@@ -19,8 +19,7 @@ QJsonObject record(const SandboxMessage& message)
             {QStringLiteral("title"), message.title},
             {QStringLiteral("msg"), message.msg},
             {QStringLiteral("type"), QString::number(message.type)},
-            {QStringLiteral("time"),
-             QDateTime::fromSecsSinceEpoch(message.sentAt).toString(QStringLiteral("yyyy-MM-dd HH:mm"))}};
+            {QStringLiteral("time"), BeijingTime::text(message.sentAt, QStringLiteral("yyyy-MM-dd HH:mm"))}};
 }
 
 // The user's messages of the request's kind, or the refusal that stands in for them.

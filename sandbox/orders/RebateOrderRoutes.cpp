@@ -31,7 +31,7 @@ ApiReply getOrder(const ApiRequest& request)
     const QString statu = request.field(QStringLiteral("statu"));
     const qint64 now = nowSeconds();
     QJsonArray rows;
-    for (const RebateOrder& order : RebateOrders(context.database().handle()).of(user->id, source, now)) {
+    for (const RebateOrder& order : RebateOrders(context.database().handle()).of(*user, source, now)) {
         const OrderStages::Stage stage = order.stageAt(now, context.orderStageSeconds());
         if (OrderStages::matches(stage, statu))
             rows.append(RebateOrderRow::write(order, stage, source, context, now));

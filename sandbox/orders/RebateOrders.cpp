@@ -1,5 +1,6 @@
 #include "sandbox/orders/RebateOrders.h"
 
+#include "sandbox/data/Accounts.h"
 #include "sandbox/goods/GoodsCatalogue.h"
 #include "sandbox/orders/LostOrders.h"
 #include "sandbox/orders/MallOrders.h"
@@ -8,12 +9,12 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-QList<RebateOrder> RebateOrders::of(qint64 userId, int source, qint64 now) const
+QList<RebateOrder> RebateOrders::of(const User& user, int source, qint64 now) const
 {
     if (source == Malls)
-        return MallOrders::of(userId, now);
+        return Accounts::isSeeded(user) ? MallOrders::of(user.id, now) : QList<RebateOrder>();
     QList<RebateOrder> orders;
-    for (const RecordedOrders::Entry& entry : RecordedOrders(db_).entriesOf(userId)) {
+    for (const RecordedOrders::Entry& entry : RecordedOrders(db_).entriesOf(user.id)) {
         // A number the app recorded that no checkout made still shows, without its good.
         RebateOrder order =
             marketplaceOrder(entry.orderId).value_or(RebateOrder{entry.orderId, nullptr, 0, 0, std::nullopt});

@@ -6,6 +6,7 @@
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/profile/Avatars.h"
 #include "sandbox/profile/BindingRules.h"
+#include "sandbox/profile/ProfileFieldLimits.h"
 #include "sandbox/profile/ProfileLookup.h"
 #include "sandbox/profile/Profiles.h"
 #include "sandbox/social/PhoneBinding.h"
@@ -33,6 +34,8 @@ ApiReply updateUser(const ApiRequest& request)
     const auto found = ProfileLookup::forToken(request, request.field(QStringLiteral("token")));
     if (!found)
         return ApiReply::refusal(kLoginFirst);
+    if (const auto refused = ProfileFieldLimits::refusal(request.fields()))
+        return ApiReply::refusal(*refused);
     const QSqlDatabase db = request.context().database().handle();
     if (const auto refused = BindingRules::refusal(db, found->profile, request.fields()))
         return ApiReply::refusal(*refused);

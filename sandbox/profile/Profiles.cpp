@@ -1,5 +1,7 @@
 #include "sandbox/profile/Profiles.h"
 
+#include "sandbox/data/Accounts.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -7,11 +9,12 @@
 namespace {
 // Text columns, nullable: a NULL is a field the user never filled.
 const QStringList kTextColumns{
-    QStringLiteral("nickname"),      QStringLiteral("phone"),  QStringLiteral("sex"),
-    QStringLiteral("head_img"),      QStringLiteral("email"),  QStringLiteral("qq"),
-    QStringLiteral("realname"),      QStringLiteral("zfb_au"), QStringLiteral("address"),
-    QStringLiteral("vip"),           QStringLiteral("tid"),    QStringLiteral("taobao_au"),
-    QStringLiteral("three_nickname")};
+    QStringLiteral("phone"),  QStringLiteral("sex"),       QStringLiteral("head_img"),
+    QStringLiteral("email"),  QStringLiteral("qq"),        QStringLiteral("realname"),
+    QStringLiteral("zfb_au"), QStringLiteral("address"),   QStringLiteral("vip"),
+    QStringLiteral("tid"),    QStringLiteral("taobao_au"), QStringLiteral("three_nickname")};
+// The user's one name lives with the account, where the web pages and the login read it too.
+const QString kNickname = QStringLiteral("nickname");
 
 QString text(const QSqlQuery& query, const char* column)
 {
@@ -29,10 +32,15 @@ Profiles::Profiles(QSqlDatabase db) : db_(std::move(db)) {}
 
 const QStringList& Profiles::editableFields()
 {
-    static const QStringList fields{
-        QStringLiteral("nickname"), QStringLiteral("email"),    QStringLiteral("phone"),
-        QStringLiteral("address"),  QStringLiteral("realname"), QStringLiteral("zfb_au"),
-        QStringLiteral("sex"),      QStringLiteral("qq"),       QStringLiteral("head_img")};
+    static const QStringList fields{kNickname,
+                                    QStringLiteral("email"),
+                                    QStringLiteral("phone"),
+                                    QStringLiteral("address"),
+                                    QStringLiteral("realname"),
+                                    QStringLiteral("zfb_au"),
+                                    QStringLiteral("sex"),
+                                    QStringLiteral("qq"),
+                                    QStringLiteral("head_img")};
     return fields;
 }
 
@@ -63,13 +71,14 @@ bool Profiles::ensureTable()
 std::optional<SandboxProfile> Profiles::read(qint64 userId) const
 {
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral("SELECT * FROM profiles WHERE user_id = ?"));
+    query.prepare(QStringLiteral("SELECT p.*, u.nickname AS user_nickname FROM profiles p"
+                                 " JOIN users u ON u.id = p.user_id WHERE p.user_id = ?"));
     query.addBindValue(userId);
     if (!query.exec() || !query.next())
         return std::nullopt;
     SandboxProfile profile;
     profile.userId = userId;
-    profile.nickname = text(query, "nickname");
+    profile.nickname = text(query, "user_nickname");
     profile.phone = text(query, "phone");
     profile.sex = text(query, "sex");
     profile.headImg = text(query, "head_img");
@@ -92,26 +101,44 @@ std::optional<SandboxProfile> Profiles::read(qint64 userId) const
     return profile;
 }
 
-// The figures vary with the id so that two users never look alike, and stay the same for one user.
+namespace {
+struct Figures
+{
+    qint64 growth = 0;
+    qint64 integral = 0;
+    qint64 moneyCents = 0;
+    qint64 returnMoneyCents = 0;
+    qint64 commissionCents = 0;
+};
+
+// A seeded user has a history whose figures vary with the id, so that two users never look alike
+// and one user stays the same; every other account starts at zero.
+Figures startingFigures(const User& user)
+{
+    if (!Accounts::isSeeded(user))
+        return {};
+    const qint64 id = user.id;
+    return {320 + (id * 677) % 2100, 1280 + (id * 389) % 5000, 3650 + (id * 1250) % 20000,
+            12864 + (id * 7310) % 40000, 1235 + (id * 3130) % 9000};
+}
+} // namespace
+
 bool Profiles::insertDefaults(const User& user, qint64 now)
 {
-    const qint64 id = user.id;
-    const qint64 growth = 320 + (id * 677) % 2100;
+    const Figures figures = startingFigures(user);
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral("INSERT OR IGNORE INTO profiles (user_id, nickname, phone, sex, vip, tid, "
-                                 "growth, integral, money_cents,"
-                                 " returnmoney_cents, commission_cents, check_time, check_num) VALUES (?, ?, "
-                                 "?, '0', ?, ?, ?, ?, ?, ?, ?, ?, 0)"));
-    query.addBindValue(id);
-    query.addBindValue(user.nickname);
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO profiles (user_id, phone, sex, vip, tid, growth, "
+                                 "integral, money_cents, returnmoney_cents, commission_cents, check_time, "
+                                 "check_num) VALUES (?, ?, '0', ?, ?, ?, ?, ?, ?, ?, ?, 0)"));
+    query.addBindValue(user.id);
     query.addBindValue(user.phone);
-    query.addBindValue(levelOf(growth));
-    query.addBindValue(QString::number(100000 + id));
-    query.addBindValue(growth);
-    query.addBindValue(1280 + (id * 389) % 5000);
-    query.addBindValue(3650 + (id * 1250) % 20000);
-    query.addBindValue(12864 + (id * 7310) % 40000);
-    query.addBindValue(1235 + (id * 3130) % 9000);
+    query.addBindValue(levelOf(figures.growth));
+    query.addBindValue(QString::number(100000 + user.id));
+    query.addBindValue(figures.growth);
+    query.addBindValue(figures.integral);
+    query.addBindValue(figures.moneyCents);
+    query.addBindValue(figures.returnMoneyCents);
+    query.addBindValue(figures.commissionCents);
     query.addBindValue(now);
     return query.exec();
 }
@@ -129,12 +156,31 @@ std::optional<SandboxProfile> Profiles::forUser(const User& user, qint64 now)
 
 bool Profiles::update(const User& user, const QMap<QString, QString>& fields, qint64 now)
 {
-    if (!forUser(user, now))
+    if (!forUser(user, now) || !db_.transaction())
         return false;
+    if (updateNickname(user, fields) && updateProfile(user, fields) && db_.commit())
+        return true;
+    db_.rollback();
+    return false;
+}
+
+bool Profiles::updateNickname(const User& user, const QMap<QString, QString>& fields)
+{
+    if (!fields.contains(kNickname))
+        return true;
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("UPDATE users SET nickname = ? WHERE id = ?"));
+    query.addBindValue(fields.value(kNickname));
+    query.addBindValue(user.id);
+    return query.exec();
+}
+
+bool Profiles::updateProfile(const User& user, const QMap<QString, QString>& fields)
+{
     QStringList assignments;
     QVariantList values;
     for (const QString& field : editableFields()) {
-        if (!fields.contains(field))
+        if (field == kNickname || !fields.contains(field))
             continue;
         assignments << field + QStringLiteral(" = ?");
         values << fields.value(field);

@@ -9,9 +9,10 @@
 #include <QStringList>
 #include <optional>
 
-// The users' profiles, one row per user in the table "profiles" (made on first use). A user without
-// a row gets one with plausible figures drawn from the user's id: a member level by growth, points,
-// balances and a promotion ID.
+// The users' profiles, one row per user in the table "profiles" (made on first use), with the
+// nickname of the user's account. A user without a row gets one: a seeded user with plausible
+// figures drawn from the id (a member level by growth, points, balances), any other at zero; both
+// with a promotion ID.
 class Profiles
 {
 public:
@@ -33,6 +34,8 @@ private:
     bool ensureTable();
     std::optional<SandboxProfile> read(qint64 userId) const;
     bool insertDefaults(const User& user, qint64 now);
+    bool updateNickname(const User& user, const QMap<QString, QString>& fields);
+    bool updateProfile(const User& user, const QMap<QString, QString>& fields);
 
     QSqlDatabase db_;
 };

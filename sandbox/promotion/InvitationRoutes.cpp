@@ -1,6 +1,7 @@
 #include "sandbox/promotion/InvitationRoutes.h"
 
 #include "platform/foundation/Clock.h"
+#include "sandbox/core/BeijingTime.h"
 #include "sandbox/core/Router.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/distribution/DistributionTree.h"
@@ -68,7 +69,7 @@ ApiReply topThree(const ApiRequest& request)
 
 QJsonObject friendOrder(const DistributionTree::Commission& c)
 {
-    const QDateTime recorded = QDateTime::fromSecsSinceEpoch(c.recordedAt);
+    const QDateTime recorded = BeijingTime::at(c.recordedAt);
     return {
         {QStringLiteral("id"), c.orderId},
         {QStringLiteral("uid"), QString::number(c.buyer.id)},

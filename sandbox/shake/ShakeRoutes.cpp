@@ -2,22 +2,20 @@
 
 #include "platform/foundation/Clock.h"
 #include "sandbox/core/ApiRequest.h"
+#include "sandbox/core/BeijingTime.h"
 #include "sandbox/core/Router.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/goods/GoodsCatalogue.h"
 #include "sandbox/goods/GoodsRecords.h"
 #include "sandbox/shake/ShakeRecords.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTimeZone>
 #include <optional>
 
 namespace ShakeRoutes {
 
 namespace {
-const QTimeZone kBeijing(8 * 3600);
 constexpr int kStride = 53;
 
 qint64 now()
@@ -82,8 +80,7 @@ ApiReply shake(const ApiRequest& request)
 
 qint64 startOfToday()
 {
-    const QDateTime here = QDateTime::fromSecsSinceEpoch(now(), kBeijing);
-    return QDateTime(here.date(), QTime(0, 0), kBeijing).toSecsSinceEpoch();
+    return BeijingTime::startOfDay(now());
 }
 
 ApiReply shakeMessage(const ApiRequest& request)
@@ -117,16 +114,15 @@ ApiReply shakeRecord(const ApiRequest& request)
         return ApiReply::refusal(QStringLiteral("请先登录"));
     QJsonArray rows;
     for (const ShakeRecords::Result& result : records(request).results(*user)) {
-        rows.append(
-            QJsonObject{{QStringLiteral("audit_status"), QStringLiteral("1")},
-                        {QStringLiteral("uid"), QString::number(*user)},
-                        {QStringLiteral("time"), QDateTime::fromSecsSinceEpoch(result.shakenAt, kBeijing)
-                                                     .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-                        {QStringLiteral("id"), QString::number(result.id)},
-                        {QStringLiteral("data"), result.goodsId},
-                        {QStringLiteral("status"), QStringLiteral("1")},
-                        {QStringLiteral("type"), QStringLiteral("1")},
-                        {QStringLiteral("info"), result.info}});
+        rows.append(QJsonObject{{QStringLiteral("audit_status"), QStringLiteral("1")},
+                                {QStringLiteral("uid"), QString::number(*user)},
+                                {QStringLiteral("time"),
+                                 BeijingTime::text(result.shakenAt, QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                                {QStringLiteral("id"), QString::number(result.id)},
+                                {QStringLiteral("data"), result.goodsId},
+                                {QStringLiteral("status"), QStringLiteral("1")},
+                                {QStringLiteral("type"), QStringLiteral("1")},
+                                {QStringLiteral("info"), result.info}});
     }
     return ApiReply::success(rows);
 }

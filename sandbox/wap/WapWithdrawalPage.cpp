@@ -2,12 +2,12 @@
 
 #include "platform/foundation/Clock.h"
 #include "sandbox/core/ApiRequest.h"
+#include "sandbox/core/BeijingTime.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/distribution/Withdrawals.h"
 #include "sandbox/wap/WapAccountPage.h"
 #include "sandbox/web/MobilePage.h"
 
-#include <QDateTime>
 #include <cmath>
 
 namespace WapWithdrawalPage {
@@ -73,8 +73,7 @@ QString recordList(const ProfileLookup& found, const ApiRequest& request)
             QStringLiteral("<div class=\"row\"><div>提现到支付宝<span>%1 · %2</span></div>"
                            "<div class=\"minus\">-%3</div></div>")
                 .arg(MobilePage::escaped(w.account),
-                     QDateTime::fromSecsSinceEpoch(w.askedAt).toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                     amountText(w.cents));
+                     BeijingTime::text(w.askedAt, QStringLiteral("yyyy-MM-dd HH:mm")), amountText(w.cents));
     }
     if (rows.isEmpty())
         rows = QStringLiteral("<p class=\"note\">暂无提现记录</p>");

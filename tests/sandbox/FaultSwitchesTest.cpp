@@ -177,7 +177,7 @@ TEST_F(FaultAnswersTest, DelayedAnswerIsDroppedWhenTheClientHasGone)
 
     reply->abort();
     reply->deleteLater();
-    const auto serverSockets = [&] { return server().servers().first()->findChildren<QTcpSocket*>(); };
+    const auto serverSockets = [&] { return server().findChildren<QTcpSocket*>(); };
     ASSERT_TRUE(waitFor([&] {
         const auto sockets = serverSockets();
         return std::none_of(sockets.cbegin(), sockets.cend(), [](QTcpSocket* socket) {

@@ -45,6 +45,9 @@ TEST_F(FlashSaleRoutesTest, SlotsLieAroundNowOneOverOneRunningThreeComing)
     ASSERT_EQ(slots.size(), 5);
     const QStringList states{QStringLiteral("已结束"), QStringLiteral("疯抢中"), QStringLiteral("即将开始"),
                              QStringLiteral("即将开始"), QStringLiteral("即将开始")};
+    // In Beijing time, whatever the machine's zone: the running slot began at 10:00 UTC.
+    const QStringList labels{QStringLiteral("16:00"), QStringLiteral("18:00"), QStringLiteral("20:00"),
+                             QStringLiteral("22:00"), QStringLiteral("00:00")};
     for (int i = 0; i < slots.size(); ++i) {
         const QJsonObject slot = slots.at(i).toObject();
         SCOPED_TRACE(i);
@@ -52,8 +55,7 @@ TEST_F(FlashSaleRoutesTest, SlotsLieAroundNowOneOverOneRunningThreeComing)
         const qint64 start = slot[QStringLiteral("start_time")].toString().toLongLong();
         EXPECT_EQ(start, kNowS - 1800 + (i - 1) * 7200);
         EXPECT_EQ(slot[QStringLiteral("end_time")].toString().toLongLong(), start + 7200);
-        EXPECT_EQ(slot[QStringLiteral("time")].toString(),
-                  QDateTime::fromSecsSinceEpoch(start).toString(QStringLiteral("HH:mm")));
+        EXPECT_EQ(slot[QStringLiteral("time")].toString(), labels.at(i));
     }
 }
 

@@ -99,6 +99,29 @@ TEST_F(LoginRoutesTest, AnIssuedTokenIsAcceptedAndAnUnknownOneMustLogInFirst)
     }
 }
 
+TEST_F(LoginRoutesTest, ATokenLastsThirtyDaysAndThenMustLogInFirst)
+{
+    const QString token = login(QString::fromLatin1(kDemoPhone), QStringLiteral("123456"))
+                              .value("data")
+                              .toObject()
+                              .value("token")
+                              .toString();
+    ASSERT_FALSE(token.isEmpty());
+    constexpr qint64 kDayMs = 24 * 3600 * 1000;
+    clock().advance(30 * kDayMs - 60000);
+    EXPECT_EQ(like(token).value("success"), 1);
+
+    clock().advance(120000);
+    for (const QString& old : {token, QString::fromLatin1(kDemoToken)}) {
+        const QJsonObject refused = like(old);
+        EXPECT_EQ(refused.value("success"), 0);
+        EXPECT_EQ(refused.value("msg").toString(), QStringLiteral("请先登录"));
+    }
+    startServer();
+    EXPECT_EQ(like(QString::fromLatin1(kDemoToken)).value("success"), 1)
+        << "each start renews the demo token";
+}
+
 TEST_F(LoginRoutesTest, TheElsewhereSwitchRefusesEveryRequestCarryingATokenAndNothingElse)
 {
     startServer({QStringLiteral("elsewhere")});

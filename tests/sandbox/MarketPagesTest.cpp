@@ -5,6 +5,7 @@
 #include "sandbox/goods/GoodsCatalogue.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QRegularExpression>
 
 namespace {
@@ -59,7 +60,73 @@ protected:
     {
         return TradeEnding::fromUrl(hrefOf(html, button));
     }
+
+    // Opens the hidden session page with the token, which ties the client's web session to its user.
+    void signInWebSession(const QString& token)
+    {
+        ASSERT_EQ(client()
+                      .get(server().baseAddress() + QStringLiteral("act=api&ctrl=is_app&token=") + token)
+                      .status,
+                  200);
+    }
+
+    QStringList recordedOrderIds()
+    {
+        const QJsonObject reply =
+            client()
+                .postSigned(QStringLiteral("act=api&ctrl=getOrder"),
+                            {{"token", QString::fromLatin1(kDemoToken)}, {"o_type", 1}, {"statu", "0"}})
+                .json();
+        QStringList ids;
+        for (const QJsonValue& row : reply[QStringLiteral("data")].toArray())
+            ids.append(row[QStringLiteral("orderId")].toString());
+        return ids;
+    }
 };
+
+TEST_F(MarketPagesTest, AnOrderPaidFromAServicePageGoesToTheSessionsUserOnce)
+{
+    const SampleGood& good = marketGood(false);
+    const QString strangersCheckout = checkoutOf(good);
+    signInWebSession(QString::fromLatin1(kDemoToken));
+    const QString checkout = checkoutOf(good);
+    const auto paid = endingOf(checkout, QStringLiteral("pay"));
+    ASSERT_TRUE(paid && paid->orderIds);
+
+    const SandboxReply finished = follow(hrefOf(checkout, QStringLiteral("pay")));
+    EXPECT_TRUE(QString::fromUtf8(finished.body).contains(QStringLiteral("请返回应用查看订单")));
+    EXPECT_EQ(recordedOrderIds(), *paid->orderIds);
+
+    // The app records what its trade screen paid as well: still one order.
+    const QJsonObject again =
+        client()
+            .postSigned(QStringLiteral("mod=appapi&act=tborder&ctrl=record"),
+                        {{"oid", paid->orderIds->first()}, {"token", QString::fromLatin1(kDemoToken)}})
+            .json();
+    EXPECT_EQ(again[QStringLiteral("data")].toObject()[QStringLiteral("added")], 0);
+    EXPECT_EQ(recordedOrderIds(), *paid->orderIds);
+
+    // Paying an order that another session's checkout made claims nothing.
+    follow(hrefOf(strangersCheckout, QStringLiteral("pay")));
+    EXPECT_EQ(recordedOrderIds(), *paid->orderIds);
+}
+
+TEST_F(MarketPagesTest, TheCheckoutNamesAQQUserByNicknameWithoutTheOpenId)
+{
+    const QString openId = QStringLiteral("84D7F2970000000000000000000000AB");
+    const QString token = client()
+                              .postSigned(QStringLiteral("act=api&ctrl=threelogin"),
+                                          {{"type", 1}, {"openid", openId}, {"nickname", "晴天"}})
+                              .json()[QStringLiteral("data")]
+                              .toObject()[QStringLiteral("token")]
+                              .toString();
+    ASSERT_FALSE(token.isEmpty());
+    signInWebSession(token);
+
+    const QString checkout = checkoutOf(marketGood(false));
+    EXPECT_TRUE(checkout.contains(QStringLiteral("<b>晴天</b>")));
+    EXPECT_FALSE(checkout.contains(openId.left(8)));
+}
 
 TEST_F(MarketPagesTest, ItemPageShowsTheGoodByItemIdAndByItsRebateAddress)
 {

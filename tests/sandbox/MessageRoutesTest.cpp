@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QTimeZone>
 
 namespace {
 const QString kGetMsg = QStringLiteral("act=api&ctrl=getMsg");
@@ -35,9 +36,11 @@ protected:
         return client().postSigned(kGetMsg, {{"type", type}, {"token", token}}).json();
     }
 
+    // The service writes Beijing time, whatever the machine's zone.
     static QString timeText(qint64 seconds)
     {
-        return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(8 * 3600))
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     }
 
     qint64 now() { return clock().nowMs() / 1000; }

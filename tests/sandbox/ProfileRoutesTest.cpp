@@ -115,6 +115,58 @@ TEST_F(ProfileRoutesTest, UpdateStoresWhatTheClientSendsAndLeavesTheRest)
               QStringLiteral("zs@alipay.cn"));
 }
 
+TEST_F(ProfileRoutesTest, ARenamedUserIsGreetedWithTheNewNameOnEveryPage)
+{
+    ASSERT_EQ(
+        client().postSigned(kUpdateUser, {{"token", kDemo}, {"nickname", "改名后"}}).json().value("success"),
+        QJsonValue(1));
+    const QString sessionPage = page(QStringLiteral("act=api&ctrl=is_app&token=") + kDemo);
+    EXPECT_TRUE(sessionPage.contains(QStringLiteral("改名后")));
+    EXPECT_FALSE(sessionPage.contains(QStringLiteral("省钱达人")));
+    const auto user = server().context().accounts().userForToken(kDemo);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->nickname, QStringLiteral("改名后"));
+    EXPECT_EQ(profile().value(QStringLiteral("data")).toObject().value(QStringLiteral("nickname")).toString(),
+              QStringLiteral("改名后"));
+}
+
+TEST_F(ProfileRoutesTest, AFieldOverItsLengthIsRefusedWholeWithItsLimit)
+{
+    const QJsonObject before = profile().value(QStringLiteral("data")).toObject();
+    struct Case
+    {
+        const char* field;
+        QString value;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"nickname", QString(900 * 1024, u'a'), "昵称不能超过20个字"},
+        {"nickname", QString(21, u'名'), "昵称不能超过20个字"},
+        {"address", QString(121, u'路'), "地址不能超过120个字"},
+        {"realname", QString(21, u'张'), "真实姓名不能超过20个字"},
+        {"qq", QString(16, u'1'), "QQ号不能超过15个字"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QJsonObject reply =
+            client().postSigned(kUpdateUser, {{"token", kDemo}, {QLatin1String(c.field), c.value}}).json();
+        EXPECT_EQ(reply.value(QStringLiteral("success")), QJsonValue(0));
+        EXPECT_EQ(reply.value(QStringLiteral("msg")).toString(), QString::fromUtf8(c.refusal));
+        EXPECT_EQ(profile().value(QStringLiteral("data")).toObject(), before);
+    }
+    for (const QString& field : Profiles::editableFields()) {
+        SCOPED_TRACE(field.toStdString());
+        const QJsonObject reply =
+            client().postSigned(kUpdateUser, {{"token", kDemo}, {field, QString(300, u'x')}}).json();
+        EXPECT_TRUE(reply.value(QStringLiteral("msg")).toString().contains(QStringLiteral("不能超过")));
+    }
+    EXPECT_EQ(client()
+                  .postSigned(kUpdateUser, {{"token", kDemo}, {"nickname", QString(20, u'名')}})
+                  .json()
+                  .value(QStringLiteral("success")),
+              QJsonValue(1));
+}
+
 TEST_F(ProfileRoutesTest, TheAccountPagesShowTheTokensUsersFiguresOrAskForTheLogin)
 {
     const QJsonObject data = profile().value(QStringLiteral("data")).toObject();
@@ -159,7 +211,7 @@ TEST_F(ProfileRoutesTest, UpdateRefusesABindingThatBelongsElsewhereOrIsFinal)
     const qint64 now = Clock::current().nowMs() / 1000;
     const auto code = codes.issue(QStringLiteral("13900139000"), now);
     ASSERT_TRUE(code);
-    ASSERT_EQ(codes.check(QStringLiteral("13900139000"), *code, now), VerificationCodes::Verdict::Accepted);
+    ASSERT_TRUE(codes.check(QStringLiteral("13900139000"), *code, now));
 
     struct Case
     {

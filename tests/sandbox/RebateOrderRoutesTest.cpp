@@ -97,7 +97,7 @@ protected:
             }
         }
         const auto checkout =
-            MarketCheckouts(server().context().database().handle()).create({{good, 1}}, kNow);
+            MarketCheckouts(server().context().database().handle()).create({{good, 1}}, QString(), kNow);
         EXPECT_TRUE(checkout);
         const QString id = checkout->orderIds().first();
         client().postSigned(kRecord, {{"oid", id}, {"token", QString::fromLatin1(kDemoToken)}});
@@ -160,7 +160,7 @@ TEST_F(RebateOrderRoutesTest, PagesHoldTenOrdersAndWithoutAPageEveryOrderOfTheSt
     EXPECT_EQ(unknown[QStringLiteral("goods_img")].toString(), QString());
 }
 
-TEST_F(RebateOrderRoutesTest, EveryUserHasMallOrdersAndTheJdOnesLinkTheirPage)
+TEST_F(RebateOrderRoutesTest, TheSeededUsersHaveMallOrdersAndTheJdOnesLinkTheirPage)
 {
     const QJsonArray mall = rows(2, QStringLiteral("0"));
     ASSERT_FALSE(mall.isEmpty());

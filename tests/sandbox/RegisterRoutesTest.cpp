@@ -3,6 +3,7 @@
 #include "sandbox/data/Accounts.h"
 #include "service/Times.h"
 
+#include <QJsonArray>
 #include <QRegularExpression>
 
 namespace {
@@ -13,6 +14,15 @@ const QString kForget = QStringLiteral("act=api&ctrl=forgetPwd");
 const QString kLogin = QStringLiteral("act=api&ctrl=login");
 const QString kNewPhone = QStringLiteral("13912345678");
 const QString kDemo = QString::fromLatin1(kDemoPhone);
+const QString kGetUserInfo = QStringLiteral("act=api&ctrl=getUserInfo");
+// A wrong code and a void one read the same.
+const QString kCodeRefused = QStringLiteral("验证码错误或已失效，请重新获取");
+
+// Another four-digit code than this one.
+QString otherCode(const QString& code)
+{
+    return QString::number((code.toInt() - 999) % 9000 + 1000);
+}
 } // namespace
 
 // The sandbox in this process; the codes it "sends" are caught instead of printed.
@@ -93,10 +103,8 @@ TEST_F(RegisterRoutesTest, ACodeIsWrittenAsAReadableLineAndAcceptedOnlyAsSent)
     ASSERT_EQ(code.size(), 4) << codeLines.join('\n').toStdString();
     EXPECT_EQ(CodeLog::line(kNewPhone, code), QStringLiteral("code for 13912345678: ") + code);
 
-    const QString wrong = QString::number((code.toInt() + 1) % 10000);
-    EXPECT_EQ(checkCode(kNewPhone, wrong).value("msg").toString(), QStringLiteral("验证码错误"));
-    EXPECT_EQ(checkCode(QStringLiteral("13912345679"), code).value("msg").toString(),
-              QStringLiteral("验证码已失效，请重新获取"));
+    EXPECT_EQ(checkCode(kNewPhone, otherCode(code)).value("msg").toString(), kCodeRefused);
+    EXPECT_EQ(checkCode(QStringLiteral("13912345679"), code).value("msg").toString(), kCodeRefused);
     EXPECT_EQ(checkCode(kNewPhone, code).value("success"), 1);
 }
 
@@ -131,8 +139,27 @@ TEST_F(RegisterRoutesTest, ACodeLastsTenMinutes)
 {
     ASSERT_EQ(getCode(kNewPhone).value("success"), 1);
     clock().advance(10 * 60 * 1000 + 1000);
-    EXPECT_EQ(checkCode(kNewPhone, codeSentTo(kNewPhone)).value("msg").toString(),
-              QStringLiteral("验证码已失效，请重新获取"));
+    EXPECT_EQ(checkCode(kNewPhone, codeSentTo(kNewPhone)).value("msg").toString(), kCodeRefused);
+}
+
+TEST_F(RegisterRoutesTest, ACodeIsVoidAfterFiveWrongChecksAndANewOneStartsAfresh)
+{
+    ASSERT_EQ(getCode(kNewPhone, 1, 1).value("success"), 1);
+    const QString first = codeSentTo(kNewPhone);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(checkCode(kNewPhone, otherCode(first)).value("msg").toString(), kCodeRefused) << i;
+    const QJsonObject voided = checkCode(kNewPhone, first);
+    EXPECT_EQ(voided.value("success"), 0);
+    EXPECT_EQ(voided.value("msg").toString(), kCodeRefused);
+    EXPECT_EQ(registerPhone(kNewPhone, QStringLiteral("abcd1234")).value("msg").toString(),
+              QStringLiteral("请先验证手机号码"));
+
+    ASSERT_EQ(getCode(kNewPhone, 1, 1).value("success"), 1);
+    const QString second = codeSentTo(kNewPhone);
+    for (int i = 0; i < 4; ++i)
+        checkCode(kNewPhone, otherCode(second));
+    EXPECT_EQ(checkCode(kNewPhone, second).value("success"), 1) << "four wrong checks leave the code alive";
+    EXPECT_EQ(registerPhone(kNewPhone, QStringLiteral("abcd1234")).value("success"), 1);
 }
 
 TEST_F(RegisterRoutesTest, RegistrationNeedsACheckedCodeOnceAndThenTheNewUserLogsIn)
@@ -176,6 +203,63 @@ TEST_F(RegisterRoutesTest, AResetByPhoneOrProfileAddressChangesThePasswordOncePe
         EXPECT_TRUE(logsIn(kDemo, password));
         EXPECT_FALSE(logsIn(kDemo, QString::fromLatin1(kDemoPassword)));
         EXPECT_EQ(reset(userName, QStringLiteral("again123")).value("success"), 0) << "the check is used up";
+    }
+}
+
+TEST_F(RegisterRoutesTest, AResetEndsEveryTokenOfThatUserAndNoOther)
+{
+    const QString fresh =
+        post(kLogin, {{"username", kDemo}, {"pwd", Times::md5(QString::fromLatin1(kDemoPassword))}})
+            .value("data")
+            .toObject()
+            .value("token")
+            .toString();
+    const QString other = post(kLogin, {{"username", "13700137000"}, {"pwd", Times::md5("qwe123")}})
+                              .value("data")
+                              .toObject()
+                              .value("token")
+                              .toString();
+    ASSERT_FALSE(fresh.isEmpty());
+    ASSERT_FALSE(other.isEmpty());
+    prove(kDemo);
+    ASSERT_EQ(reset(kDemo, QStringLiteral("newpass88")).value("success"), 1);
+
+    for (const QString& token : {fresh, QString::fromLatin1(kDemoToken)}) {
+        const QJsonObject refused = post(kGetUserInfo, {{"token", token}});
+        EXPECT_EQ(refused.value("success"), 0);
+        EXPECT_EQ(refused.value("msg").toString(), QStringLiteral("请先登录"));
+    }
+    EXPECT_EQ(post(kGetUserInfo, {{"token", other}}).value("success"), 1);
+    EXPECT_TRUE(logsIn(kDemo, QStringLiteral("newpass88")));
+}
+
+TEST_F(RegisterRoutesTest, ANewAccountStartsAtZeroWhileTheSeededUsersHaveAHistory)
+{
+    prove(kNewPhone, 1, 1);
+    ASSERT_EQ(registerPhone(kNewPhone, QStringLiteral("abcd1234")).value("success"), 1);
+    const QString token = post(kLogin, {{"username", kNewPhone}, {"pwd", Times::md5("abcd1234")}})
+                              .value("data")
+                              .toObject()
+                              .value("token")
+                              .toString();
+    const QString getOrder = QStringLiteral("act=api&ctrl=getOrder");
+    struct Case
+    {
+        QString token;
+        bool history;
+    };
+    for (const Case& c : {Case{token, false}, Case{QString::fromLatin1(kDemoToken), true}}) {
+        SCOPED_TRACE(c.history ? "seeded" : "new");
+        const QJsonObject data = post(kGetUserInfo, {{"token", c.token}}).value("data").toObject();
+        for (const char* amount : {"money", "returnmoney", "commission"})
+            EXPECT_EQ(data.value(QLatin1String(amount)).toString() != QStringLiteral("0.00"), c.history)
+                << amount;
+        for (const char* figure : {"integral", "growth"})
+            EXPECT_EQ(data.value(QLatin1String(figure)).toInteger() > 0, c.history) << figure;
+        const QJsonObject mall =
+            post(getOrder, {{"token", c.token}, {"o_type", 2}, {"statu", "0"}, {"p", 1}});
+        EXPECT_EQ(mall.value("success"), 1);
+        EXPECT_EQ(mall.value("data").toArray().isEmpty(), !c.history);
     }
 }
 

@@ -3,9 +3,11 @@
 #include "SandboxTestClient.h"
 #include "support/AppTest.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 
 class SandboxProcessTest : public AppTest
 {
@@ -58,4 +60,57 @@ TEST_F(SandboxProcessTest, HelpDocumentsTheFaultsAndAnUnreadableFaultStopsTheSta
     EXPECT_EQ(wrong.exitCode(), 2);
     EXPECT_TRUE(wrong.readAllStandardOutput().isEmpty());
     EXPECT_TRUE(QString::fromUtf8(wrong.readAllStandardError()).contains(QStringLiteral("explode")));
+}
+
+namespace {
+// The sandbox's peak resident memory so far, in kilobytes.
+long peakKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB"))
+                                              .match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLong() : -1;
+}
+
+// Sends the head and then 200 MB of body in pieces, the body as it is or in chunks, as long as the
+// sandbox takes it.
+void upload(quint16 port, bool chunked)
+{
+    constexpr qsizetype kTotal = 200 * 1024 * 1024;
+    constexpr qsizetype kPiece = 1024 * 1024;
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write(QByteArray("POST /?act=api&ctrl=getCates HTTP/1.1\r\nHost: 127.0.0.1\r\n") +
+                 (chunked ? QByteArray("Transfer-Encoding: chunked")
+                          : "Content-Length: " + QByteArray::number(kTotal)) +
+                 "\r\n\r\n");
+    const QByteArray piece(kPiece, 'a');
+    const QByteArray framed = chunked ? QByteArray::number(kPiece, 16) + "\r\n" + piece + "\r\n" : piece;
+    for (qsizetype sent = 0; sent < kTotal && socket.state() == QAbstractSocket::ConnectedState;
+         sent += kPiece) {
+        socket.write(framed);
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
+        }
+    }
+}
+} // namespace
+
+TEST_F(SandboxProcessTest, A200MegabyteUploadLeavesThePeakMemoryUnder100Megabytes)
+{
+    SandboxProcess sandbox;
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    for (const bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked ? "chunked" : "declared length");
+        upload(sandbox.port(), chunked);
+        const long peak = peakKiB(sandbox.processId());
+        ASSERT_GT(peak, 0);
+        EXPECT_LT(peak, 100 * 1024);
+    }
+    const QJsonObject reply = SandboxTestClient(sandbox.origin())
+                                  .postSigned(QStringLiteral("act=api&ctrl=getCates"), {{"type", 5}})
+                                  .json();
+    EXPECT_EQ(reply[QStringLiteral("success")], 1) << "the sandbox answers on";
 }

@@ -4,10 +4,18 @@
 #include "service/Times.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTcpSocket>
+#include <QThread>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 const QString kGetCates = QStringLiteral("act=api&ctrl=getCates");
@@ -34,6 +42,30 @@ QString secondsFromNow(qint64 nowMs, qint64 seconds)
 {
     return QString::number(nowMs / 1000 + seconds);
 }
+
+QByteArray signedBody(const QVariantMap& fields)
+{
+    return SandboxTestClient::formBody(Times::signedFields(fields));
+}
+
+QByteArray chunk(const QByteArray& data)
+{
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+}
+
+// An answer read off a raw connection: its head once it is in, and the bytes after it.
+struct RawAnswer
+{
+    QByteArray head;
+    QByteArray body;
+};
+
+QByteArray postHead(const char* request, const QByteArray& framing)
+{
+    return QByteArray("POST /?") + request +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" + framing +
+           "\r\n\r\n";
+}
 } // namespace
 
 class SandboxServerTest : public SandboxServerFixture
@@ -43,6 +75,28 @@ protected:
     {
         SandboxServerFixture::SetUp();
         startServer();
+    }
+
+    // Sends the bytes on a connection of its own, then waits (running the event loop, so that the
+    // server in this process answers) until an answer's head and declared body are in.
+    static std::optional<RawAnswer> exchange(QTcpSocket& socket, const QByteArray& bytes)
+    {
+        socket.write(bytes);
+        QByteArray in;
+        const bool whole = waitFor([&] {
+            in += socket.readAll();
+            const qsizetype end = in.indexOf("\r\n\r\n");
+            if (end < 0)
+                return false;
+            const QRegularExpressionMatch length =
+                QRegularExpression(QStringLiteral("Content-Length: (\\d+)"))
+                    .match(QString::fromLatin1(in.left(end)));
+            return length.hasMatch() && in.size() >= end + 4 + length.captured(1).toLongLong();
+        });
+        if (!whole)
+            return std::nullopt;
+        const qsizetype end = in.indexOf("\r\n\r\n");
+        return RawAnswer{in.left(end), in.mid(end + 4)};
     }
 
     QJsonArray categoriesOf(const QString& key, int type)
@@ -333,4 +387,120 @@ TEST_F(SandboxServerTest, SmallRequestsAnswerPromptlyWhileALargeUploadGoesOn)
     EXPECT_LT(slowest, 3000);
     EXPECT_GT(answered, 0);
     EXPECT_EQ(SandboxTestClient::waitFor(large).status, 413);
+}
+
+TEST_F(SandboxServerTest, ADeclaredBodyOverAMegabyteIsRefusedBeforeItIsSent)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server().port());
+    const auto answer = exchange(socket, postHead("act=api&ctrl=getCates", "Content-Length: 209715200"));
+
+    ASSERT_TRUE(answer) << "the refusal comes without a byte of the body";
+    EXPECT_TRUE(answer->head.startsWith("HTTP/1.1 413")) << answer->head.toStdString();
+    EXPECT_EQ(requestLog().last(), QStringLiteral("POST act=api&ctrl=getCates 413"));
+}
+
+TEST_F(SandboxServerTest, AChunkedBodyIsReadUpToTheLimitAndNoFurther)
+{
+    QTcpSocket small;
+    small.connectToHost(QHostAddress::LocalHost, server().port());
+    const QByteArray body = signedBody({{QStringLiteral("type"), 5}});
+    const auto answered = exchange(small, postHead("act=api&ctrl=getCates", "Transfer-Encoding: chunked") +
+                                              chunk(body.left(10)) + chunk(body.mid(10)) + "0\r\n\r\n");
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(answered->head.startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(isNumber(QJsonDocument::fromJson(answered->body).object()[QStringLiteral("success")], 1));
+
+    QTcpSocket large;
+    large.connectToHost(QHostAddress::LocalHost, server().port());
+    QByteArray chunks;
+    for (int i = 0; i < 5; ++i)
+        chunks += chunk(QByteArray(256 * 1024, 'a'));
+    const auto refused =
+        exchange(large, postHead("act=api&ctrl=getCates", "Transfer-Encoding: chunked") + chunks);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->head.startsWith("HTTP/1.1 413"));
+}
+
+TEST_F(SandboxServerTest, ABurstOfClientsWaitsInABacklogOfAtLeast1024)
+{
+    QProcess ss;
+    ss.start(QStringLiteral("ss"),
+             {QStringLiteral("-ltnH"), QStringLiteral("sport = :%1").arg(server().port())});
+    ASSERT_TRUE(ss.waitForFinished(5000));
+    // "LISTEN 0 1024 127.0.0.1:PORT 0.0.0.0:*": a listening socket's second queue figure is its backlog.
+    const QStringList columns = QString::fromUtf8(ss.readAllStandardOutput()).simplified().split(u' ');
+    ASSERT_GE(columns.size(), 3) << columns.join(u' ').toStdString();
+    EXPECT_GE(columns.at(2).toInt(), 1024);
+}
+
+TEST_F(SandboxServerTest, FiveHundredConcurrentGoodsPagesAreAllAnswered)
+{
+    constexpr int kClients = 500;
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    const QByteArray body = signedBody({{QStringLiteral("p"), 1}});
+    const QByteArray request =
+        postHead("act=api&ctrl=getgoods", "Content-Length: " + QByteArray::number(body.size())) + body;
+    for (int i = 0; i < kClients; ++i) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        sockets.back()->connectToHost(QHostAddress::LocalHost, server().port());
+        sockets.back()->write(request);
+    }
+    QHash<QTcpSocket*, QByteArray> answers;
+    const auto answeredCount = [&] {
+        int whole = 0;
+        for (const auto& socket : sockets) {
+            QByteArray& in = answers[socket.get()];
+            in += socket->readAll();
+            whole += in.contains("\"success\":1") && in.endsWith('}') ? 1 : 0;
+        }
+        return whole;
+    };
+    waitFor([&] { return answeredCount() == kClients; }, 30000);
+    int errors = 0;
+    for (const auto& socket : sockets)
+        errors += socket->error() == QAbstractSocket::UnknownSocketError ? 0 : 1;
+    EXPECT_EQ(answeredCount(), kClients);
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(SandboxServerTest, APictureIsDrawnOffTheThreadThatAnswersRequests)
+{
+    server().context().images().add(QStringLiteral("slow"), [] {
+        QThread::msleep(600);
+        return QImage(8, 8, QImage::Format_RGB32);
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QNetworkReply* picture = client().startGet(server().origin() + QStringLiteral("/img/slow.png"));
+    // Long enough for the picture's request to reach the server first.
+    waitFor([] { return false; }, 100);
+    const SandboxReply categories = client().postSigned(kGetCates, {{QStringLiteral("type"), 5}});
+    EXPECT_LT(elapsed.elapsed(), 450) << "the categories waited for the picture";
+    EXPECT_FALSE(picture->isFinished()) << "answered while the picture is drawn";
+    EXPECT_TRUE(isNumber(categories.json()[QStringLiteral("success")], 1));
+    const SandboxReply drawn = SandboxTestClient::waitFor(picture);
+    EXPECT_TRUE(drawn.isPng());
+}
+
+TEST_F(SandboxServerTest, APictureIsDrawnOnceAndKeptAcrossARestart)
+{
+    auto drawings = std::make_shared<std::atomic<int>>(0);
+    const auto addCounted = [&] {
+        server().context().images().add(QStringLiteral("counted"), [drawings] {
+            ++*drawings;
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            return image;
+        });
+    };
+    const QString address = QStringLiteral("/img/counted.png");
+    addCounted();
+    const QByteArray first = client().get(server().origin() + address).body;
+    EXPECT_EQ(client().get(server().origin() + address).body, first);
+
+    startServer();
+    addCounted();
+    EXPECT_EQ(client().get(server().origin() + address).body, first);
+    EXPECT_EQ(drawings->load(), 1);
 }

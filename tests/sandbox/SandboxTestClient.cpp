@@ -54,6 +54,11 @@ QNetworkReply* SandboxTestClient::startPost(const QString& requestString, const 
     return network_->post(request, body);
 }
 
+QNetworkReply* SandboxTestClient::startGet(const QString& address)
+{
+    return network_->get(QNetworkRequest{QUrl(address)});
+}
+
 QByteArray SandboxTestClient::formBody(const QVariantMap& fields)
 {
     QByteArrayList pairs;

@@ -36,6 +36,7 @@ public:
     SandboxReply get(const QString& address, const QByteArray& cookie = {});
     // Starts a POST without waiting; the reply belongs to the client's network manager.
     QNetworkReply* startPost(const QString& requestString, const QByteArray& body);
+    QNetworkReply* startGet(const QString& address);
 
     static QByteArray formBody(const QVariantMap& fields);
     static SandboxReply waitFor(QNetworkReply* reply);

@@ -33,6 +33,11 @@ SandboxProcess::~SandboxProcess()
     }
 }
 
+qint64 SandboxProcess::processId() const
+{
+    return process_->processId();
+}
+
 QString SandboxProcess::origin() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(port_);

@@ -22,6 +22,7 @@ public:
     // Why the sandbox is not listening.
     const QString& errorString() const { return error_; }
     quint16 port() const { return port_; }
+    qint64 processId() const;
     // "http://127.0.0.1:N"
     QString origin() const;
     // "http://127.0.0.1:N/?", the service's base address to point the client at.

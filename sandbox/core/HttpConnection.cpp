@@ -1,0 +1,132 @@
+#include "sandbox/core/HttpConnection.h"
+
+#include "platform/foundation/MainQueue.h"
+
+#include <QTcpSocket>
+
+namespace {
+QByteArray reasonOf(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 413:
+        return "Payload Too Large";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+HttpAnswer badRequest()
+{
+    return HttpAnswer::html(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>400"
+                                           "</title></head><body><h1>400 Bad Request</h1></body></html>"),
+                            400);
+}
+} // namespace
+
+HttpConnection::HttpConnection(QTcpSocket* socket, qsizetype largestBody, Handler handler)
+    : QObject(socket), socket_(socket), reader_(largestBody, largestBody), handler_(std::move(handler))
+{
+    socket_->setReadBufferSize(kReadBufferSize);
+    connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::readOn);
+    connect(socket_, &QTcpSocket::disconnected, socket_, &QObject::deleteLater);
+}
+
+bool HttpConnection::isConnected() const
+{
+    return socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+void HttpConnection::readOn()
+{
+    if (closing_) {
+        discardInput();
+        return;
+    }
+    if (answering_)
+        return;
+    buffer_ += socket_->readAll();
+    switch (reader_.read(buffer_)) {
+    case HttpRequestReader::State::Done:
+        handOut(nullptr);
+        return;
+    case HttpRequestReader::State::TooLarge: {
+        const HttpAnswer refusal = HttpAnswer::tooLarge();
+        handOut(&refusal);
+        return;
+    }
+    case HttpRequestReader::State::Bad:
+        closing_ = true;
+        write(badRequest(), false);
+        return;
+    case HttpRequestReader::State::Body:
+    case HttpRequestReader::State::Chunked:
+        if (reader_.expectsContinue() && !continueSent_) {
+            continueSent_ = true;
+            socket_->write("HTTP/1.1 100 Continue\r\n\r\n");
+        }
+        return;
+    case HttpRequestReader::State::Head:
+        return;
+    }
+}
+
+void HttpConnection::handOut(const HttpAnswer* refusal)
+{
+    answering_ = true;
+    closing_ = refusal != nullptr;
+    handler_(*this, reader_.request(), refusal);
+}
+
+void HttpConnection::answer(const HttpAnswer& answer)
+{
+    if (!answering_)
+        return;
+    answering_ = false;
+    const bool keepOpen = !closing_ && reader_.keepsAlive();
+    write(answer, keepOpen);
+    if (!keepOpen)
+        return;
+    reader_.reset();
+    continueSent_ = false;
+    // The next request may already be buffered, here or in the socket.
+    if (!buffer_.isEmpty() || socket_->bytesAvailable() > 0)
+        MainQueue::async(this, [this] { readOn(); });
+}
+
+void HttpConnection::write(const HttpAnswer& answer, bool keepOpen)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) +
+                      "\r\nContent-Type: " + answer.contentType +
+                      "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    for (const auto& [name, value] : answer.headers)
+        head += name + ": " + value + "\r\n";
+    if (!keepOpen)
+        head += "Connection: close\r\n";
+    socket_->write(head + "\r\n" + answer.body);
+    if (keepOpen)
+        return;
+    if (!closing_) {
+        socket_->disconnectFromHost();
+        return;
+    }
+    // Closing with unread input would reset the connection before the client reads the refusal:
+    // what it still sends is dropped as it comes, for a while.
+    buffer_.clear();
+    discardInput();
+    MainQueue::after(kDrainMs, this, [this] { socket_->abort(); });
+}
+
+void HttpConnection::discardInput()
+{
+    socket_->skip(socket_->bytesAvailable());
+}
