@@ -5,10 +5,15 @@
 #include "catalogue/ProductListHeadBar.h"
 #include "catalogue/ProductListViewController.h"
 #include "catalogue/SelectableButton.h"
+#include "earnings/FXOrderListViewController.h"
+#include "earnings/FxListTable.h"
+#include "earnings/MyTeamViewController.h"
+#include "earnings/OrderListViewController.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
 #include <QCoreApplication>
@@ -60,12 +65,12 @@ double peakMemoryMiB()
     return -1;
 }
 
-// A screen with a goods grid, where its grid and goods are once they have arrived, and what a user
-// does once it shows.
+// A screen with a goods grid or a list, where its grid and goods (or rows) are once they have
+// arrived, and what a user does once it shows.
 struct GridScreen
 {
     std::unique_ptr<ViewController> root;
-    std::function<CollectionView*()> grid;
+    std::function<ScrollView*()> grid;
     std::function<qsizetype()> goods;
     std::function<void()> shown = {};
 };
@@ -102,6 +107,33 @@ GridScreen productListScreen()
                 return qsizetype(screen->collectionViewNumberOfItemsInSection(screen->collectionView(), 0));
             },
             [screen] { screen->headView()->toggleViewBtn()->click(); }};
+}
+
+// "我的订单"'s list of all Taobao orders, each order a card with its good's picture.
+GridScreen orderListScreen()
+{
+    auto list = std::make_unique<OrderListViewController>();
+    OrderListViewController* screen = list.get();
+    return {std::move(list), [screen] { return screen->xy_TableView(); },
+            [screen] { return screen->dataArray().size(); }};
+}
+
+// A distribution list: its list, as far as the rows are in.
+template <typename Screen> GridScreen distributionScreen(std::unique_ptr<Screen> list)
+{
+    Screen* screen = list.get();
+    return {std::move(list), [screen] { return screen->list() ? screen->list()->tableView() : nullptr; },
+            [screen] { return qsizetype(screen->list() ? screen->list()->rowCount() : 0); }};
+}
+
+GridScreen distributionOrdersScreen()
+{
+    return distributionScreen(std::make_unique<FXOrderListViewController>(QStringLiteral("0")));
+}
+
+GridScreen teamScreen()
+{
+    return distributionScreen(std::make_unique<MyTeamViewController>());
 }
 
 // The screen in its window against the loopback shop: a fresh install's caches.
@@ -144,7 +176,7 @@ public:
 private:
     QTemporaryDir data_;
     Window window_;
-    std::function<CollectionView*()> grid_;
+    std::function<ScrollView*()> grid_;
     std::function<qsizetype()> goods_;
 };
 
@@ -223,6 +255,23 @@ void BM_ScrollProductList(benchmark::State& state)
     judgeFrames(state, scrollGrid(state, kGoods, &productListScreen));
 }
 
+// The rebate orders of "我的订单": cards of a good's picture, title, rebate and state.
+void BM_ScrollOrderList(benchmark::State& state)
+{
+    judgeFrames(state, scrollGrid(state, kGoods, &orderListScreen));
+}
+
+// The distribution centre's orders and team members, text rows.
+void BM_ScrollDistributionOrders(benchmark::State& state)
+{
+    judgeFrames(state, scrollGrid(state, kGoods, &distributionOrdersScreen));
+}
+
+void BM_ScrollTeam(benchmark::State& state)
+{
+    judgeFrames(state, scrollGrid(state, kGoods, &teamScreen));
+}
+
 // Peak memory after scrolling through that many goods; the peak is the whole process's, so each count
 // runs in a process of its own (BM_HomeMemoryGrowth starts them).
 void BM_HomePeakMemory(benchmark::State& state)
@@ -273,5 +322,8 @@ void BM_HomeMemoryGrowth(benchmark::State& state)
 BENCHMARK(BM_ScrollHome)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScrollPager)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScrollProductList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollOrderList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollDistributionOrders)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollTeam)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HomePeakMemory)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HomeMemoryGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -32,9 +32,17 @@ QByteArray jpeg(int number)
     return bytes;
 }
 
-QByteArray envelope(const QJsonArray& data)
+QByteArray envelope(const QJsonValue& data)
 {
     return QJsonDocument(QJsonObject{{QStringLiteral("success"), 1}, {QStringLiteral("data"), data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// The distribution requests say success as text.
+QByteArray textEnvelope(const QJsonValue& data)
+{
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("success"), QStringLiteral("1")}, {QStringLiteral("data"), data}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -118,6 +126,12 @@ QByteArray LoopbackShop::replyTo(const QByteArray& target) const
     const QString ctrl = QUrlQuery(url).queryItemValue(QStringLiteral("ctrl"));
     if (ctrl == QLatin1String("getgoods"))
         return response("application/json", goodsPage());
+    if (ctrl == QLatin1String("getOrder"))
+        return response("application/json", ordersPage());
+    if (ctrl == QLatin1String("order"))
+        return response("application/json", distributionOrdersPage());
+    if (ctrl == QLatin1String("qdcy"))
+        return response("application/json", teamPage());
     if (ctrl == QLatin1String("getSlides"))
         return response("application/json", slides());
     if (ctrl == QLatin1String("getCates"))
@@ -147,6 +161,59 @@ QByteArray LoopbackShop::goodsPage() const
                         {QStringLiteral("goods_img"), pictureUrl(QStringLiteral("/goods/%1.jpg").arg(i))}});
     }
     return envelope(rows);
+}
+
+// Only the first page has orders, so that the list holds them all at once.
+QByteArray LoopbackShop::ordersPage() const
+{
+    static const QString states[] = {QStringLiteral("未到账"), QStringLiteral("已到账"),
+                                     QStringLiteral("待付款"), QStringLiteral("订单失效")};
+    QJsonArray rows;
+    for (int i = 0; i < goods_; ++i) {
+        rows.append(
+            QJsonObject{{QStringLiteral("orderId"), QString::number(286540193726184000 + i)},
+                        {QStringLiteral("is_daozhang"), states[i % 4]},
+                        {QStringLiteral("gid"), QString::number(48210 + i)},
+                        {QStringLiteral("goods_img"), pictureUrl(QStringLiteral("/goods/%1.jpg").arg(i))},
+                        {QStringLiteral("createDate"), QString::number(1765700000 + i * 60)},
+                        {QStringLiteral("returnfb"), QString::number(0.5 + i % 30 * 0.37, 'f', 2)},
+                        {QStringLiteral("goodsInfo"),
+                         QStringLiteral("夏季新款纯棉短袖T恤男士宽松圆领半袖打底衫 %1 号").arg(i)},
+                        {QStringLiteral("ads_name"), QStringLiteral("衣见倾心旗舰店")},
+                        {QStringLiteral("yhq_price"), QStringLiteral("0.00")},
+                        {QStringLiteral("shop_id"), QStringLiteral("1")}});
+    }
+    return envelope(rows);
+}
+
+QByteArray LoopbackShop::distributionOrdersPage() const
+{
+    QJsonArray rows;
+    for (int i = 0; i < goods_; ++i) {
+        rows.append(QJsonObject{
+            {QStringLiteral("time"), QStringLiteral("2026-12-01 10:%1").arg(i % 60, 2, 10, QChar('0'))},
+            {QStringLiteral("type"), QStringLiteral("已付款")},
+            {QStringLiteral("commission"), QString::number(0.2 + i % 40 * 0.11, 'f', 2)},
+            {QStringLiteral("nickname"), QStringLiteral("购物小能手%1").arg(i)},
+            {QStringLiteral("lv"), QStringLiteral("一级")},
+            {QStringLiteral("orderId"), QString::number(286540193726184000 + i)}});
+    }
+    return textEnvelope(rows);
+}
+
+QByteArray LoopbackShop::teamPage() const
+{
+    QJsonArray rows;
+    for (int i = 0; i < goods_; ++i) {
+        rows.append(QJsonObject{
+            {QStringLiteral("id"), QString::number(2 + i)},
+            {QStringLiteral("nickname"), QStringLiteral("返利新人%1").arg(i)},
+            {QStringLiteral("phone"), QStringLiteral("137****%1").arg(i % 10000, 4, 10, QChar('0'))},
+            {QStringLiteral("time"), QStringLiteral("2026-11-%1").arg(1 + i % 28, 2, 10, QChar('0'))},
+            {QStringLiteral("j_commission"), QString::number(i % 50 * 0.9, 'f', 2)},
+            {QStringLiteral("count"), QString::number(i % 7)}});
+    }
+    return textEnvelope(QJsonObject{{QStringLiteral("list"), rows}});
 }
 
 QByteArray LoopbackShop::slides() const

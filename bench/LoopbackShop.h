@@ -9,7 +9,9 @@ class QTcpServer;
 
 // A stand-in of the rebate service on loopback for the home screen: its banners, its categories and
 // one page of goods, each good with a picture of its own (480 x 480 JPEG, as the marketplace serves
-// them). It answers on a thread of its own, so that serving costs the measured main thread nothing.
+// them); and for the lists of "我的": one page of as many rebate orders (with those pictures),
+// distribution orders and team members. It answers on a thread of its own, so that serving costs the
+// measured main thread nothing.
 class LoopbackShop
 {
 public:
@@ -22,6 +24,9 @@ public:
 private:
     QByteArray replyTo(const QByteArray& target) const;
     QByteArray goodsPage() const;
+    QByteArray ordersPage() const;
+    QByteArray distributionOrdersPage() const;
+    QByteArray teamPage() const;
     QByteArray slides() const;
     QString pictureUrl(const QString& name) const;
     void serve();

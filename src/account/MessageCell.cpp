@@ -48,6 +48,12 @@ void MessageCell::setRow(const QString& icon, const QString& name, const QString
     date_->show();
 }
 
+void MessageCell::prepareForReuse()
+{
+    date_->clear();
+    date_->hide();
+}
+
 void MessageCell::layoutSubviews()
 {
     SuperTableViewCell::layoutSubviews();

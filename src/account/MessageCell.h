@@ -25,6 +25,8 @@ public:
 
     // The icon, the name and the line; a time shows the date, none leaves it as it is.
     void setRow(const QString& icon, const QString& name, const QString& line, const QString& time);
+    // Hides the time again, as a new row has it.
+    void prepareForReuse() override;
 
 protected:
     void layoutSubviews() override;

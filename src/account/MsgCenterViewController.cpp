@@ -5,13 +5,15 @@
 #include "account/MsgRequest.h"
 #include "account/NotificationViewController.h"
 #include "account/ScreenPush.h"
+#include "kit/UITableViewRemoveEmptyCell.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TapRecognizer.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
 
 namespace {
+const QString kCellIdentifier = QStringLiteral("MessageCell");
+
 struct RowLook
 {
     const char* icon;
@@ -43,10 +45,13 @@ void MsgCenterViewController::initTableView()
     xy_TableView_->setObjectName(QStringLiteral("xy_TableView"));
     xy_TableView_->setGeometry(0, 0, screen.width(), screen.height());
     xy_TableView_->setRowHeight(MessageCell::kHeight);
+    xy_TableView_->registerCell(kCellIdentifier,
+                                [](QWidget* parent) { return MessageCell::loadFromNib(parent); });
+    xy_TableView_->setDataSource(this);
+    xy_TableView_->setDelegate(this);
     // Each row ends in its own line; no separators for the empty space below.
-    xy_TableView_->setTableFooterView(new QWidget);
-    xy_TableView_->tableFooterView()->resize(screen.width(), 0);
-    reloadData();
+    UITableView::removeEmptyCellRows(xy_TableView_);
+    xy_TableView_->reloadData();
 }
 
 void MsgCenterViewController::loadMyMsgDataMethod()
@@ -69,44 +74,36 @@ void MsgCenterViewController::loadMsgDataMethod(int type, QList<MsgModel>& kind)
         if (data.isMissing())
             return;
         kind = MsgModel::listFrom(data);
-        reloadData();
+        xy_TableView_->reloadData();
     });
 }
 
 MessageCell* MsgCenterViewController::cellAt(int row) const
 {
-    return row >= 0 && row < rows_.size() ? rows_.at(row).data() : nullptr;
+    return static_cast<MessageCell*>(xy_TableView_->cellForRowAtIndexPath(row));
 }
 
-void MsgCenterViewController::reloadData()
+int MsgCenterViewController::tableViewNumberOfRowsInSection(TableView*, int)
 {
-    for (const QPointer<MessageCell>& row : std::as_const(rows_)) {
-        if (row) {
-            row->hide();
-            row->deleteLater();
-        }
-    }
-    rows_.clear();
-    const int height = xy_TableView_->rowHeight();
-    for (int row = 0; row < kRowCount; ++row) {
-        MessageCell* cell = MessageCell::loadFromNib(xy_TableView_->contentView());
-        const RowLook& look = kRows[row];
-        const QList<MsgModel>* kind = row == kSysMsgRow  ? &SysMsgdataArray_
-                                      : row == kMyMsgRow ? &MyMsgdataArray_
-                                                         : nullptr;
-        const bool latest = kind && !kind->isEmpty();
-        cell->setRow(QString::fromLatin1(look.icon), QString::fromUtf8(look.title),
-                     latest ? kind->first().msg : QString::fromUtf8(look.fallback),
-                     latest ? kind->first().time : QString());
-        cell->setGeometry(0, xy_TableView_->rowsTop() + row * height, xy_TableView_->width(), height);
-        cell->show();
-        new TapRecognizer(cell, [this, row] { tableViewDidSelectRowAtIndexPath(row); });
-        rows_.append(cell);
-    }
-    xy_TableView_->setRowsHeight(kRowCount * height);
+    return kRowCount;
 }
 
-void MsgCenterViewController::tableViewDidSelectRowAtIndexPath(int row)
+TableViewCell* MsgCenterViewController::tableViewCellForRowAtIndexPath(TableView* tableView, int row)
+{
+    auto* cell =
+        static_cast<MessageCell*>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier, row));
+    const RowLook& look = kRows[row];
+    const QList<MsgModel>* kind = row == kSysMsgRow  ? &SysMsgdataArray_
+                                  : row == kMyMsgRow ? &MyMsgdataArray_
+                                                     : nullptr;
+    const bool latest = kind && !kind->isEmpty();
+    cell->setRow(QString::fromLatin1(look.icon), QString::fromUtf8(look.title),
+                 latest ? kind->first().msg : QString::fromUtf8(look.fallback),
+                 latest ? kind->first().time : QString());
+    return cell;
+}
+
+void MsgCenterViewController::tableViewDidSelectRowAtIndexPath(TableView*, int row)
 {
     if (row == kServiceRow) {
         ScreenPush::pushHidingBottomBar(*this, std::make_unique<ContactWeViewController>(), true);

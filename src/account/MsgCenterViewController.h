@@ -2,9 +2,10 @@
 
 #include "account/MsgModel.h"
 #include "kit/SuperViewController.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 
 #include <QList>
-#include <QPointer>
 
 class MessageCell;
 class TableView;
@@ -12,7 +13,9 @@ class TableView;
 // The message centre "消息中心": a row for the service's notices and one for the user's own
 // messages, each with its latest line and time, asked for once as the screen loads, and a row to
 // customer service. Each row opens its screen above a hidden tab bar.
-class MsgCenterViewController : public SuperViewController
+class MsgCenterViewController : public SuperViewController,
+                                public TableViewDataSource,
+                                public TableViewDelegate
 {
     Q_OBJECT
 
@@ -24,7 +27,9 @@ public:
     TableView* xy_TableView() const { return xy_TableView_; }
     MessageCell* cellAt(int row) const;
 
-    void tableViewDidSelectRowAtIndexPath(int row);
+    int tableViewNumberOfRowsInSection(TableView* tableView, int section) override;
+    TableViewCell* tableViewCellForRowAtIndexPath(TableView* tableView, int row) override;
+    void tableViewDidSelectRowAtIndexPath(TableView* tableView, int row) override;
 
 protected:
     void viewDidLoad() override;
@@ -34,10 +39,8 @@ private:
     void loadMyMsgDataMethod();
     void loadSysMsgDataMethod();
     void loadMsgDataMethod(int type, QList<MsgModel>& kind);
-    void reloadData();
 
     QList<MsgModel> SysMsgdataArray_;
     QList<MsgModel> MyMsgdataArray_;
     TableView* xy_TableView_ = nullptr;
-    QList<QPointer<MessageCell>> rows_;
 };

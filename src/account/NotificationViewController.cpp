@@ -5,14 +5,15 @@
 #include "account/MsgDetailViewController.h"
 #include "account/MsgRequest.h"
 #include "account/ScreenPush.h"
+#include "kit/UITableViewRemoveEmptyCell.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TapRecognizer.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
 
 namespace {
 constexpr int kBarsHeight = 64;
+const QString kCellIdentifier = QStringLiteral("DetailMsgCell");
 } // namespace
 
 void NotificationViewController::viewDidLoad()
@@ -38,7 +39,7 @@ void NotificationViewController::showMessages(const JsonValue& data)
     else
         Hud::progress().dismiss();
     initTableView();
-    reloadData();
+    xy_TableView_->reloadData();
 }
 
 void NotificationViewController::initTableView()
@@ -49,44 +50,38 @@ void NotificationViewController::initTableView()
     xy_TableView_ = new TableView(view());
     xy_TableView_->setObjectName(QStringLiteral("xy_TableView"));
     xy_TableView_->setGeometry(0, 0, screen.width(), screen.height() - kBarsHeight);
-    xy_TableView_->setRowHeight(kSectionHeaderHeight + DetailMsgCell::kHeight);
+    xy_TableView_->setRowHeight(DetailMsgCell::kHeight);
+    xy_TableView_->setSectionHeaderHeight(kSectionHeaderHeight);
     xy_TableView_->setShowsVerticalScrollIndicator(false);
     xy_TableView_->setShowsHorizontalScrollIndicator(false);
     xy_TableView_->setBackgroundColor(MineStyle::kTableBackground);
-    xy_TableView_->setTableFooterView(new QWidget);
-    xy_TableView_->tableFooterView()->resize(screen.width(), 0);
+    xy_TableView_->registerCell(kCellIdentifier,
+                                [](QWidget* parent) { return DetailMsgCell::loadFromNib(parent); });
+    xy_TableView_->setDataSource(this);
+    xy_TableView_->setDelegate(this);
+    UITableView::removeEmptyCellRows(xy_TableView_);
     xy_TableView_->show();
 }
 
 DetailMsgCell* NotificationViewController::cellAt(int row) const
 {
-    return row >= 0 && row < rows_.size() ? rows_.at(row).data() : nullptr;
+    return xy_TableView_ ? static_cast<DetailMsgCell*>(xy_TableView_->cellForRowAtIndexPath(row)) : nullptr;
 }
 
-// One section per message: a gap, then its card.
-void NotificationViewController::reloadData()
+int NotificationViewController::tableViewNumberOfRowsInSection(TableView*, int)
 {
-    for (const QPointer<DetailMsgCell>& cell : std::as_const(rows_)) {
-        if (cell) {
-            cell->hide();
-            cell->deleteLater();
-        }
-    }
-    rows_.clear();
-    const int pitch = xy_TableView_->rowHeight();
-    for (int row = 0; row < dataArray_.size(); ++row) {
-        DetailMsgCell* cell = DetailMsgCell::loadFromNib(xy_TableView_->contentView());
-        cell->setModel(dataArray_.at(row));
-        cell->setGeometry(0, xy_TableView_->rowsTop() + row * pitch + kSectionHeaderHeight,
-                          xy_TableView_->width(), DetailMsgCell::kHeight);
-        cell->show();
-        new TapRecognizer(cell, [this, row] { tableViewDidSelectRowAtIndexPath(row); });
-        rows_.append(cell);
-    }
-    xy_TableView_->setRowsHeight(static_cast<int>(dataArray_.size()) * pitch);
+    return static_cast<int>(dataArray_.size());
 }
 
-void NotificationViewController::tableViewDidSelectRowAtIndexPath(int row)
+TableViewCell* NotificationViewController::tableViewCellForRowAtIndexPath(TableView* tableView, int row)
+{
+    auto* cell =
+        static_cast<DetailMsgCell*>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier, row));
+    cell->setModel(dataArray_.at(row));
+    return cell;
+}
+
+void NotificationViewController::tableViewDidSelectRowAtIndexPath(TableView*, int row)
 {
     if (row < 0 || row >= dataArray_.size())
         return;

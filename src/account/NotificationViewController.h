@@ -2,17 +2,20 @@
 
 #include "account/MsgModel.h"
 #include "kit/SuperViewController.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 
 #include <QList>
-#include <QPointer>
 
 class DetailMsgCell;
 class TableView;
 
 // One kind of messages, "我的消息" (1) or "系统通知" (2), asked for once as the screen loads and shown
-// as they come, one card each. The table exists from the first successful reply on; a tap opens
-// the message on a page of its own.
-class NotificationViewController : public SuperViewController
+// as they come, one card each (cards only for the messages in view). The table exists from the first
+// successful reply on; a tap opens the message on a page of its own.
+class NotificationViewController : public SuperViewController,
+                                   public TableViewDataSource,
+                                   public TableViewDelegate
 {
     Q_OBJECT
 
@@ -27,9 +30,12 @@ public:
 
     const QList<MsgModel>& dataArray() const { return dataArray_; }
     TableView* xy_TableView() const { return xy_TableView_; }
+    // The card of the message, or nullptr while it is out of view.
     DetailMsgCell* cellAt(int row) const;
 
-    void tableViewDidSelectRowAtIndexPath(int row);
+    int tableViewNumberOfRowsInSection(TableView* tableView, int section) override;
+    TableViewCell* tableViewCellForRowAtIndexPath(TableView* tableView, int row) override;
+    void tableViewDidSelectRowAtIndexPath(TableView* tableView, int row) override;
 
 protected:
     void viewDidLoad() override;
@@ -38,10 +44,8 @@ private:
     void loadMyMsgDataMethod();
     void showMessages(const JsonValue& data);
     void initTableView();
-    void reloadData();
 
     int type_ = 0;
     QList<MsgModel> dataArray_;
     TableView* xy_TableView_ = nullptr;
-    QList<QPointer<DetailMsgCell>> rows_;
 };

@@ -4,7 +4,6 @@
 #include "earnings/FxRequest.h"
 #include "earnings/FxWeb.h"
 #include "earnings/TXMyCommisionCell.h"
-#include "platform/foundation/ModelMapper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageLibrary.h"
@@ -37,11 +36,8 @@ void FXDrawViewController::viewDidLoad()
     options.emptyText = QStringLiteral("暂时还没有佣金明细");
     options.rowHeight = TXMyCommisionCell::kHeight;
     const QRect frame(0, kHeadHeight, screen.width(), screen.height() - kHeadHeight - NavigationBar::kHeight);
-    list_ = new FxListTable(view(), frame, options, [](const QJsonObject& row, QWidget* parent) {
-        auto* cell = new TXMyCommisionCell(parent);
-        cell->setModel(ModelMapper::fill<CommissionOModel>(row));
-        return cell;
-    });
+    list_ =
+        new FxListTable(view(), frame, options, FxListTable::cellsOf<TXMyCommisionCell, CommissionOModel>());
     list_->reload();
     createWebView();
 }

@@ -3,7 +3,6 @@
 #include "earnings/FXOrderCell.h"
 #include "earnings/FxListTable.h"
 #include "earnings/FxRequest.h"
-#include "platform/foundation/ModelMapper.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/Window.h"
 
@@ -25,10 +24,6 @@ void FXOrderListViewController::viewDidLoad()
     options.rowHeight = FXOrderCell::kHeight;
     options.sectionGap = kSectionGap;
     const QRect frame(0, 0, screen.width(), screen.height() - NavigationBar::kHeight - kTitleBarHeight);
-    list_ = new FxListTable(view(), frame, options, [](const QJsonObject& row, QWidget* parent) {
-        auto* cell = new FXOrderCell(parent);
-        cell->setModel(ModelMapper::fill<FXOrderModer>(row));
-        return cell;
-    });
+    list_ = new FxListTable(view(), frame, options, FxListTable::cellsOf<FXOrderCell, FXOrderModer>());
     list_->reload();
 }

@@ -2,20 +2,28 @@
 
 #include "earnings/FxRequest.h"
 #include "kit/PagedList.h"
+#include "kit/UITableViewRemoveEmptyCell.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
 #include "service/JsonValue.h"
 #include "service/ReplySuccess.h"
 
-FxListTable::FxListTable(QWidget* parent, const QRect& frame, Options options, CellFactory factory)
-    : QObject(parent), options_(std::move(options)), factory_(std::move(factory))
+namespace {
+const QString kCellIdentifier = QStringLiteral("cell");
+} // namespace
+
+FxListTable::FxListTable(QWidget* parent, const QRect& frame, Options options, Cells cells)
+    : QObject(parent), options_(std::move(options)), cells_(std::move(cells))
 {
     table_ = new TableView(parent);
     table_->setObjectName(QStringLiteral("xy_TableView"));
     table_->setGeometry(frame);
-    table_->setTableFooterView(new QWidget);
-    table_->tableFooterView()->resize(frame.width(), 0);
+    table_->setRowHeight(options_.rowHeight);
+    table_->setSectionHeaderHeight(options_.sectionGap);
+    table_->registerCell(kCellIdentifier, cells_.make);
+    table_->setDataSource(this);
+    UITableView::removeEmptyCellRows(table_);
     table_->hide();
     pages_ = new PagedList(
         table_,
@@ -57,26 +65,17 @@ void FxListTable::showRows(const QList<JsonValue>& rows, bool replace)
         rows_.append(row.raw().toObject());
     if (!rows.isEmpty())
         table_->show();
-    layoutRows();
+    table_->reloadData();
 }
 
-// Lays every row out again: the lists are a few pages long.
-void FxListTable::layoutRows()
+int FxListTable::tableViewNumberOfRowsInSection(TableView*, int)
 {
-    for (const QPointer<QWidget>& cell : std::as_const(cells_)) {
-        if (cell) {
-            cell->hide();
-            cell->deleteLater();
-        }
-    }
-    cells_.clear();
-    const int pitch = options_.sectionGap + options_.rowHeight;
-    for (int row = 0; row < rows_.size(); ++row) {
-        QWidget* cell = factory_(rows_.at(row), table_->contentView());
-        cell->setGeometry(0, table_->rowsTop() + row * pitch + options_.sectionGap, table_->width(),
-                          options_.rowHeight);
-        cell->show();
-        cells_.append(cell);
-    }
-    table_->setRowsHeight(static_cast<int>(rows_.size()) * pitch);
+    return rowCount();
+}
+
+TableViewCell* FxListTable::tableViewCellForRowAtIndexPath(TableView* tableView, int row)
+{
+    TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier, row);
+    cells_.fill(cell, rows_.at(row));
+    return cell;
 }

@@ -4,6 +4,7 @@
 #include "earnings/FxRequest.h"
 #include "earnings/IncomeDetailCell.h"
 #include "earnings/IncomeHeaderCell.h"
+#include "kit/UITableViewRemoveEmptyCell.h"
 #include "platform/foundation/ModelMapper.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -14,6 +15,10 @@
 #include <QLabel>
 
 namespace {
+const QString kCellIdentifier = QStringLiteral("IncomeDetailCell");
+// A hairline between the rows.
+constexpr int kRowGap = 1;
+
 struct Level
 {
     QString title;
@@ -52,25 +57,37 @@ void IncomeViewController::viewDidLoad()
 void IncomeViewController::initTableView()
 {
     const QSize screen = Window::screenSize();
-    auto* table = new TableView(view());
-    table->setObjectName(QStringLiteral("xy_TableView"));
-    table->setGeometry(0, 0, screen.width(), screen.height());
-    table->setTableFooterView(new QWidget);
-    header_ = new IncomeHeaderCell(table->contentView());
-    header_->setGeometry(0, 0, screen.width(), IncomeHeaderCell::kHeight);
-    int top = IncomeHeaderCell::kHeight + 1;
-    for (const Level& level : levels()) {
-        auto* cell = new IncomeDetailCell(table->contentView());
-        cell->setGeometry(0, top, screen.width(), IncomeDetailCell::kHeight);
-        cell->leftTitleLabel()->setText(level.title);
-        QPalette palette = cell->rightLabel()->palette();
-        palette.setColor(QPalette::WindowText, level.colour);
-        cell->rightLabel()->setPalette(palette);
-        levels_.append(cell);
-        top += IncomeDetailCell::kHeight + 1;
-    }
-    table->setRowsHeight(top);
-    table->show();
+    table_ = new TableView(view());
+    table_->setObjectName(QStringLiteral("xy_TableView"));
+    table_->setGeometry(0, 0, screen.width(), screen.height());
+    header_ = new IncomeHeaderCell(table_);
+    header_->resize(screen.width(), IncomeHeaderCell::kHeight);
+    table_->setTableHeaderView(header_);
+    table_->setRowHeight(IncomeDetailCell::kHeight);
+    table_->setSectionHeaderHeight(kRowGap);
+    table_->registerClass<IncomeDetailCell>(kCellIdentifier);
+    table_->setDataSource(this);
+    UITableView::removeEmptyCellRows(table_);
+    table_->reloadData();
+    table_->show();
+}
+
+int IncomeViewController::tableViewNumberOfRowsInSection(TableView*, int)
+{
+    return static_cast<int>(levels().size());
+}
+
+TableViewCell* IncomeViewController::tableViewCellForRowAtIndexPath(TableView* tableView, int row)
+{
+    auto* cell =
+        static_cast<IncomeDetailCell*>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier, row));
+    const Level& level = levels().at(row);
+    cell->leftTitleLabel()->setText(level.title);
+    QPalette palette = cell->rightLabel()->palette();
+    palette.setColor(QPalette::WindowText, level.colour);
+    cell->rightLabel()->setPalette(palette);
+    cell->rightLabel()->setText(model_.*level.amount);
+    return cell;
 }
 
 void IncomeViewController::getFXInfoMethod()
@@ -84,8 +101,7 @@ void IncomeViewController::getFXInfoMethod()
 void IncomeViewController::reloadData()
 {
     header_->IncomeLabel()->setText(model_.money0);
-    for (int row = 0; row < levels_.size(); ++row)
-        levels_.at(row)->rightLabel()->setText(model_.*levels().at(row).amount);
+    table_->reloadData();
 }
 
 void IncomeViewController::viewWillDisappear(bool animated)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "earnings/IncomeModel.h"
+#include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/ViewController.h"
 
-class IncomeDetailCell;
 class IncomeHeaderCell;
+class TableView;
 
 // "收益统计": the headline income and the commission of each of the three levels.
-class IncomeViewController : public ViewController
+class IncomeViewController : public ViewController, public TableViewDataSource
 {
     Q_OBJECT
 
@@ -15,6 +16,9 @@ public:
     IncomeViewController();
 
     const IncomeModel& model() const { return model_; }
+
+    int tableViewNumberOfRowsInSection(TableView* tableView, int section) override;
+    TableViewCell* tableViewCellForRowAtIndexPath(TableView* tableView, int row) override;
 
 protected:
     void viewDidLoad() override;
@@ -26,6 +30,6 @@ private:
     void reloadData();
 
     IncomeModel model_;
+    TableView* table_ = nullptr;
     IncomeHeaderCell* header_ = nullptr;
-    QList<IncomeDetailCell*> levels_;
 };

@@ -4,7 +4,6 @@
 #include "earnings/FxListTable.h"
 #include "earnings/FxRequest.h"
 #include "earnings/MyTeamCell.h"
-#include "platform/foundation/ModelMapper.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshFooter.h"
@@ -31,11 +30,7 @@ void MyTeamViewController::viewDidLoad()
     options.rowHeight = MyTeamCell::kHeight;
     options.sectionGap = kSectionGap;
     list_ = new FxListTable(view(), QRect(0, 0, screen.width(), screen.height() - NavigationBar::kHeight),
-                            options, [](const QJsonObject& row, QWidget* parent) {
-                                auto* cell = new MyTeamCell(parent);
-                                cell->setModel(ModelMapper::fill<MyTeamModel>(row));
-                                return cell;
-                            });
+                            options, FxListTable::cellsOf<MyTeamCell, MyTeamModel>());
     list_->reload();
 }
 

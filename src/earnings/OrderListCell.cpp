@@ -40,9 +40,8 @@ OrderListCell* OrderListCell::loadFromNib(QWidget* parent)
 
 OrderListCell::OrderListCell(QWidget* parent)
     : TableViewCell(QStringLiteral("Cell"), parent), productImg_(new ImageView(contentView())),
-      title_(new QLabel(contentView())), rebates_(new QLabel(contentView())),
-      status_(new ImageView(contentView())), line_(new QWidget(contentView())),
-      fade_(new ClockAnimation(this))
+      title_(new QLabel(contentView())), status_(new ImageView(contentView())),
+      line_(new QWidget(contentView())), fade_(new ClockAnimation(this))
 {
     contentView()->setAutoFillBackground(true);
     contentView()->setStyleSheet(QStringLiteral("background: white"));
@@ -54,10 +53,8 @@ OrderListCell::OrderListCell(QWidget* parent)
     title_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     colour(title_, kDark);
     shopName_ = makeLabel(QStringLiteral("shopName"), 12, kGrey);
-    rebates_->setObjectName(QStringLiteral("rebates"));
-    rebates_->setFont(Font::systemFontOfSize(13));
+    rebates_ = makeLabel(QStringLiteral("rebates"), 13, kDark);
     rebates_->setTextFormat(Qt::RichText);
-    colour(rebates_, kDark);
     status_->setObjectName(QStringLiteral("status"));
     orderNum_ = makeLabel(QStringLiteral("orderNum"), 12, kDark);
     detailDate_ = makeLabel(QStringLiteral("detailDate"), 12, kGrey);
@@ -86,6 +83,12 @@ void OrderListCell::awakeFromNib()
     productImg_->setAlpha(0);
     fade_->start(kFadeInMs, ClockAnimation::Curve::Linear,
                  [this](qreal progress) { productImg_->setAlpha(progress); });
+}
+
+// A state without a rebate text of its own shows none, not the text of the order shown before.
+void OrderListCell::prepareForReuse()
+{
+    rebates_->clear();
 }
 
 void OrderListCell::setModel(const OrderModel& model)

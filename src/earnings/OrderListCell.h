@@ -25,13 +25,14 @@ public:
     ImageView* productImg() const { return productImg_; }
     QLabel* title() const { return title_; }
     OneLineLabel* shopName() const { return shopName_; }
-    QLabel* rebates() const { return rebates_; }
+    OneLineLabel* rebates() const { return rebates_; }
     ImageView* status() const { return status_; }
     OneLineLabel* orderNum() const { return orderNum_; }
     OneLineLabel* detailDate() const { return detailDate_; }
     OneLineLabel* daozhangInfo() const { return daozhangInfo_; }
 
     void awakeFromNib() override;
+    void prepareForReuse() override;
     void setModel(const OrderModel& model);
 
 protected:
@@ -44,7 +45,7 @@ private:
     ImageView* productImg_;
     QLabel* title_;
     OneLineLabel* shopName_;
-    QLabel* rebates_;
+    OneLineLabel* rebates_;
     ImageView* status_;
     OneLineLabel* orderNum_;
     OneLineLabel* detailDate_;

@@ -4,17 +4,18 @@
 #include "earnings/OrderOpenRule.h"
 #include "earnings/OrderRequest.h"
 #include "kit/PagedList.h"
+#include "kit/UITableViewRemoveEmptyCell.h"
 #include "platform/foundation/ModelMapper.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TapRecognizer.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
 
 namespace {
 constexpr int kBarsHeight = 64;
-constexpr int kSectionHeight = OrderListCell::kHeight + OrderListViewController::kSectionHeaderHeight;
+const QString kCellIdentifier = QStringLiteral("Cell");
 const QColor kTableBackground(239, 239, 244);
 } // namespace
 
@@ -40,11 +41,19 @@ void OrderListViewController::initTableView()
     xy_TableView_ = new TableView(view());
     xy_TableView_->setObjectName(QStringLiteral("xy_TableView"));
     xy_TableView_->setGeometry(0, 0, screen.width(), screen.height() - kBarsHeight - kPagerTitleBarHeight);
-    xy_TableView_->setRowHeight(kSectionHeight);
+    xy_TableView_->setRowHeight(OrderListCell::kHeight);
+    xy_TableView_->setSectionHeaderHeight(kSectionHeaderHeight);
     xy_TableView_->setStyleSheet(QStringLiteral("background: rgb(239, 239, 244)"));
+    xy_TableView_->setShowsVerticalScrollIndicator(false);
+    xy_TableView_->setShowsHorizontalScrollIndicator(false);
+    if (navigationController())
+        xy_TableView_->setContentInset(QMargins(0, 0, 0, kBottomInset));
+    xy_TableView_->registerCell(kCellIdentifier,
+                                [](QWidget* parent) { return OrderListCell::loadFromNib(parent); });
+    xy_TableView_->setDataSource(this);
+    xy_TableView_->setDelegate(this);
     // No separators: each order is a card of its own. Hidden until a page brings orders.
-    xy_TableView_->setTableFooterView(new QWidget);
-    xy_TableView_->tableFooterView()->resize(screen.width(), 0);
+    UITableView::removeEmptyCellRows(xy_TableView_);
     xy_TableView_->hide();
     setBackgroundColor(kTableBackground);
 }
@@ -71,38 +80,28 @@ void OrderListViewController::showRows(const QList<JsonValue>& rows, bool replac
         dataArray_.append(ModelMapper::fill<OrderModel>(row.raw().toObject()));
     if (!rows.isEmpty())
         xy_TableView_->show();
-    reloadData();
+    xy_TableView_->reloadData();
 }
 
-// Lays every card out again: the lists are a few pages long.
-void OrderListViewController::reloadData()
+int OrderListViewController::tableViewNumberOfRowsInSection(TableView*, int)
 {
-    for (const QPointer<OrderListCell>& cell : std::as_const(cells_)) {
-        if (cell) {
-            cell->hide();
-            cell->deleteLater();
-        }
-    }
-    cells_.clear();
-    const int width = xy_TableView_->width();
-    for (int section = 0; section < dataArray_.size(); ++section) {
-        OrderListCell* cell = OrderListCell::loadFromNib(xy_TableView_->contentView());
-        cell->setGeometry(0, xy_TableView_->rowsTop() + section * kSectionHeight + kSectionHeaderHeight,
-                          width, OrderListCell::kHeight);
-        cell->setModel(dataArray_.at(section));
-        cell->show();
-        new TapRecognizer(cell, [this, cell] { tableViewDidSelectRowAtIndexPath(cells_.indexOf(cell)); });
-        cells_.append(cell);
-    }
-    xy_TableView_->setRowsHeight(static_cast<int>(dataArray_.size()) * kSectionHeight);
+    return static_cast<int>(dataArray_.size());
+}
+
+TableViewCell* OrderListViewController::tableViewCellForRowAtIndexPath(TableView* tableView, int row)
+{
+    auto* cell =
+        static_cast<OrderListCell*>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier, row));
+    cell->setModel(dataArray_.at(row));
+    return cell;
 }
 
 OrderListCell* OrderListViewController::cellAt(int index) const
 {
-    return index >= 0 && index < cells_.size() ? cells_.at(index).data() : nullptr;
+    return static_cast<OrderListCell*>(xy_TableView_->cellForRowAtIndexPath(index));
 }
 
-void OrderListViewController::tableViewDidSelectRowAtIndexPath(int section)
+void OrderListViewController::tableViewDidSelectRowAtIndexPath(TableView*, int section)
 {
     if (section < 0 || section >= dataArray_.size())
         return;

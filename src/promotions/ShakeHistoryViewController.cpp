@@ -1,5 +1,6 @@
 #include "promotions/ShakeHistoryViewController.h"
 
+#include "kit/UITableViewRemoveEmptyCell.h"
 #include "platform/foundation/ModelMapper.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/TableView.h"
@@ -15,6 +16,7 @@
 
 namespace {
 constexpr int kBarsHeight = 64;
+const QString kCellIdentifier = QStringLiteral("ShakeHistoryCell");
 } // namespace
 
 void ShakeHistoryViewController::viewDidLoad()
@@ -48,7 +50,7 @@ void ShakeHistoryViewController::showRecords(const JsonValue& data)
     else
         Hud::progress().dismiss();
     initTableView();
-    reloadData();
+    xy_TableView_->reloadData();
 }
 
 void ShakeHistoryViewController::initTableView()
@@ -60,34 +62,30 @@ void ShakeHistoryViewController::initTableView()
     xy_TableView_->setObjectName(QStringLiteral("xy_TableView"));
     xy_TableView_->setGeometry(0, 0, screen.width(), screen.height() - kBarsHeight);
     xy_TableView_->setRowHeight(ShakeHistoryCell::kHeight);
+    xy_TableView_->registerCell(kCellIdentifier,
+                                [](QWidget* parent) { return ShakeHistoryCell::loadFromNib(parent); });
+    xy_TableView_->setDataSource(this);
     // No separators: each row draws its own line.
-    xy_TableView_->setTableFooterView(new QWidget);
-    xy_TableView_->tableFooterView()->resize(screen.width(), 0);
+    UITableView::removeEmptyCellRows(xy_TableView_);
     xy_TableView_->show();
 }
 
 ShakeHistoryCell* ShakeHistoryViewController::cellAt(int row) const
 {
-    return row >= 0 && row < rows_.size() ? rows_.at(row).data() : nullptr;
+    return xy_TableView_ ? static_cast<ShakeHistoryCell*>(xy_TableView_->cellForRowAtIndexPath(row))
+                         : nullptr;
 }
 
-void ShakeHistoryViewController::reloadData()
+int ShakeHistoryViewController::tableViewNumberOfRowsInSection(TableView*, int)
 {
-    for (const QPointer<ShakeHistoryCell>& cell : std::as_const(rows_)) {
-        if (cell) {
-            cell->hide();
-            cell->deleteLater();
-        }
-    }
-    rows_.clear();
-    const int height = xy_TableView_->rowHeight();
-    for (int row = 0; row < dataArray_.size(); ++row) {
-        ShakeHistoryCell* cell = ShakeHistoryCell::loadFromNib(xy_TableView_->contentView());
-        cell->leftLable()->setText(dataArray_.at(row).info);
-        cell->rightLable()->setText(dataArray_.at(row).time);
-        cell->setGeometry(0, xy_TableView_->rowsTop() + row * height, xy_TableView_->width(), height);
-        cell->show();
-        rows_.append(cell);
-    }
-    xy_TableView_->setRowsHeight(static_cast<int>(dataArray_.size()) * height);
+    return static_cast<int>(dataArray_.size());
+}
+
+TableViewCell* ShakeHistoryViewController::tableViewCellForRowAtIndexPath(TableView* tableView, int row)
+{
+    auto* cell =
+        static_cast<ShakeHistoryCell*>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier, row));
+    cell->leftLable()->setText(dataArray_.at(row).info);
+    cell->rightLable()->setText(dataArray_.at(row).time);
+    return cell;
 }

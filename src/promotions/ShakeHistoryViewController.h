@@ -1,18 +1,19 @@
 #pragma once
 
 #include "kit/SuperViewController.h"
+#include "platform/ui/TableViewDataSource.h"
 #include "promotions/ShakehistoryModel.h"
 
 #include <QList>
-#include <QPointer>
 
 class JsonValue;
 class ShakeHistoryCell;
 class TableView;
 
 // The shake history "摇奖记录": every shake the service recorded for the user, in one unpaged list
-// asked for once as the screen loads. The table shows only once a reply has arrived.
-class ShakeHistoryViewController : public SuperViewController
+// asked for once as the screen loads, rows only for the records in view. The table shows only once a
+// reply has arrived.
+class ShakeHistoryViewController : public SuperViewController, public TableViewDataSource
 {
     Q_OBJECT
 
@@ -22,7 +23,11 @@ public:
 
     const QList<ShakehistoryModel>& dataArray() const { return dataArray_; }
     TableView* xy_TableView() const { return xy_TableView_; }
+    // The row of the record, or nullptr while it is out of view.
     ShakeHistoryCell* cellAt(int row) const;
+
+    int tableViewNumberOfRowsInSection(TableView* tableView, int section) override;
+    TableViewCell* tableViewCellForRowAtIndexPath(TableView* tableView, int row) override;
 
 protected:
     void viewDidLoad() override;
@@ -31,9 +36,7 @@ private:
     void loadProductListMethod();
     void showRecords(const JsonValue& data);
     void initTableView();
-    void reloadData();
 
     QList<ShakehistoryModel> dataArray_;
     TableView* xy_TableView_ = nullptr;
-    QList<QPointer<ShakeHistoryCell>> rows_;
 };

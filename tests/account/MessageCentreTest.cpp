@@ -183,7 +183,7 @@ TEST_F(MessageCentreTest, TitlesAndTextsShowAsPlainTextNeverAsHtml)
         EXPECT_TRUE(showsPlainText(label));
     }
 
-    centre->tableViewDidSelectRowAtIndexPath(MsgCenterViewController::kMyMsgRow);
+    centre->tableViewDidSelectRowAtIndexPath(centre->xy_TableView(), MsgCenterViewController::kMyMsgRow);
     processEvents();
     auto* list = qobject_cast<NotificationViewController*>(nav->topViewController());
     ASSERT_NE(list, nullptr);
@@ -194,7 +194,7 @@ TEST_F(MessageCentreTest, TitlesAndTextsShowAsPlainTextNeverAsHtml)
         EXPECT_TRUE(showsPlainText(label));
     }
 
-    list->tableViewDidSelectRowAtIndexPath(0);
+    list->tableViewDidSelectRowAtIndexPath(list->xy_TableView(), 0);
     processEvents();
     auto* page = qobject_cast<MsgDetailViewController*>(nav->topViewController());
     ASSERT_NE(page, nullptr);

@@ -16,6 +16,7 @@
 #include "platform/ui/OneLineLabel.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
 #include "service/LoginToken.h"
 #include "service/Times.h"
 
@@ -236,7 +237,7 @@ TEST_F(OrderListViewControllerTest, ATaobaoOrderOpensItsDetailOrBuyPage)
     coupon["yhq_price"] = "5.00";
     OrderListViewController* list = openWith({order(1), coupon});
 
-    list->tableViewDidSelectRowAtIndexPath(0);
+    list->tableViewDidSelectRowAtIndexPath(list->xy_TableView(), 0);
     auto* buy = qobject_cast<ALBBDetailsViewController*>(nav->topViewController());
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->goodsId(), QStringLiteral("1001"));
@@ -245,7 +246,7 @@ TEST_F(OrderListViewControllerTest, ATaobaoOrderOpensItsDetailOrBuyPage)
     nav->popToViewController(list, false);
     settle();
 
-    list->tableViewDidSelectRowAtIndexPath(1);
+    list->tableViewDidSelectRowAtIndexPath(list->xy_TableView(), 1);
     auto* detail = dynamic_cast<DetailPage*>(nav->topViewController());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->goodsId, QStringLiteral("1002"));
@@ -262,7 +263,7 @@ TEST_F(OrderListViewControllerTest, AnOrderWithoutAGoodSaysSoInsteadOfOpeningNot
     for (int row : {0, 1}) {
         SCOPED_TRACE(row);
         Hud::progress().dismiss();
-        list->tableViewDidSelectRowAtIndexPath(row);
+        list->tableViewDidSelectRowAtIndexPath(list->xy_TableView(), row);
         EXPECT_EQ(nav->topViewController(), list);
         EXPECT_EQ(Hud::progress().text(), GoodsOpenRule::kMissingGoodsText);
     }
@@ -282,10 +283,10 @@ TEST_F(OrderListViewControllerTest, AMallOrderOpensOnlyItsJdPage)
     QJsonObject other = order(3);
     OrderListViewController* list = openWith({jd, jdWithoutGood, other}, 2);
 
-    list->tableViewDidSelectRowAtIndexPath(2);
+    list->tableViewDidSelectRowAtIndexPath(list->xy_TableView(), 2);
     EXPECT_EQ(nav->topViewController(), list);
 
-    list->tableViewDidSelectRowAtIndexPath(0);
+    list->tableViewDidSelectRowAtIndexPath(list->xy_TableView(), 0);
     auto* web = qobject_cast<secondViewController*>(nav->topViewController());
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->url(), jd["jd_url"].toString());
@@ -298,8 +299,66 @@ TEST_F(OrderListViewControllerTest, AMallOrderOpensOnlyItsJdPage)
     nav->popToViewController(list, false);
     settle();
 
-    list->tableViewDidSelectRowAtIndexPath(1);
+    list->tableViewDidSelectRowAtIndexPath(list->xy_TableView(), 1);
     ASSERT_NE(qobject_cast<secondViewController*>(nav->topViewController()), nullptr);
     waitFor([] { return false; }, 100);
     EXPECT_EQ(requestsOf(GoodsFootPrint::kRequest).size(), 1) << "no goods id, no foot print";
+}
+
+// A page of 10,000 orders costs what a screenful costs: cards exist only for the orders in view.
+TEST_F(OrderListViewControllerTest, TenThousandOrdersHaveCardsOnlyForAScreenful)
+{
+    QJsonArray all;
+    for (int i = 1; i <= 10000; ++i)
+        all.append(order(i));
+    OrderListViewController* list = openWith(all);
+    TableView* table = list->xy_TableView();
+    const auto cards = [table] { return table->contentView()->findChildren<OrderListCell*>().size(); };
+    const int screenful = table->height() / OrderListCell::kHeight + 2;
+    EXPECT_LE(cards(), screenful);
+    ASSERT_NE(list->cellAt(0), nullptr);
+    EXPECT_EQ(list->cellAt(0)->title()->text(), QStringLiteral("纯棉短袖T恤1"));
+
+    table->scrollToRowAtIndexPath(9999);
+    ASSERT_NE(list->cellAt(9999), nullptr);
+    EXPECT_EQ(list->cellAt(9999)->title()->text(), QStringLiteral("纯棉短袖T恤10000"));
+    EXPECT_EQ(list->cellAt(0), nullptr);
+    EXPECT_LE(cards(), screenful);
+}
+
+// In a navigation stack the last card can be scrolled clear of the bars below it.
+TEST_F(OrderListViewControllerTest, TheListEndsSixtyFourPointsBelowItsLastCard)
+{
+    QJsonArray all;
+    for (int i = 1; i <= 9; ++i)
+        all.append(order(i));
+    TableView* table = openWith(all)->xy_TableView();
+    EXPECT_EQ(table->contentInset(), QMargins(0, 0, 0, OrderListViewController::kBottomInset));
+    table->setContentOffset(table->maximumContentOffset());
+    EXPECT_EQ(table->contentSize().height() + OrderListViewController::kBottomInset,
+              table->contentOffset().y() + table->height());
+    EXPECT_EQ(table->contentSize().height(),
+              9 * (OrderListViewController::kSectionHeaderHeight + OrderListCell::kHeight))
+        << "the list's content ends at its last card";
+}
+
+// One order, far shorter than the screen: a pull still bounces and asks for the first page again.
+TEST_F(OrderListViewControllerTest, AOneOrderListIsPulledToAskAgain)
+{
+    OrderListViewController* list = openWith({order(1)});
+    ASSERT_EQ(requestCount(), 1);
+    const QPoint onCard = list->cellAt(0)->title()->mapTo(&window(), QPoint(10, 10));
+    drag(onCard, onCard + QPoint(0, 200));
+    ASSERT_TRUE(serverSees(kRequest, 2));
+    EXPECT_EQ(requestsOf(kRequest).last().field(QStringLiteral("p")), QStringLiteral("1"));
+    EXPECT_TRUE(nav->topViewController() == list) << "the drag opened no order";
+}
+
+TEST_F(OrderListViewControllerTest, ALongRebateShrinksToFitItsCard)
+{
+    QJsonObject big = order(1);
+    big["returnfb"] = "123456789012345678901234567890.50";
+    OneLineLabel* rebates = openWith({big})->cellAt(0)->rebates();
+    EXPECT_EQ(rebates->textFormat(), Qt::RichText);
+    EXPECT_LT(rebates->fittedScale(), 1.0);
 }

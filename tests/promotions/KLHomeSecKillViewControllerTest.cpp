@@ -310,3 +310,14 @@ TEST_F(KLHomeSecKillViewControllerTest, NoSessionsShowTheTitleAnEmptyBarAndAskFo
     EXPECT_TRUE(screen->sTitleView()->timeLabel()->text().isEmpty());
     EXPECT_FALSE(goodsAskedForAfterAWhile());
 }
+
+// A short session's list ends at its last row, not a screen of empty space below it.
+TEST_F(KLHomeSecKillViewControllerTest, AShortSessionsListEndsAtItsLastRow)
+{
+    open();
+    tapSession(0);
+    ASSERT_TRUE(waitFor([this] { return rowsOf(0).size() == 3; }));
+    TableView* table = screen->sessionPage(0)->tableView();
+    EXPECT_EQ(table->rowsHeight(), 3 * KLHSecKillBeginCell::kHeight);
+    EXPECT_EQ(table->contentSize().height(), table->rowsHeight());
+}

@@ -82,6 +82,10 @@ TEST_F(ShakeHistoryViewControllerTest, ListsEveryRecordInOneList)
     EXPECT_EQ(first->leftLable()->text(), QStringLiteral("摇中第1件好物"));
     EXPECT_EQ(first->rightLable()->text(), QStringLiteral("2026-12-14 10:01"));
     EXPECT_EQ(first->leftLable()->palette().color(QPalette::WindowText), QColor(244, 62, 121));
+    EXPECT_EQ(screen->xy_TableView()->contentSize().height(), 24 * 44) << "the list ends at its last row";
+    EXPECT_LT(screen->xy_TableView()->visibleCells().size(), 24) << "rows only for the records in view";
+    screen->xy_TableView()->scrollToRowAtIndexPath(23);
+    ASSERT_NE(screen->cellAt(23), nullptr);
     EXPECT_EQ(screen->cellAt(23)->leftLable()->text(), QString()) << "a record without info shows nothing";
     EXPECT_EQ(screen->cellAt(23)->rightLable()->text(), QString());
     EXPECT_EQ(server.requestCount(), 1);

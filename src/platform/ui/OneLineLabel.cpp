@@ -1,7 +1,9 @@
 #include "platform/ui/OneLineLabel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextDocument>
 #include <algorithm>
 
 OneLineLabel::OneLineLabel(QWidget* parent) : QLabel(parent) {}
@@ -14,11 +16,33 @@ void OneLineLabel::setAdjustsFontSizeToFitWidth(bool adjusts)
 
 qreal OneLineLabel::fittedScale() const
 {
-    const qreal textWidth = QFontMetricsF(font()).horizontalAdvance(text());
+    const qreal width = textWidth();
     const qreal room = contentsRect().width();
-    if (!adjustsFontSize_ || textWidth <= room)
+    if (!adjustsFontSize_ || width <= room)
         return 1.0;
-    return std::max(kMinimumScale, room / textWidth);
+    return std::max(kMinimumScale, room / width);
+}
+
+bool OneLineLabel::isRich() const
+{
+    return textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+}
+
+std::unique_ptr<QTextDocument> OneLineLabel::richDocument() const
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDocumentMargin(0);
+    document->setDefaultFont(font());
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::NoWrap);
+    document->setDefaultTextOption(option);
+    document->setHtml(text());
+    return document;
+}
+
+qreal OneLineLabel::textWidth() const
+{
+    return isRich() ? richDocument()->idealWidth() : QFontMetricsF(font()).horizontalAdvance(text());
 }
 
 QRectF OneLineLabel::textBox() const
@@ -30,6 +54,8 @@ QRectF OneLineLabel::textBox() const
 
 QString OneLineLabel::shownText() const
 {
+    if (isRich())
+        return text();
     return QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, textBox().width());
 }
 
@@ -42,5 +68,21 @@ void OneLineLabel::paintEvent(QPaintEvent*)
     const qreal scale = fittedScale();
     painter.translate(contentsRect().topLeft());
     painter.scale(scale, scale);
-    painter.drawText(textBox(), int(alignment() | Qt::TextSingleLine), shownText());
+    if (isRich())
+        paintRich(painter);
+    else
+        painter.drawText(textBox(), int(alignment() | Qt::TextSingleLine), shownText());
+}
+
+// Centred on the box's height, as the plain text is.
+void OneLineLabel::paintRich(QPainter& painter) const
+{
+    const QRectF box = textBox();
+    const std::unique_ptr<QTextDocument> document = richDocument();
+    document->setTextWidth(box.width());
+    painter.translate(0, (box.height() - document->size().height()) / 2);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+    context.clip = QRectF(QPointF(0, 0), QSizeF(box.width(), document->size().height()));
+    document->documentLayout()->draw(&painter, context);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QLabel>
+#include <memory>
+
+class QTextDocument;
 
 // A one-line label as the phone draws one: text too wide for it ends in "…", unless the label adjusts
 // its font to fit the width, in which case the text is first drawn smaller, down to half its size.
+// Rich text (an attributed text, parts in their own colour and size) shrinks as a whole the same way.
 class OneLineLabel : public QLabel
 {
     Q_OBJECT
@@ -26,6 +30,11 @@ protected:
 private:
     // The room the text is drawn in, before it is scaled down into the label.
     QRectF textBox() const;
+    bool isRich() const;
+    // The rich text laid out on one line in the label's font and colour.
+    std::unique_ptr<QTextDocument> richDocument() const;
+    qreal textWidth() const;
+    void paintRich(QPainter& painter) const;
 
     bool adjustsFontSize_ = false;
 };

@@ -27,6 +27,8 @@ RefreshHeader* RefreshHeader::attach(ScrollView* scrollView, RefreshingBlock ref
 {
     auto* header = new RefreshHeader(scrollView, std::move(refreshingBlock));
     header->scrollView_ = scrollView;
+    // A list shorter than its frame is pulled all the same.
+    scrollView->setAlwaysBounceVertical(true);
     connect(scrollView, &ScrollView::didScroll, header, &RefreshHeader::followScrollView);
     connect(scrollView, &ScrollView::didEndDragging, header, &RefreshHeader::released);
     header->place();

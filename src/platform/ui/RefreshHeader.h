@@ -17,10 +17,10 @@ class WebView;
 // refreshing block runs, until the owner calls endRefreshing(). beginRefreshing() does the same from
 // code.
 //
-// On a scroll view the header follows the content's top edge as the view bounces; while refreshing it
-// adds its height to the view's top inset. On a web view (whose page does not bounce) a drag down that
-// starts while the page is scrolled to its top pulls the whole page down; any other drag stays the
-// page's own.
+// On a scroll view the header follows the content's top edge as the view bounces, and makes it bounce
+// however short its content; while refreshing it adds its height to the view's top inset. On a web
+// view (whose page does not bounce) a drag down that starts while the page is scrolled to its top
+// pulls the whole page down; any other drag stays the page's own.
 class RefreshHeader : public QWidget
 {
     Q_OBJECT

@@ -254,7 +254,7 @@ bool ScrollView::startsDrag(QPointF travel) const
 {
     if (activeDrag() && activeDrag() != this)
         return false;
-    return std::abs(travel.x()) > std::abs(travel.y()) ? canScrollHorizontally() : canScrollVertically();
+    return std::abs(travel.x()) > std::abs(travel.y()) ? canScrollHorizontally() : dragsVertically();
 }
 
 void ScrollView::beginDrag()
@@ -318,6 +318,11 @@ bool ScrollView::canScrollVertically() const
     return contentSize_.height() + contentInset_.top() + contentInset_.bottom() > height();
 }
 
+bool ScrollView::dragsVertically() const
+{
+    return canScrollVertically() || (alwaysBounceVertical_ && bounces_);
+}
+
 QPointF ScrollView::draggedOffset(QPointF travel) const
 {
     const QPoint min = minimumContentOffset();
@@ -325,7 +330,7 @@ QPointF ScrollView::draggedOffset(QPointF travel) const
     QPointF offset = touch_.startOffset;
     if (canScrollHorizontally())
         offset.setX(rubberBand(touch_.startOffset.x() - travel.x(), min.x(), max.x()));
-    if (canScrollVertically())
+    if (dragsVertically())
         offset.setY(rubberBand(touch_.startOffset.y() - travel.y(), min.y(), max.y()));
     return offset;
 }
@@ -375,7 +380,7 @@ QPointF ScrollView::clampedOffset(QPointF offset) const
     const QPoint min = minimumContentOffset();
     const QPoint max = maximumContentOffset();
     return {canScrollHorizontally() ? limited(offset.x(), min.x(), max.x()) : offset_.x(),
-            canScrollVertically() ? limited(offset.y(), min.y(), max.y()) : offset_.y()};
+            dragsVertically() ? limited(offset.y(), min.y(), max.y()) : offset_.y()};
 }
 
 void ScrollView::settleTo(QPointF target, Settle kind)

@@ -50,6 +50,10 @@ public:
     void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
     bool bounces() const { return bounces_; }
     void setBounces(bool bounces) { bounces_ = bounces; }
+    // A bouncing view whose content fits its frame can still be dragged up and down (and springs
+    // back), as a list with a pull-to-refresh header must be.
+    bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
+    void setAlwaysBounceVertical(bool always) { alwaysBounceVertical_ = always; }
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool showsHorizontalScrollIndicator() const { return showsHorizontalIndicator_; }
@@ -109,6 +113,8 @@ private:
 
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;
+    // Scrolls, or at least bounces, along the vertical axis under a finger.
+    bool dragsVertically() const;
     QPointF draggedOffset(QPointF travel) const;
     qreal rubberBand(qreal offset, qreal minimum, qreal maximum) const;
     QPointF restingOffset() const;
@@ -133,6 +139,7 @@ private:
     QPointF offset_;
     bool pagingEnabled_ = false;
     bool bounces_ = true;
+    bool alwaysBounceVertical_ = false;
     bool scrollEnabled_ = true;
     bool showsHorizontalIndicator_ = true;
     bool showsVerticalIndicator_ = true;

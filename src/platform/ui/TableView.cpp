@@ -1,19 +1,33 @@
 #include "platform/ui/TableView.h"
 
+#include "platform/foundation/Log.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/TapRecognizer.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 // Separators start at the cells' text inset, as UIKit's do.
 constexpr int kSeparatorInset = 15;
+const QString kSelectionName = QStringLiteral("tableViewSelection");
 } // namespace
+
+int TableViewDataSource::tableViewHeightForRowAtIndexPath(TableView* tableView, int)
+{
+    return tableView->rowHeight();
+}
 
 TableView::TableView(QWidget* parent) : ScrollView(parent)
 {
     setObjectName(QStringLiteral("tableView"));
     setBackgroundColor(Qt::white);
     contentView()->installEventFilter(this);
+    connect(this, &ScrollView::didScroll, this, &TableView::layoutVisibleCells);
     layoutRows();
 }
 
@@ -21,6 +35,11 @@ void TableView::setRowHeight(int height)
 {
     rowHeight_ = std::max(1, height);
     contentView()->update();
+}
+
+void TableView::setSectionHeaderHeight(int height)
+{
+    sectionHeaderHeight_ = std::max(0, height);
 }
 
 void TableView::setRowsHeight(int height)
@@ -33,6 +52,107 @@ void TableView::setSeparatorColor(const QColor& color)
 {
     separatorColor_ = color;
     contentView()->update();
+}
+
+void TableView::registerCell(const QString& identifier, CellFactory factory)
+{
+    factories_.insert(identifier, std::move(factory));
+}
+
+TableViewCell* TableView::dequeueReusableCellWithIdentifier(const QString& identifier, int row)
+{
+    const QRect frame = rectForRowAtIndexPath(row);
+    QList<TableViewCell*>& waiting = reusable_[identifier];
+    if (!waiting.isEmpty()) {
+        TableViewCell* cell = waiting.takeLast();
+        cell->prepareForReuse();
+        cell->setGeometry(frame);
+        return cell;
+    }
+    const auto factory = factories_.constFind(identifier);
+    if (factory == factories_.cend()) {
+        Log::write(QStringLiteral("no cell registered under \"%1\"").arg(identifier));
+        return nullptr;
+    }
+    TableViewCell* cell = (*factory)(contentView());
+    cell->setReuseIdentifier(identifier);
+    cell->setGeometry(frame);
+    adoptCell(cell);
+    return cell;
+}
+
+// The cells go back last row first, so that each row in view takes its own cell again.
+void TableView::reloadData()
+{
+    for (auto entry = visible_.rbegin(); entry != visible_.rend(); ++entry)
+        enqueue(entry->second);
+    visible_.clear();
+    measureRows();
+    layoutRows();
+}
+
+// The heights are asked for once per reload, so that scrolling finds its rows by a search.
+void TableView::measureRows()
+{
+    const int count = dataSource_ ? std::max(0, dataSource_->tableViewNumberOfRowsInSection(this, 0)) : 0;
+    heights_.assign(count, 0);
+    sectionTops_.assign(count + 1, 0);
+    for (int row = 0; row < count; ++row) {
+        heights_[row] = std::max(0, dataSource_->tableViewHeightForRowAtIndexPath(this, row));
+        sectionTops_[row + 1] = sectionTops_[row] + sectionHeaderHeight_ + heights_[row];
+    }
+    rowsHeight_ = sectionTops_.back();
+}
+
+int TableView::numberOfRowsInSection(int section) const
+{
+    return section == 0 ? static_cast<int>(heights_.size()) : 0;
+}
+
+QRect TableView::rectForRowAtIndexPath(int row) const
+{
+    if (row < 0 || row >= numberOfRowsInSection())
+        return {};
+    return {0, rowsTop() + sectionTops_[row] + sectionHeaderHeight_, width(), heights_[row]};
+}
+
+TableViewCell* TableView::cellForRowAtIndexPath(int row) const
+{
+    const auto found = visible_.find(row);
+    return found == visible_.end() ? nullptr : found->second;
+}
+
+int TableView::indexPathForCell(const TableViewCell* cell) const
+{
+    for (const auto& [row, shown] : visible_) {
+        if (shown == cell)
+            return row;
+    }
+    return -1;
+}
+
+QList<int> TableView::indexPathsForVisibleRows() const
+{
+    QList<int> rows;
+    for (const auto& entry : visible_)
+        rows.append(entry.first);
+    return rows;
+}
+
+QList<TableViewCell*> TableView::visibleCells() const
+{
+    QList<TableViewCell*> cells;
+    for (const auto& entry : visible_)
+        cells.append(entry.second);
+    return cells;
+}
+
+void TableView::scrollToRowAtIndexPath(int row, bool animated)
+{
+    const int y = rectForRowAtIndexPath(row).top() - sectionHeaderHeight_;
+    setContentOffset(
+        QPoint(contentOffset().x(), std::clamp(y, minimumContentOffset().y(), maximumContentOffset().y())),
+        animated);
 }
 
 void TableView::setTableHeaderView(QWidget* view)
@@ -54,6 +174,9 @@ void TableView::adopt(QPointer<QWidget>& slot, QWidget* view)
     }
     slot = view;
     if (slot) {
+        // A bare `new QWidget` is 640 by 480 until someone sizes it.
+        if (!slot->testAttribute(Qt::WA_Resized))
+            slot->resize(width(), 0);
         slot->setParent(contentView());
         slot->installEventFilter(this);
         slot->show();
@@ -82,6 +205,81 @@ void TableView::layoutRows()
         footer_->setGeometry(0, rowsBottom, width(), footerHeight);
     setContentSize(QSize(width(), rowsBottom + footerHeight));
     contentView()->update();
+    relayoutCells();
+}
+
+// The header or the width may have moved the rows.
+void TableView::relayoutCells()
+{
+    for (const auto& [row, cell] : visible_)
+        cell->setGeometry(rectForRowAtIndexPath(row));
+    layoutVisibleCells();
+}
+
+void TableView::layoutVisibleCells()
+{
+    const int top = contentOffset().y();
+    const auto [first, last] = rowsBetween(top, top + height());
+    for (auto entry = visible_.begin(); entry != visible_.end();) {
+        if (entry->first >= first && entry->first < last) {
+            ++entry;
+            continue;
+        }
+        enqueue(entry->second);
+        entry = visible_.erase(entry);
+    }
+    if (!dataSource_)
+        return;
+    for (int row = first; row < last; ++row) {
+        if (!visible_.count(row))
+            showCell(row);
+    }
+}
+
+// The rows whose sections reach into the band from top to bottom (content coordinates), as
+// [first, last).
+std::pair<int, int> TableView::rowsBetween(int top, int bottom) const
+{
+    const int count = numberOfRowsInSection();
+    const auto begin = sectionTops_.begin();
+    const int first = static_cast<int>(std::upper_bound(begin, begin + count, top - rowsTop()) - begin) - 1;
+    const int last = static_cast<int>(std::lower_bound(begin, begin + count, bottom - rowsTop()) - begin);
+    return {std::max(0, first), std::min(count, last)};
+}
+
+void TableView::showCell(int row)
+{
+    TableViewCell* cell = dataSource_->tableViewCellForRowAtIndexPath(this, row);
+    if (!cell)
+        return;
+    adoptCell(cell);
+    cell->setGeometry(rectForRowAtIndexPath(row));
+    cell->show();
+    visible_[row] = cell;
+}
+
+void TableView::enqueue(TableViewCell* cell)
+{
+    cell->hide();
+    reusable_[cell->reuseIdentifier()].append(cell);
+}
+
+// A cell the data source built itself, rather than dequeued, joins the list all the same.
+void TableView::adoptCell(TableViewCell* cell)
+{
+    if (cell->parentWidget() != contentView())
+        cell->setParent(contentView());
+    if (cell->findChild<TapRecognizer*>(kSelectionName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* selection = new TapRecognizer(cell, [this, cell] { cellTapped(cell); });
+    selection->setObjectName(kSelectionName);
+}
+
+void TableView::cellTapped(const TableViewCell* cell)
+{
+    const int row = indexPathForCell(cell);
+    if (row >= 0 && delegate_)
+        delegate_->tableViewDidSelectRowAtIndexPath(this, row);
 }
 
 bool TableView::eventFilter(QObject* watched, QEvent* event)

@@ -13,10 +13,14 @@ public:
     explicit TableViewCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
 
     QString reuseIdentifier() const { return reuseIdentifier_; }
+    void setReuseIdentifier(const QString& identifier) { reuseIdentifier_ = identifier; }
     QWidget* contentView() const { return contentView_; }
 
     bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected, bool animated = false);
+
+    // Runs before the list hands a used cell out again.
+    virtual void prepareForReuse() {}
 
     // Runs once a cell built from a nib has its subviews in place; cells finish their set-up here.
     virtual void awakeFromNib() {}

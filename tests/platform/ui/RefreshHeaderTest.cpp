@@ -110,6 +110,26 @@ TEST_F(RefreshHeaderListTest, BeginningFromCodeBringsTheHeaderIntoViewFromAnywhe
     EXPECT_EQ(list->contentOffset(), QPoint(0, 300));
 }
 
+// One row in a tall frame: nothing to scroll, yet the list bounces under the finger and refreshes.
+TEST_F(RefreshHeaderListTest, AListShorterThanItsFrameIsPulledToRefreshAndSpringsBack)
+{
+    list->setContentSize(QSize(375, 44));
+    drag(QPoint(100, 150), QPoint(100, 300));
+    EXPECT_EQ(refreshes, 1);
+    advance(kSettled);
+    EXPECT_EQ(list->contentOffset(), QPoint(0, -RefreshHeader::kHeight));
+
+    header->endRefreshing();
+    advance(kSettled);
+    EXPECT_EQ(list->contentOffset(), QPoint(0, 0));
+
+    // A drag up bounces too, and comes back to rest at the top.
+    drag(QPoint(100, 300), QPoint(100, 150));
+    advance(kSettled);
+    EXPECT_EQ(list->contentOffset(), QPoint(0, 0));
+    EXPECT_EQ(refreshes, 1);
+}
+
 // Real time: a page served on loopback, shown in the window.
 TEST_F(RefreshHeaderTest, AWebPageIsPulledDownOnlyFromItsTop)
 {
