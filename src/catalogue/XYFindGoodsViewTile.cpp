@@ -1,11 +1,11 @@
 #include "catalogue/XYFindGoodsViewTile.h"
 
 #include "kit/UIImageViewBXExtension.h"
-#include "kit/ViewLayer.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/OneLineLabel.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -38,10 +38,6 @@ XYFindGoodsViewTile::XYFindGoodsViewTile(const QRectF& frame, const QString& tit
                     QRectF(kLabelLeft, titleTop + kLabelHeight + kLabelGap, labelWidth, kLabelHeight), this))
 {
     setGeometry(frame.toRect());
-    if (ViewLayer* layer = ViewLayer::of(this)) {
-        layer->setBorderWidth(kBorderWidth);
-        layer->setBorderColor(kBorderColour);
-    }
     QPalette palette = detailTitleLable_->palette();
     palette.setColor(QPalette::WindowText, kDetailColour);
     detailTitleLable_->setPalette(palette);
@@ -72,4 +68,15 @@ void XYFindGoodsViewTile::fitLabelsToWhatIsSeen()
         }
         label->resize(right - label->x(), label->height());
     }
+}
+
+// Drawn by the tile itself, not by a layer effect: a widget with a graphics effect repaints over
+// whatever covers it, and these tiles repaint as their pictures come in under the launch picture.
+void XYFindGoodsViewTile::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kBorderColour, kBorderWidth));
+    const qreal inset = kBorderWidth / 2;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }

@@ -27,6 +27,7 @@ protected:
     // Ends each line where it stops being seen, at the tile's edge or at a picture laid over it, so
     // that a text too long for it ends in an ellipsis there. Called once the pictures are in place.
     void fitLabelsToWhatIsSeen();
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     OneLineLabel* titleLabel_;
