@@ -38,9 +38,8 @@ double medianOf(std::vector<double> values)
 
 // Each request is timed alone and the verdict is on the median, so that another process taking the
 // processor for a moment does not fail the budget.
-static void BM_SignAndEncodeGoodsListRequest(benchmark::State& state)
+static void signAndEncode(benchmark::State& state)
 {
-    Log::setEnabled(false);
     std::vector<double> requestsUs;
     requestsUs.reserve(kRequests);
     for (auto _ : state) {
@@ -49,7 +48,6 @@ static void BM_SignAndEncodeGoodsListRequest(benchmark::State& state)
         requestsUs.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    Log::setEnabled(true);
     const double median = medianOf(requestsUs);
     state.counters["median_us"] = median;
     if (median > kBudgetUs)
@@ -58,4 +56,22 @@ static void BM_SignAndEncodeGoodsListRequest(benchmark::State& state)
                                 .toStdString()
                                 .c_str());
 }
+
+static void BM_SignAndEncodeGoodsListRequest(benchmark::State& state)
+{
+    Log::setEnabled(false);
+    signAndEncode(state);
+    Log::setEnabled(true);
+}
 BENCHMARK(BM_SignAndEncodeGoodsListRequest)->Unit(benchmark::kMicrosecond)->Iterations(kRequests);
+
+// As shipped: the log is on and every line is built and masked; only writing it out is left out.
+static void BM_SignAndEncodeGoodsListRequestLogged(benchmark::State& state)
+{
+    qsizetype written = 0;
+    Log::setSink([&written](const QString& line) { written += line.size(); });
+    signAndEncode(state);
+    Log::setSink({});
+    benchmark::DoNotOptimize(written);
+}
+BENCHMARK(BM_SignAndEncodeGoodsListRequestLogged)->Unit(benchmark::kMicrosecond)->Iterations(kRequests);

@@ -3,16 +3,16 @@
 #include "platform/foundation/Guarded.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/net/ImageCache.h"
-#include "platform/ui/WebEngineModule.h"
 
 #include <memory>
 
 namespace CacheCleaner {
 
+// The web pages' engine keeps nothing in the caches folder, and emptying its own cache ends its
+// session: the web pages would no longer know the user.
 QList<Owner> appCaches()
 {
-    return {[](std::function<void()> done) { ImageCache::shared().clearCaches(std::move(done)); },
-            [](std::function<void()> done) { WebEngineModule::clearCaches(std::move(done)); }};
+    return {[](std::function<void()> done) { ImageCache::shared().clearCaches(std::move(done)); }};
 }
 
 void clear(const QList<Owner>& owners, qint64 delayMs, const QObject* context, std::function<void()> finished)

@@ -13,7 +13,7 @@ namespace CacheCleaner {
 // One owner's clearing; it calls `done` once, on the main thread, when its cache is empty.
 using Owner = std::function<void(std::function<void()> done)>;
 
-// The app's caches: the pictures and the web pages'.
+// The app's caches in its caches folder: the pictures'.
 QList<Owner> appCaches();
 // Starts every owner's clearing and the delay at once; `finished` runs when all are over, unless the
 // context is gone by then.

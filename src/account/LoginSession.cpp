@@ -18,8 +18,7 @@
 #include <QNetworkCookie>
 
 namespace {
-const QString kLoginFailed = QStringLiteral("登录失败，请重试");
-
+const QString kLoginFailed = QStringLiteral("登录失败");
 } // namespace
 
 QString LoginSession::tokenOf(const JsonValue& reply)
@@ -32,8 +31,11 @@ QString LoginSession::tokenOf(const JsonValue& reply)
 
 void LoginSession::refuse(const JsonValue& reply)
 {
-    // A success without a token says nothing, so it gets a message of ours.
-    if (kr_isNotEmpty(reply[QStringLiteral("msg")].text()))
+    // A success without a token is no login, whatever its message says ("登录成功" among them); a
+    // refusal without a message says nothing. Both get a message of ours.
+    const bool refusalWithReason =
+        !isNumberOne(reply[QStringLiteral("success")]) && kr_isNotEmpty(reply[QStringLiteral("msg")].text());
+    if (refusalWithReason)
         XYNetworkAPI::queryFinishTip(reply);
     else
         XYNetworkAPI::queryFinishTip(

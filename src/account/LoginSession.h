@@ -15,8 +15,8 @@ public:
     // The token of a login reply (password or social): only a success whose data carries a
     // non-blank token is a login. A null text for any other reply.
     static QString tokenOf(const JsonValue& reply);
-    // Shows why a reply was no login: the service's message, or ours when it has none; the progress
-    // HUD goes.
+    // Shows why a reply was no login: a refusal's message, or "登录失败" for a refusal without one and
+    // for a success without a token; the progress HUD goes.
     static void refuse(const JsonValue& reply);
 
     // Ends the login; pops the screen (animated) when one is given.

@@ -13,6 +13,7 @@
 #include "service/LoginToken.h"
 
 #include <QLabel>
+#include <vector>
 
 NoLoginViewController::NoLoginViewController()
 {
@@ -40,6 +41,8 @@ void NoLoginViewController::viewDidLoad()
     connect(login, &QAbstractButton::clicked, this, &NoLoginViewController::clickBtnMethod);
 }
 
+// The user centre takes this page's place as the tab's root: pushed over it, it would get a back
+// button that comes straight back to it, for ever.
 void NoLoginViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
@@ -48,8 +51,11 @@ void NoLoginViewController::viewWillAppear(bool animated)
     NavigationController* navigation = navigationController();
     std::unique_ptr<ViewController> mine =
         Storyboard::instantiate(AccountScenes::kMineStoryboard, AccountScenes::kMineScene);
-    if (navigation && mine)
-        navigation->pushViewController(std::move(mine), false);
+    if (!navigation || !mine)
+        return;
+    std::vector<std::unique_ptr<ViewController>> stack;
+    stack.push_back(std::move(mine));
+    navigation->setViewControllers(std::move(stack), false);
 }
 
 void NoLoginViewController::clickBtnMethod()

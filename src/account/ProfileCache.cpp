@@ -83,7 +83,13 @@ void ProfileCache::refresh(const ProfileModel& model, const QStringList& keys)
         const std::optional<QString>& text = model.*field;
         defaults().setObject(text ? QVariant(*text) : QVariant(), key);
     }
+    defaults().setObject(true, kLoaded);
     defaults().synchronize();
+}
+
+bool ProfileCache::isLoaded()
+{
+    return defaults().boolForKey(kLoaded);
 }
 
 QString ProfileCache::value(const QString& key)
@@ -163,7 +169,7 @@ void ProfileCache::restore(const Snapshot& snapshot)
 void ProfileCache::clear()
 {
     QStringList keys = fullRefreshKeys();
-    keys << kProvince << kCity << kDistrict << kShareWord << kShareImg;
+    keys << kProvince << kCity << kDistrict << kShareWord << kShareImg << kLoaded;
     for (const QString& key : keys)
         defaults().removeObjectForKey(key);
 }

@@ -46,6 +46,9 @@ public:
     static inline const QString kShareWord = QStringLiteral("ShareWord");
     static inline const QString kShareImg = QStringLiteral("ShareImg");
 
+    // Set by every refresh, removed with the profile: the cache then holds what the service has.
+    static inline const QString kLoaded = QStringLiteral("profileLoaded");
+
     // Posted after a local change; "isPhone" = "1" in its user info after a phone binding.
     static inline const QString kEditProfile = QStringLiteral("EditProfile");
     static inline const QString kIsPhone = QStringLiteral("isPhone");
@@ -60,6 +63,9 @@ public:
 
     // The stored text; a null text when the key is not stored.
     static QString value(const QString& key);
+    // Whether a refresh has filled the cache since it was last cleared: only then does a key that is
+    // not stored mean that the service holds nothing for it.
+    static bool isLoaded();
 
     // The local changes, each stored, then announced.
     static void storeNickname(const QString& nickname);

@@ -55,6 +55,14 @@ void ProfileUpdate::observeEditProfile(const QObject* observer, std::function<vo
         observer, ProfileCache::kEditProfile,
         [observer, onUpdated = std::move(onUpdated),
          onRefused = std::move(onRefused)](const Notification& notification) {
+            // Before the profile has come in, the keys the edit did not touch are unknown here, and
+            // sending them as empty texts would erase what the service holds.
+            if (!ProfileCache::isLoaded()) {
+                Hud::message().showError(kNotLoadedText);
+                if (onRefused)
+                    onRefused();
+                return;
+            }
             postUserInfo(notification.userInfo.value(ProfileCache::kIsPhone).toString(), observer, onUpdated,
                          onRefused);
         });

@@ -14,6 +14,7 @@ class ProfileUpdate
 public:
     static QString requestString();
     static inline const QString kUpdatedText = QStringLiteral("修改成功");
+    static inline const QString kNotLoadedText = QStringLiteral("个人资料尚未加载，请稍后再试");
 
     // "nickname", "email", "address" as stored (a key not stored as the empty text), "token", and
     // "phone" only when isPhone is "1", with "time" and "sign" over them all.
@@ -25,7 +26,8 @@ public:
     static void postUserInfo(const QString& isPhone, const QObject* context, std::function<void()> onUpdated,
                              std::function<void()> onRefused = {});
 
-    // Sends the update for each "EditProfile" while the observer lives, with its "isPhone".
+    // Sends the update for each "EditProfile" while the observer lives, with its "isPhone". Until the
+    // cache holds the service's profile it sends nothing: it says so and runs onRefused.
     static void observeEditProfile(const QObject* observer, std::function<void()> onUpdated,
                                    std::function<void()> onRefused = {});
 };

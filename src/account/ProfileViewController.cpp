@@ -131,9 +131,11 @@ void ProfileViewController::profileArrived(const ProfileModel& model)
     reloadData();
 }
 
+// The rows show what the service accepted even when the refresh that follows fails.
 void ProfileViewController::updated()
 {
     accepted_ = ProfileCache::localEdits();
+    reloadData();
     refreshAfterUpdate();
 }
 
@@ -141,4 +143,7 @@ void ProfileViewController::refused()
 {
     ProfileCache::restore(accepted_);
     reloadData();
+    // An edit made before the profile came in is refused; the next one goes once it is here.
+    if (!ProfileCache::isLoaded())
+        refreshAfterUpdate();
 }

@@ -36,7 +36,49 @@ QStringList argumentsOf(int argc, char** argv)
     return arguments;
 }
 
-// Help, mistakes and the desktop entry need no window, so they work without a display too.
+bool handsAMessage(const LaunchOptions& options)
+{
+    return !options.pushFile.isEmpty() || !options.openUrl.isEmpty();
+}
+
+// Qt aborts when its platform cannot reach a display; the X and Wayland platforms need theirs.
+bool hasDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platform.startsWith("xcb"))
+        return x;
+    if (platform.startsWith("wayland"))
+        return wayland;
+    return !platform.isEmpty() || x || wayland;
+}
+
+QString inboxName()
+{
+    return SimulatorSocket::nameFor(AppDirectories::dataDirectory());
+}
+
+// Without a display the message can only go to an app already running on the data folder.
+int handOverWithoutWindow(const LaunchOptions& options)
+{
+    QString error;
+    const std::optional<QByteArray> message = SimulatorInbox::messageFor(options, &error);
+    if (!message) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    if (SimulatorSocket::send(inboxName(), *message))
+        return 0;
+    std::fprintf(stderr,
+                 "no rebate-client is running on the data folder %s, and without a display none can start: "
+                 "nothing was delivered\n",
+                 qPrintable(AppDirectories::dataDirectory()));
+    return 1;
+}
+
+// Help, mistakes, the desktop entry and handing a message to the running app need no window, so
+// they work without a display too.
 int runWithoutWindow(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -52,7 +94,9 @@ int runWithoutWindow(int argc, char** argv)
         return 0;
     }
     AppEnvironment::apply(*options);
-    return DesktopEntry::installForLaunch(*options) ? 0 : 1;
+    if (options->installDesktopEntry)
+        return DesktopEntry::installForLaunch(*options) ? 0 : 1;
+    return handOverWithoutWindow(*options);
 }
 } // namespace
 
@@ -60,7 +104,8 @@ int main(int argc, char** argv)
 {
     QString error;
     const std::optional<LaunchOptions> options = LaunchOptions::parse(argumentsOf(argc, argv), &error);
-    if (!options || !options->helpText.isEmpty() || options->installDesktopEntry)
+    if (!options || !options->helpText.isEmpty() || options->installDesktopEntry ||
+        (handsAMessage(*options) && !hasDisplay()))
         return runWithoutWindow(argc, argv);
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -76,8 +121,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
-    const QString inboxName = SimulatorSocket::nameFor(AppDirectories::dataDirectory());
-    if (message && SimulatorSocket::send(inboxName, *message))
+    if (message && SimulatorSocket::send(inboxName(), *message))
         return 0;
 
     registerCatalogueScenes();
@@ -92,7 +136,7 @@ int main(int argc, char** argv)
     Application::shared().setDelegate(&delegate);
     Application::shared().watch(&window);
     SimulatorInbox inbox(&delegate);
-    if (!inbox.listen(inboxName))
+    if (!inbox.listen(inboxName()))
         std::fprintf(stderr, "another rebate-client uses this data folder\n");
     Application::shared().launch(message ? SimulatorInbox::launchOptionsFor(*message) : QVariantMap());
     if (message)

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/ModelMapper.h"
+#include "service/SigningLog.h"
 #include "service/Times.h"
 
 const ModelProperties<KLAPIPublicTool>& KLAPIPublicTool::properties()
@@ -26,8 +27,11 @@ QVariantMap KLAPIPublicTool::getParams() const
     for (const auto& [name, value] : fieldValues()) {
         if (!value.isValid() || name == QStringLiteral("apiURL"))
             continue;
-        params.insert(name == QStringLiteral("ID") ? QStringLiteral("id") : name, value);
-        Log::write(QStringLiteral("name:%1,value;%2").arg(name, Times::fieldText(value)));
+        const QString key = name == QStringLiteral("ID") ? QStringLiteral("id") : name;
+        params.insert(key, value);
+        if (Log::enabled())
+            Log::write(QStringLiteral("name:%1,value;%2")
+                           .arg(name, SigningLog::shownValue(key, Times::fieldText(value))));
     }
     params.insert(QStringLiteral("sign"), Times::getSignStringWithDictionary(params));
     return params;

@@ -18,22 +18,36 @@ namespace {
 constexpr int kBackButtonSide = 21;
 const QColor kWebBackground(238, 238, 238);
 
-void showWithTradeSdk(ViewController* parent, const TradePage& page, const TradeShowParams& params,
-                      TradeSdk::Success success, TradeSdk::Failure failure)
+WebView* showWithTradeSdk(ViewController* parent, const TradePage& page, const TradeShowParams& params,
+                          TradeSdk::Success success, TradeSdk::Failure failure)
 {
-    TradeSdk::shared().show(parent, page, params, std::move(success), std::move(failure));
+    return TradeSdk::shared().show(parent, page, params, std::move(success), std::move(failure));
 }
 
-MyWebViewController::TradeShow& tradeShow()
+// Shows the page; the web view that shows it, if it is to be heard.
+using PageShow =
+    std::function<WebView*(ViewController* parent, const TradePage& page, const TradeShowParams& params,
+                           TradeSdk::Success success, TradeSdk::Failure failure)>;
+
+PageShow& tradeShow()
 {
-    static MyWebViewController::TradeShow show = showWithTradeSdk;
+    static PageShow show = showWithTradeSdk;
     return show;
 }
 } // namespace
 
 void MyWebViewController::setTradeShow(TradeShow show)
 {
-    tradeShow() = show ? std::move(show) : showWithTradeSdk;
+    if (!show) {
+        tradeShow() = showWithTradeSdk;
+        return;
+    }
+    tradeShow() = [show = std::move(show)](ViewController* parent, const TradePage& page,
+                                           const TradeShowParams& params, TradeSdk::Success success,
+                                           TradeSdk::Failure failure) -> WebView* {
+        show(parent, page, params, std::move(success), std::move(failure));
+        return nullptr;
+    };
 }
 
 WebView* MyWebViewController::webView() const
@@ -64,7 +78,7 @@ void MyWebViewController::showTradePage()
     params.openType = 0;
     const QPointer<MyWebViewController> self(this);
     tradePageShown_ = true;
-    tradeShow()(
+    WebView* page = tradeShow()(
         navigationController(), TradePage::page(openUrl_), params,
         [self](const TradeResult& result) {
             OrderRecorder::recordPaidOrders(result);
@@ -76,6 +90,10 @@ void MyWebViewController::showTradePage()
             if (self)
                 self->closeAfterTrade();
         });
+    if (page) {
+        webViewProxy_ = MyWebviewProxy(page);
+        installBridge(page);
+    }
 }
 
 void MyWebViewController::createWebView()
@@ -91,13 +109,24 @@ void MyWebViewController::createWebView()
     connect(webView_, &WebView::loadFailed, this, &MyWebViewController::didFailLoadWithError);
     webView_->setNavigationHandler([](const QUrl& url) { return TrustedWebPages::mayOpen(url); });
     webView_->show();
-    bridge_ = JavaScriptBridge::addRoute(
-        webView_, TrustedWebPages::origins(),
-        [this](const QVariant& message, const JavaScriptBridge::Responder& respond) {
+    bridge_ = installBridge(webView_);
+}
+
+JavaScriptBridge* MyWebViewController::installBridge(WebView* webView)
+{
+    // The trade SDK's screen may outlive this one; its page then goes unheard.
+    return JavaScriptBridge::addRoute(
+        webView, TrustedWebPages::origins(),
+        guarded(this, [this](const QVariant& message, const JavaScriptBridge::Responder& respond) {
             const QVariantMap data = message.toMap();
             jumpToActionFromWebJSMethod(data.value(QStringLiteral("identifier")).toString(), data);
             respond(secondViewController::bridgeAnswer());
-        });
+        }));
+}
+
+MyWebviewProxy MyWebViewController::shownPage() const
+{
+    return webViewProxy_.webView() ? webViewProxy_ : MyWebviewProxy(webView_);
 }
 
 void MyWebViewController::viewDidLayoutSubviews()
@@ -125,10 +154,7 @@ void MyWebViewController::jumpToActionFromWebJSMethod(const QString& identifier,
 {
     if (identifier != QStringLiteral("1"))
         return;
-    WebLoginRoute::push(this, guarded(this, [this] {
-                            if (webView_)
-                                webView_->reload();
-                        }));
+    WebLoginRoute::push(this, guarded(this, [this] { shownPage().reload(); }));
 }
 
 void MyWebViewController::LeftBtnMethod()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/MyWebviewProxy.h"
 #include "platform/sdk/TradeSdk.h"
 #include "platform/ui/ViewController.h"
 
@@ -11,9 +12,9 @@ class JavaScriptBridge;
 class WebView;
 
 // The trade page: hands a shopping-platform address to the trade SDK, which shows it in a screen of its
-// own pushed above this one, and records the orders of a finished trade with the service. Its own web
-// view (empty unless something loads into it) keeps the title, the bridge and the history as the
-// in-app browser does.
+// own pushed above this one, and records the orders of a finished trade with the service. The page the
+// SDK shows answers the bridge as the in-app browser's does, and so does this screen's own web view
+// (empty unless something loads into it), which keeps the title and the history.
 class MyWebViewController : public ViewController
 {
     Q_OBJECT
@@ -27,12 +28,16 @@ public:
     QString openUrl() const { return openUrl_; }
     void setOpenUrl(const QString& openUrl) { openUrl_ = openUrl; }
     // Who shows the trade pages: the trade SDK, unless a stand-in is set (an empty one restores it).
+    // A stand-in's pages are not heard.
     static void setTradeShow(TradeShow show);
 
     WebView* webView() const;
     JavaScriptBridge* bridge() const;
+    // The web view of the page the trade SDK shows, while it is there.
+    const MyWebviewProxy& webViewProxy() const { return webViewProxy_; }
 
-    // "1" opens the login screen, after which the own web view reloads; anything else does nothing.
+    // "1" opens the login screen, after which the page the user sees reloads; anything else does
+    // nothing.
     void jumpToActionFromWebJSMethod(const QString& identifier, const QVariantMap& data);
 
 protected:
@@ -44,6 +49,10 @@ protected:
 private:
     void showTradePage();
     void createWebView();
+    // Only the service's and the marketplace's pages are heard, as in the in-app browser.
+    JavaScriptBridge* installBridge(WebView* webView);
+    // The trade SDK's page while it is there, else the own web view.
+    MyWebviewProxy shownPage() const;
     void initNavView();
     // Back in the own web view's history, or else close the trade page.
     void LeftBtnMethod();
@@ -58,5 +67,6 @@ private:
     QString openUrl_;
     QPointer<WebView> webView_;
     QPointer<JavaScriptBridge> bridge_;
+    MyWebviewProxy webViewProxy_{nullptr};
     bool tradePageShown_ = false;
 };

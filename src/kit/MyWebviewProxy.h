@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/ui/WebView.h"
+
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <optional>
-
-class WebView;
 
 // Lets a trade page drive a web view of the caller's: loads, reloads, going back and scripts pass on
 // to the web view.

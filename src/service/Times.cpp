@@ -4,6 +4,7 @@
 #include "platform/foundation/Log.h"
 #include "service/JsonValue.h"
 #include "service/ServiceConfig.h"
+#include "service/SigningLog.h"
 #include "service/TextNumbers.h"
 
 #include <QCryptographicHash>
@@ -17,25 +18,6 @@
 #include <cmath>
 
 namespace Times {
-
-namespace {
-// Pieces of these fields carry secrets or the user's own data; the log shows only their keys.
-QString loggable(const QStringList& pieces)
-{
-    static const QStringList secretKeys{QStringLiteral("token"),  QStringLiteral("newpwd"),
-                                        QStringLiteral("oldpwd"), QStringLiteral("password"),
-                                        QStringLiteral("pwd"),    QStringLiteral("username"),
-                                        QStringLiteral("phone"),  QStringLiteral("mobile"),
-                                        QStringLiteral("email"),  QStringLiteral("alipay")};
-    QStringList shown;
-    for (const QString& piece : pieces) {
-        const auto key = std::find_if(secretKeys.cbegin(), secretKeys.cend(),
-                                      [&](const QString& k) { return piece.startsWith(k); });
-        shown.append(key == secretKeys.cend() ? piece : *key + QStringLiteral("***"));
-    }
-    return QStringLiteral("(") + shown.join(QStringLiteral(", ")) + QStringLiteral(")");
-}
-} // namespace
 
 QString GetNowTimes()
 {
@@ -85,7 +67,7 @@ QString GetSignString(const QStringList& pieces, const QString& salt)
     std::sort(sorted.begin(), sorted.end(),
               [](const QString& a, const QString& b) { return a.compare(b) < 0; });
     if (Log::enabled())
-        Log::write(QStringLiteral("old Array = %1,new array = %2").arg(loggable(pieces), loggable(sorted)));
+        Log::write(QStringLiteral("signing (%1)").arg(SigningLog::describe(sorted)));
     return md5(salt + sorted.join(QString()) + salt);
 }
 

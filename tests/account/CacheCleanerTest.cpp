@@ -1,8 +1,13 @@
 #include "account/CacheCleaner.h"
 
-#include "platform/ui/WebEngineModule.h"
+#include "platform/net/CookieJar.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
 #include "support/AppTest.h"
+#include "support/ScriptedServer.h"
+#include "support/UiTest.h"
 
+#include <QNetworkCookie>
 #include <QObject>
 
 // Owners that report done only when the test says so.
@@ -61,11 +66,50 @@ TEST_F(CacheCleanerTest, AScreenGoneMeanwhileHearsNothing)
     EXPECT_FALSE(told);
 }
 
-TEST_F(CacheCleanerTest, TheWebPagesCacheIsClearedWithoutStartingAnEngineThatNeverRan)
+// The settings screen's clearing, with a web page open on the service's web session: the pages'
+// cache goes, the session stays, so the pages still know the user afterwards.
+class CacheCleanerWebTest : public UiTest
 {
-    const bool engineRan = WebEngineModule::loadedBackend() != nullptr;
-    bool done = false;
-    WebEngineModule::clearCaches([&] { done = true; });
-    EXPECT_TRUE(waitFor([&] { return done; }));
-    EXPECT_EQ(WebEngineModule::loadedBackend() != nullptr, engineRan);
+protected:
+    void TearDown() override
+    {
+        for (const QNetworkCookie& cookie : CookieJar::shared().allCookies())
+            CookieJar::shared().deleteCookie(cookie);
+        UiTest::TearDown();
+    }
+
+    // Loads the page and gives the cookie header it went out with.
+    QByteArray loadWith(WebView& page)
+    {
+        const int before = server.requestCount();
+        page.load(QUrl(server.baseUrl() + QStringLiteral("tutorial")));
+        if (!waitFor([&] { return server.requestCount() > before; }, 20000))
+            return "(not requested)";
+        return server.requests().last().header("cookie");
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(CacheCleanerWebTest, ClearingTheCachesKeepsTheWebPagesSession)
+{
+    server.setReply(QStringLiteral("tutorial"),
+                    ScriptedServer::Reply::with("text/html; charset=utf-8", "<title>教程</title>"));
+    QNetworkCookie session("REBATESESSID", "web-session-1");
+    session.setDomain(QStringLiteral("127.0.0.1"));
+    session.setPath(QStringLiteral("/"));
+    ASSERT_TRUE(CookieJar::shared().insertCookie(session));
+    WebView page(&window());
+    ASSERT_TRUE(loadWith(page).contains("REBATESESSID=web-session-1"));
+    ASSERT_TRUE(waitFor([&] { return !page.isLoading(); }, 20000));
+
+    bool finished = false;
+    CacheCleaner::clear(CacheCleaner::appCaches(), 1000, &page, [&] { finished = true; });
+    advance(1000);
+    ASSERT_TRUE(waitFor([&] { return finished; }, 20000));
+    // The engine empties its cache in the background and may drop more than that meanwhile.
+    waitFor([] { return false; }, 3000);
+
+    EXPECT_TRUE(loadWith(page).contains("REBATESESSID=web-session-1"));
+    EXPECT_FALSE(CookieJar::shared().allCookies().isEmpty());
 }

@@ -153,12 +153,15 @@ TEST_F(LoginViewControllerTest, PasswordLoginCompletionStoresOnlyARealTokenAndLe
         {R"({"success":1,"data":{"token":"tok-a"}})", false, false, "tok-a", nullptr},
         {R"({"success":1,"data":{"token":"tok-b"}})", true, true, "tok-b", nullptr},
         {R"({"success":1,"data":{"token":"tok-c"}})", true, false, "tok-c", nullptr},
-        {R"({"success":1})", false, false, kNoToken, "登录失败，请重试"},
-        {R"({"success":1,"data":{}})", false, false, kNoToken, "登录失败，请重试"},
-        {R"({"success":1,"data":{}})", true, true, kNoToken, "登录失败，请重试"},
-        {R"({"success":1,"data":{"token":"  "}})", false, false, kNoToken, "登录失败，请重试"},
-        {R"({"success":1,"data":null,"msg":"账号已冻结"})", true, true, kNoToken, "账号已冻结"},
+        {R"({"success":1})", false, false, kNoToken, "登录失败"},
+        {R"({"success":1,"data":{}})", false, false, kNoToken, "登录失败"},
+        {R"({"success":1,"data":{}})", true, true, kNoToken, "登录失败"},
+        {R"({"success":1,"data":{"token":"  "}})", false, false, kNoToken, "登录失败"},
+        // A success without a token is no login, whatever its message says.
+        {R"({"success":1,"data":{},"msg":"登录成功"})", false, false, kNoToken, "登录失败"},
+        {R"({"success":1,"data":null,"msg":"账号已冻结"})", true, true, kNoToken, "登录失败"},
         {R"({"success":0,"msg":"密码错误"})", false, false, kNoToken, "密码错误"},
+        {R"({"success":0,"msg":" "})", false, false, kNoToken, "登录失败"},
         {R"({"success":"1","data":{"token":"tok-d"},"msg":"登录失败"})", false, false, kNoToken, "登录失败"},
     };
     for (const Case& c : cases) {
@@ -223,7 +226,7 @@ TEST_F(LoginViewControllerTest, SocialLoginCompletionBindsAPhoneFirstWhenTheAcco
         ->socialLoginCompletion(JsonValue::fromJson(R"({"success":1,"data":{"token":" "}})"));
     processEvents();
     EXPECT_EQ(LoginToken::read(), QString(""));
-    EXPECT_EQ(Hud::message().text(), QStringLiteral("登录失败，请重试"));
+    EXPECT_EQ(Hud::message().text(), QStringLiteral("登录失败"));
     EXPECT_FALSE(qobject_cast<BlindTidViewController*>(nav->topViewController()));
 }
 

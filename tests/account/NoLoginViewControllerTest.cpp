@@ -6,8 +6,10 @@
 #include "app/XYTabBarViewController.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/BarButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "service/LoginToken.h"
@@ -121,6 +123,31 @@ TEST_F(NoLoginViewControllerTest, TheMineTabChoiceForMissingEmptyBlankAndRealTok
         advance(1000);
         EXPECT_EQ(qobject_cast<MineViewController*>(nav->topViewController()) != nullptr,
                   c.loggedOutPageGivesWay);
-        EXPECT_EQ(nav->viewControllers().size(), c.loggedOutPageGivesWay ? 2 : 1);
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+    }
+}
+
+// A login made from a web page leaves the logged-out page at the root of "我的". The user centre
+// takes its place there: no back button leads to a page that would send the user straight back.
+TEST_F(NoLoginViewControllerTest, ALoginFromAWebPageHandsTheTabToTheUserCentreWithNoWayBack)
+{
+    LoginToken::remove();
+    XYTabBarViewController* shell = setRoot(XYTabBarViewController::mainViewController());
+    processEvents();
+    LoginToken::store(QStringLiteral("web-tok"));
+
+    const int mine = int(shell->viewControllers().size()) - 1;
+    auto* mineTab = qobject_cast<NavigationController*>(shell->viewControllers().last());
+    ASSERT_NE(mineTab, nullptr);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        shell->setSelectedIndex(mine);
+        advance(1000);
+        processEvents();
+        ASSERT_EQ(mineTab->viewControllers().size(), 1);
+        EXPECT_TRUE(qobject_cast<MineViewController*>(mineTab->topViewController()));
+        EXPECT_FALSE(mineTab->navigationBar()->backButton()->isVisibleTo(mineTab->navigationBar()));
+        shell->setSelectedIndex(0);
+        advance(1000);
     }
 }

@@ -134,6 +134,8 @@ TEST_F(ProfileRequestTest, EditProfileSendsTheUpdateAndASuccessRefreshes)
     QObject profileScreen;
     int refreshed = 0;
     ProfileUpdate::observeEditProfile(&profileScreen, [&] { ++refreshed; });
+    // The profile has come in.
+    defaults().setObject(true, ProfileCache::kLoaded);
 
     ProfileCache::storePhone(QStringLiteral("13900000000"));
     ASSERT_TRUE(waitFor([&] { return refreshed == 1; }));

@@ -9,6 +9,7 @@
 #include "account/ProfileCache.h"
 #include "account/ProfileCell.h"
 #include "account/ProfileRequest.h"
+#include "account/ProfileUpdate.h"
 #include "account/RenameViewController.h"
 #include "account/UserPictureCell.h"
 #include "account/UserUpdate.h"
@@ -173,6 +174,46 @@ TEST_F(ProfileViewControllerTest, ARefusedUpdateRestoresTheCachedValues)
     settle();
     EXPECT_EQ(ProfileCache::value(ProfileCache::kNickname), QStringLiteral("小明"))
         << "a transport failure keeps the local value for the next try";
+}
+
+// After a logout the cache is empty; while the profile has not come in, an edit would send empty texts
+// for what the service holds. It is refused, the profile is asked for again, and the next edit goes
+// out with the service's values.
+TEST_F(ProfileViewControllerTest, AnEditBeforeTheProfileHasComeInSendsNothingAndTheNextOneGoesOnceItHas)
+{
+    ProfileCache::clear();
+    server.setReply(ProfileRequest::requestString(), Reply::with("text/html", "<html>down</html>", 502));
+    openAlone(std::make_unique<ProfileViewController>());
+    ASSERT_NE(waitForSent(ProfileRequest::requestString(), 1), nullptr);
+    settle();
+    server.setReply(ProfileRequest::requestString(), Reply::json(kProfile));
+
+    ProfileCache::storeNickname(QStringLiteral("小明"));
+    EXPECT_EQ(Hud::message().text(), ProfileUpdate::kNotLoadedText);
+    EXPECT_TRUE(ProfileCache::value(ProfileCache::kNickname).isNull());
+    EXPECT_EQ(row(QStringLiteral("昵称"))->rightLbl()->text(), QString());
+    ASSERT_NE(waitForSent(ProfileRequest::requestString(), 2), nullptr);
+    ASSERT_TRUE(waitFor([] { return ProfileCache::isLoaded(); }));
+    EXPECT_TRUE(sent(UserUpdate::requestString()).isEmpty());
+
+    ProfileCache::storeNickname(QStringLiteral("小明"));
+    const ScriptedServer::Request* update = waitForSent(UserUpdate::requestString(), 1);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->field(QStringLiteral("nickname")), QStringLiteral("小明"));
+    EXPECT_EQ(update->field(QStringLiteral("address")), QStringLiteral("浙江省杭州市西湖区"));
+}
+
+// The service took the new phone; the refresh after it fails, and the row shows the new phone all the
+// same.
+TEST_F(ProfileViewControllerTest, AnAcceptedUpdateShowsOnTheRowsWhenTheRefreshAfterItFails)
+{
+    openProfile();
+    server.setReply(ProfileRequest::requestString(), Reply::with("text/html", "<html>down</html>", 502));
+    ProfileCache::storePhone(QStringLiteral("13900139000"));
+    ASSERT_NE(waitForSent(UserUpdate::requestString(), 1), nullptr);
+    ASSERT_NE(waitForSent(ProfileRequest::requestString(), 2), nullptr);
+    settle();
+    EXPECT_EQ(row(QStringLiteral("手机号"))->rightLbl()->text(), QStringLiteral("13900139000"));
 }
 
 // The avatar: the album's picture shows at once and goes up as Base64 JPEG; success says "保存成功"

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 // The built rebate-client handing notifications and addresses to a running copy of itself.
@@ -41,13 +42,29 @@ protected:
             20000);
     }
 
-    // Runs the client with the arguments to completion; its exit status.
-    static int hand(const QString& dataDir, const QStringList& arguments)
+    // Runs the client with the arguments to completion; its exit status (-1 for a crash or a hang),
+    // and what it wrote to standard error.
+    static int hand(const QString& dataDir, const QStringList& arguments,
+                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                    QByteArray* errors = nullptr)
     {
         QProcess sender;
+        sender.setProcessEnvironment(environment);
         sender.start(QStringLiteral(REBATE_CLIENT_PATH),
                      QStringList{QStringLiteral("--data-dir"), dataDir} + arguments);
-        return sender.waitForFinished(20000) ? sender.exitCode() : -1;
+        const bool finished = sender.waitForFinished(20000);
+        if (errors)
+            *errors = sender.readAllStandardError();
+        return finished && sender.exitStatus() == QProcess::NormalExit ? sender.exitCode() : -1;
+    }
+
+    // A terminal without a display, and no platform asked for.
+    static QProcessEnvironment withoutDisplay()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        return environment;
     }
 
     QString pushFile(const QByteArray& payload)
@@ -87,6 +104,35 @@ TEST_F(SimulatorInboxTest, PushAndOpenUrlReachTheAppRunningOnTheSameDataFolder)
     otherOutput += other_.readAll();
     EXPECT_FALSE(otherOutput.contains("not2ype")) << "another data folder's app got the notification";
     EXPECT_FALSE(otherOutput.contains("trade SDK handles"));
+}
+
+// A notification or an address handed over from a terminal without a display still reaches the app;
+// with no app there to take it, the client says so and ends without starting one.
+TEST_F(SimulatorInboxTest, WithoutADisplayTheMessageGoesToTheRunningAppOrTheClientSaysItCannot)
+{
+    QTemporaryDir data;
+    QByteArray output;
+    start(running_, data.path());
+    ASSERT_TRUE(waitForOutput(running_, output, "push set up")) << output.toStdString();
+
+    EXPECT_EQ(hand(data.path(), {QStringLiteral("--push"), pushFile(R"({"type":"3"})")}, withoutDisplay()),
+              0);
+    EXPECT_TRUE(waitForOutput(running_, output, "not2ype is 3")) << output.toStdString();
+    EXPECT_EQ(hand(data.path(), {QStringLiteral("--open-url"), QStringLiteral("tbopen1://back?r=2")},
+                   withoutDisplay()),
+              0);
+    EXPECT_TRUE(waitForOutput(running_, output, "trade SDK handles tbopen1://back?r=2"))
+        << output.toStdString();
+
+    QTemporaryDir nobodyThere;
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--push"), pushFile(R"({"type":1})")},
+          QStringList{QStringLiteral("--open-url"), QStringLiteral("tbopen1://back?r=3")}}) {
+        SCOPED_TRACE(arguments.first().toStdString());
+        QByteArray errors;
+        EXPECT_EQ(hand(nobodyThere.path(), arguments, withoutDisplay(), &errors), 1);
+        EXPECT_TRUE(errors.contains("no rebate-client is running")) << errors.toStdString();
+    }
 }
 
 TEST_F(SimulatorInboxTest, WithNoAppRunningTheClientStartsWithTheNotification)

@@ -60,7 +60,8 @@ TEST_F(KLAPIPublicToolTest, TheBodyHoldsTheSetFieldsBaseClassFirstWithIDSentAsId
         if (line.startsWith(QStringLiteral("name:")))
             logged.append(line);
     }
-    EXPECT_EQ(logged, QStringList({"name:time,value;1700000000", "name:p,value;2", "name:ID,value;9",
+    // An "id" may be the user's own choice (the area picker's), so its value is never shown.
+    EXPECT_EQ(logged, QStringList({"name:time,value;1700000000", "name:p,value;2", "name:ID,value;***",
                                    "name:type,value;0"}));
 }
 

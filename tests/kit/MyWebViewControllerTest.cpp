@@ -1,7 +1,9 @@
 #include "kit/MyWebViewController.h"
 
+#include "account/LoginViewController.h"
 #include "kit/OrderRecorder.h"
 #include "kit/SuperViewController.h"
+#include "kit/WebLoginRoute.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -57,6 +59,7 @@ protected:
     void TearDown() override
     {
         MyWebViewController::setTradeShow({});
+        WebLoginRoute::setFactory({});
         UiTest::TearDown();
     }
 
@@ -197,4 +200,51 @@ TEST_F(MyWebViewControllerTest, ItsReturnButtonClosesThePageWhenItsWebViewHasNoH
     ASSERT_TRUE(tapButton(QStringLiteral("returnButton")));
     advance(1000);
     EXPECT_EQ(opener()->presentedViewController(), nullptr);
+}
+
+// The page the trade SDK shows is the one the user sees: its login goes through the bridge and the
+// page reloads once the user has logged in. As in the in-app browser, only the service's and the
+// marketplace's pages are heard.
+TEST_F(MyWebViewControllerTest, ThePageTheTradeSdkShowsOpensTheLoginAndReloadsAfterIt)
+{
+    constexpr int kPageLoadMs = 20000;
+    MyWebViewController::setTradeShow({});
+    LoginViewController::registerWebLoginRoute();
+    ScriptedServer foreign;
+    const QByteArray page = "<html><head><title>等待</title></head><body><script>"
+                            "RebateBridge.send({identifier: '1'}, function (a) { document.title = a; });"
+                            "</script></body></html>";
+    for (ScriptedServer* on : {&server, &foreign})
+        on->setReply(QStringLiteral("tutorial"),
+                     ScriptedServer::Reply::with("text/html; charset=utf-8", page));
+    auto requestsOn = [](const ScriptedServer& on) {
+        int count = 0;
+        for (const ScriptedServer::Request& request : on.requests())
+            count += request.requestString == QStringLiteral("tutorial");
+        return count;
+    };
+
+    opener()->goWebWithUrl(server.baseUrl() + QStringLiteral("tutorial"));
+    ASSERT_TRUE(
+        waitFor([&] { return qobject_cast<LoginViewController*>(nav->topViewController()); }, kPageLoadMs));
+    auto* login = qobject_cast<LoginViewController*>(nav->topViewController());
+    EXPECT_TRUE(login->isFromWeb());
+    ASSERT_TRUE(qobject_cast<MyWebViewController*>(nav->viewControllers().value(1)));
+    EXPECT_EQ(requestsOn(server), 1);
+    advance(1000);
+
+    login->loginSucceeded(QStringLiteral("web-token"));
+    processEvents();
+    EXPECT_EQ(nav->viewControllers().size(), 3) << "back on the page the SDK shows";
+    ASSERT_TRUE(waitFor([&] { return requestsOn(server) == 2; }, kPageLoadMs));
+
+    nav->popToRootViewController(false);
+    advance(1000);
+    opener()->goWebWithUrl(foreign.baseUrl() + QStringLiteral("tutorial"));
+    EXPECT_TRUE(
+        waitFor([&] { return logContains(QStringLiteral("not trusted: ") + foreign.baseUrl().chopped(1)); },
+                kPageLoadMs));
+    advance(1000);
+    EXPECT_FALSE(qobject_cast<LoginViewController*>(nav->topViewController()))
+        << "a foreign page is not heard";
 }

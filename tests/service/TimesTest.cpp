@@ -39,19 +39,19 @@ TEST_F(TimesTest, SignatureSortsWholePiecesAndWrapsThemInTheSalt)
         const char* sign;
     };
     for (const Case& c : {
-             Case{{"type5", "time1700000000"}, "kLq", "time1700000000, type5", kTimeAndType5},
+             Case{{"type5", "time1700000000"}, "kLq", "time=1700000000, type=5", kTimeAndType5},
              Case{{"p2", "time1700000000", "p10", "Type4"},
                   "kLq",
-                  "Type4, p10, p2, time1700000000",
+                  "Type=4, p=10, p=2, time=1700000000",
                   "3c80122210ab5e8ca47b1f85a6734c4c"},
              Case{{"time1700000000", "type5"},
                   "xyz",
-                  "time1700000000, type5",
+                  "time=1700000000, type=5",
                   "a20d9818e1d05a4b386920bb8024a19b"},
          }) {
         SCOPED_TRACE(c.sorted);
         EXPECT_EQ(Times::GetSignString(c.pieces, text(c.salt)), text(c.sign));
-        EXPECT_TRUE(logContains(QStringLiteral("new array = (%1)").arg(text(c.sorted))));
+        EXPECT_TRUE(logContains(QStringLiteral("signing (%1)").arg(text(c.sorted))));
     }
 }
 

@@ -64,13 +64,13 @@ QUrl TradeSdk::addressOf(const TradePage& page) const
     return marketplaceUrl_.resolved(QUrl(page.value));
 }
 
-void TradeSdk::show(ViewController* parent, const TradePage& page, const TradeShowParams& params,
-                    Success success, Failure failure)
+WebView* TradeSdk::show(ViewController* parent, const TradePage& page, const TradeShowParams& params,
+                        Success success, Failure failure)
 {
     const QUrl url = addressOf(page);
     if (!parent || !WebAddress::isWebAddress(url)) {
         Log::write(QStringLiteral("trade page not shown: %1").arg(url.toString()));
-        return;
+        return nullptr;
     }
     if (debugLog_)
         Log::write(QStringLiteral("trade page: %1").arg(url.toString()));
@@ -81,7 +81,9 @@ void TradeSdk::show(ViewController* parent, const TradePage& page, const TradeSh
             Log::write(QStringLiteral("trade ended: %1").arg(ending.toUrl(marketplaceUrl_).toString()));
         report(ending, success, failure);
     }));
-    TradeWebViewController::show(parent, std::move(screen), params.isNeedPush);
+    TradeWebViewController* shown =
+        TradeWebViewController::show(parent, std::move(screen), params.isNeedPush);
+    return shown ? shown->webView() : nullptr;
 }
 
 bool TradeSdk::handleOpenURL(const QUrl& url)

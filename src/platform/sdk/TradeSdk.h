@@ -10,6 +10,7 @@
 #include <functional>
 
 class ViewController;
+class WebView;
 
 // The shopping platform's trade SDK: set-up, and the platform's pages (item, cart, any address)
 // shown in a web screen of its own, reporting how a trade ended. Here the pages are the local
@@ -48,9 +49,10 @@ public:
     // presented from the parent in a navigation controller of its own. A paid trade calls success, a
     // failed one failure; a cancelled trade or a user who leaves calls neither. At most one callback
     // runs per show, never after the parent is gone; then the screen closes itself. Only http and
-    // https addresses show.
-    void show(ViewController* parent, const TradePage& page, const TradeShowParams& params, Success success,
-              Failure failure);
+    // https addresses show. Returns the web view that shows the page (it lives as long as the screen),
+    // or nullptr when nothing was shown.
+    WebView* show(ViewController* parent, const TradePage& page, const TradeShowParams& params,
+                  Success success, Failure failure);
     // The address the page is shown at: items and the cart on the marketplace, a given address as it
     // is (resolved against the marketplace when relative).
     QUrl addressOf(const TradePage& page) const;

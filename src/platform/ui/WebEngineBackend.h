@@ -3,7 +3,6 @@
 #include "platform/ui/WebPageBackend.h"
 
 #include <QtPlugin>
-#include <functional>
 #include <memory>
 
 class QNetworkCookie;
@@ -19,8 +18,6 @@ public:
     virtual std::unique_ptr<WebPageBackend> createPage(WebPageDelegate* delegate) = 0;
     // The origin is the scheme, host and path the cookie belongs to.
     virtual void setCookie(const QNetworkCookie& cookie, const QUrl& origin) = 0;
-    // Empties the pages' HTTP cache and visited links; `done` runs once the engine has been told.
-    virtual void clearCaches(std::function<void()> done) = 0;
 };
 
 #define WebEngineBackend_iid "org.rebate.WebEngineBackend/1"

@@ -14,5 +14,4 @@ class EngineBackend : public QObject, public WebEngineBackend
 public:
     std::unique_ptr<WebPageBackend> createPage(WebPageDelegate* delegate) override;
     void setCookie(const QNetworkCookie& cookie, const QUrl& origin) override;
-    void clearCaches(std::function<void()> done) override;
 };
