@@ -63,7 +63,6 @@ int main(int argc, char** argv)
     if (!options || !options->helpText.isEmpty() || options->installDesktopEntry)
         return runWithoutWindow(argc, argv);
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     FirstFrameTrace trace;
     QApplication::setApplicationName(QStringLiteral("rebate-client"));
