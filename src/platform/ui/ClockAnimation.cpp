@@ -1,10 +1,14 @@
 #include "platform/ui/ClockAnimation.h"
 
 #include "platform/foundation/MainQueue.h"
+#include "platform/ui/OffScreenPause.h"
 
 #include <algorithm>
 
-ClockAnimation::ClockAnimation(QObject* parent) : QObject(parent) {}
+ClockAnimation::ClockAnimation(QObject* parent) : QObject(parent)
+{
+    OffScreenPause::follow(this);
+}
 
 ClockAnimation::~ClockAnimation()
 {
@@ -31,6 +35,8 @@ void ClockAnimation::start(qint64 durationMs, Curve curve, std::function<void(qr
         return;
     }
     scheduleFrame();
+    if (held_ && held_())
+        pause();
 }
 
 void ClockAnimation::stop()
@@ -40,8 +46,27 @@ void ClockAnimation::stop()
     if (pending_ != 0)
         MainQueue::cancel(pending_);
     pending_ = 0;
+    pausedAtMs_ = -1;
     running_ = false;
     finish(false);
+}
+
+void ClockAnimation::pause()
+{
+    if (!running_ || pausedAtMs_ >= 0)
+        return;
+    pausedAtMs_ = Clock::current().nowMs();
+    MainQueue::cancel(pending_);
+    pending_ = 0;
+}
+
+void ClockAnimation::resume()
+{
+    if (!running_ || pausedAtMs_ < 0)
+        return;
+    startMs_ += Clock::current().nowMs() - pausedAtMs_;
+    pausedAtMs_ = -1;
+    scheduleFrame();
 }
 
 qreal ClockAnimation::eased(Curve curve, qreal progress)
