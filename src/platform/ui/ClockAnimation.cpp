@@ -1,14 +1,10 @@
 #include "platform/ui/ClockAnimation.h"
 
 #include "platform/foundation/MainQueue.h"
-#include "platform/ui/OffScreenPause.h"
 
 #include <algorithm>
 
-ClockAnimation::ClockAnimation(QObject* parent) : QObject(parent)
-{
-    OffScreenPause::follow(this);
-}
+ClockAnimation::ClockAnimation(QObject* parent) : QObject(parent) {}
 
 ClockAnimation::~ClockAnimation()
 {

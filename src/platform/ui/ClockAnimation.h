@@ -6,8 +6,8 @@
 #include <functional>
 
 // Eases a progress from 0 to 1 over a duration on the process clock, one frame at a time, so that tests
-// drive animations with the manual clock. The last frame falls exactly on the duration. While the
-// view it belongs to is out of sight it holds still, and goes on from there when the view shows.
+// drive animations with the manual clock. The last frame falls exactly on the duration. It can hold
+// still and go on from there (OffScreenPause does that while its view is out of sight).
 class ClockAnimation : public QObject
 {
 public:
