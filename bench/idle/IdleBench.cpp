@@ -1,23 +1,34 @@
-// Starts rebate-client offscreen against rebate-sandbox as a returning launch, lets the home screen
-// settle, and measures the processor time the app takes at rest (its banner turning) over a window.
+// Starts rebate-client against rebate-sandbox as a returning launch of the logged-in demo user, opens
+// a screen as a user would (taps on an X server of the benchmark's own), lets it settle and measures
+// the processor time the app takes at rest on it over a window: the home tab, 我的, the flash sale and
+// the shake screen, each in a launch of its own. The home tab is measured offscreen too, for
+// comparison; the budget holds under Xvfb.
 #include "startup/ReturningLaunch.h"
+#include "startup/VirtualDisplay.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 
 namespace {
 constexpr double kBudgetPercentOfOneCore = 0.5;
-// The home screen's pictures load and its first banner turns end within this.
+// The screen's pictures load and its first banner turns end within this.
 constexpr int kSettleMs = 8000;
 constexpr int kWindowMs = 30000;
+// The sandbox's demo user, logged in on every new data folder of it.
+const QString kDemoToken = QStringLiteral("3f2a9c7b51e84d06a1c5b9e7d2f04a68");
 
 // User plus system time of the whole process, all its threads, in clock ticks.
 std::optional<qint64> processorTicks(qint64 pid)
@@ -56,19 +67,87 @@ void idle(QProcess& client, int ms)
     }
 }
 
-std::optional<double> percentAtRest(const QString& baseUrl, const QString& dataDir)
+// Taps on the app's window (points from its top left corner) through xdotool on the display.
+class Finger
+{
+public:
+    Finger(const QString& display, qint64 pid) : display_(display)
+    {
+        const QString window =
+            xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--pid"), QString::number(pid)});
+        window_ = window.section(u'\n', 0, 0).trimmed();
+    }
+
+    void tap(QPoint point)
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QString::number(point.x()),
+                 QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+private:
+    QString xdotool(const QStringList& arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(10000);
+        return QString::fromUtf8(tool.readAllStandardOutput());
+    }
+
+    QString display_;
+    QString window_;
+};
+
+// A screen as a user reaches it from the home tab: the taps, in order (the entries of the home menu
+// and the tab bar of the 375 x 667 window).
+struct Screen
+{
+    QString name;
+    QList<QPoint> taps;
+};
+
+const QList<Screen>& screens()
+{
+    static const QList<Screen> all{
+        {QStringLiteral("home"), {}},
+        {QStringLiteral("我的 (logged in)"), {QPoint(337, 642)}},
+        {QStringLiteral("flash sale"), {QPoint(262, 345)}},
+        {QStringLiteral("shake"), {QPoint(37, 345)}},
+    };
+    return all;
+}
+
+void logIn(const QString& dataDir)
+{
+    QFile defaults(QDir(dataDir).filePath(QStringLiteral("defaults.json")));
+    defaults.open(QIODevice::WriteOnly);
+    defaults.write(QJsonDocument(QJsonObject{{QStringLiteral("accessToken"), kDemoToken}}).toJson());
+}
+
+std::optional<double> percentAtRest(const QString& baseUrl, const QString& dataDir,
+                                    const QStringList& environment, const Screen& screen)
 {
     QProcess client;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    client.setProcessEnvironment(environment);
+    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : environment + QStringList{QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")})
+        settings.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    client.setProcessEnvironment(settings);
     client.setProcessChannelMode(QProcess::MergedChannels);
     client.start(QStringLiteral(REBATE_CLIENT_PATH),
                  {QStringLiteral("--base-url"), baseUrl, QStringLiteral("--data-dir"), dataDir});
     std::optional<double> percent;
     if (waitForLine(client, QStringLiteral("tab shell shown"), 20000)) {
         idle(client, kSettleMs);
+        if (!screen.taps.isEmpty()) {
+            Finger finger(settings.value(QStringLiteral("DISPLAY")), client.processId());
+            for (const QPoint& point : screen.taps) {
+                finger.tap(point);
+                idle(client, kSettleMs);
+            }
+        }
         const std::optional<qint64> before = processorTicks(client.processId());
         QElapsedTimer window;
         window.start();
@@ -82,6 +161,22 @@ std::optional<double> percentAtRest(const QString& baseUrl, const QString& dataD
     client.waitForFinished(5000);
     return percent;
 }
+
+// Prints the figure; false when it is missing or, judged, over the budget.
+bool report(const QString& where, const Screen& screen, const std::optional<double>& percent, bool judged)
+{
+    if (!percent) {
+        std::printf("%s, %s: the app did not reach the screen or ended early\n", qPrintable(where),
+                    qPrintable(screen.name));
+        return false;
+    }
+    const bool within = *percent <= kBudgetPercentOfOneCore;
+    std::printf("%s, %s at rest over %d s: %.2f%% of one core (budget %.2f%%)%s\n", qPrintable(where),
+                qPrintable(screen.name), kWindowMs / 1000, *percent, kBudgetPercentOfOneCore,
+                !judged ? " (for comparison)" : (within ? "" : " FAILED"));
+    std::fflush(stdout);
+    return !judged || within;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,14 +189,23 @@ int main(int argc, char** argv)
         ReturningLaunch::prepare(sandbox, sandboxData.path(), clientData.path());
     if (!baseUrl)
         return 1;
-    const std::optional<double> percent = percentAtRest(*baseUrl, clientData.path());
-    sandbox.kill();
-    sandbox.waitForFinished(5000);
-    if (!percent) {
-        std::fprintf(stderr, "rebate-client did not reach the home screen or ended early\n");
+    logIn(clientData.path());
+    const VirtualDisplay display;
+    if (display.name().isEmpty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }
-    std::printf("home screen at rest over %d s: %.2f%% of one core (budget %.2f%%)\n", kWindowMs / 1000,
-                *percent, kBudgetPercentOfOneCore);
-    return *percent <= kBudgetPercentOfOneCore ? 0 : 1;
+    const QString onX = QStringLiteral("under Xvfb (%1)").arg(display.name());
+    bool within = true;
+    for (const Screen& screen : screens())
+        within = report(onX, screen,
+                        percentAtRest(*baseUrl, clientData.path(), display.environment(), screen), true) &&
+                 within;
+    const Screen& home = screens().first();
+    report(QStringLiteral("offscreen"), home,
+           percentAtRest(*baseUrl, clientData.path(), {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, home),
+           false);
+    sandbox.kill();
+    sandbox.waitForFinished(5000);
+    return within ? 0 : 1;
 }

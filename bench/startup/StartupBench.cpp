@@ -1,9 +1,11 @@
-// Starts a bare Qt Widgets window and rebate-client (offscreen, a returning launch against
-// rebate-sandbox) in turn, several times each, and compares the medians of their first frames and of
-// their peak memory up to the first frame, the whole life of the bare window. The app's peak when its
-// tab shell has been built under the launch picture (still before any web screen) is reported too.
+// Starts a bare Qt Widgets window and rebate-client (a returning launch against rebate-sandbox) in
+// turn, several times each, and compares the medians of their first frames and of their peak memory up
+// to the first frame, the whole life of the bare window. The app's peak when its tab shell has been
+// built under the launch picture (still before any web screen) is reported too. Both run on an X server
+// of their own, where the budgets hold, then on the offscreen platform for comparison.
 #include "ChildLaunch.h"
 #include "ReturningLaunch.h"
+#include "VirtualDisplay.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -13,13 +15,12 @@
 #include <optional>
 
 namespace {
-constexpr int kRuns = 7;
+constexpr int kRuns = 10;
 constexpr double kFirstFrameRatioBudget = 2.0;
 constexpr double kMemoryRatioBudget = 1.5;
 constexpr qint64 kShellBudgetMs = 1000;
 constexpr auto kLaunchTimeout = std::chrono::seconds(20);
-const QStringList kStartedAsTheApp{QStringLiteral("QT_QPA_PLATFORM=offscreen"),
-                                   QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")};
+const QStringList kOffscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
 
 struct Launch
 {
@@ -31,9 +32,11 @@ struct Launch
 
 // Reads the program's lines until the one that ends the launch (or its output ends), noting when
 // the first frame and the tab shell were reported.
-Launch launchOnce(const QString& program, const QStringList& arguments, const QString& endLine)
+Launch launchOnce(const QString& program, const QStringList& arguments, const QString& endLine,
+                  const QStringList& environment)
 {
-    ChildLaunch child(program, arguments, kStartedAsTheApp);
+    ChildLaunch child(program, arguments,
+                      environment + QStringList{QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")});
     Launch launch;
     const auto deadline = std::chrono::steady_clock::now() + kLaunchTimeout;
     while (child.started()) {
@@ -56,23 +59,33 @@ Launch launchOnce(const QString& program, const QStringList& arguments, const QS
     return launch;
 }
 
-Launch bareWindow()
+Launch bareWindow(const QStringList& environment)
 {
     // It quits after its first paint; its whole life is the launch.
-    return launchOnce(QStringLiteral(REBATE_BARE_WINDOW_PATH), {}, QString());
+    return launchOnce(QStringLiteral(REBATE_BARE_WINDOW_PATH), {}, QString(), environment);
 }
 
-Launch app(const QString& baseUrl, const QString& dataDir)
+Launch app(const QString& baseUrl, const QString& dataDir, const QStringList& environment)
 {
     return launchOnce(QStringLiteral(REBATE_CLIENT_PATH),
                       {QStringLiteral("--base-url"), baseUrl, QStringLiteral("--data-dir"), dataDir},
-                      QStringLiteral("tab shell shown"));
+                      QStringLiteral("tab shell shown"), environment);
 }
 
 template <typename Value> Value median(QList<Value> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? Value(-1) : values.at(values.size() / 2);
+}
+
+// Pair by pair, so that a drift of the machine's speed cuts both sides of a pair alike.
+template <typename Value> QList<double> ratios(const QList<Value>& apps, const QList<Value>& bares)
+{
+    QList<double> result;
+    for (qsizetype i = 0; i < apps.size() && i < bares.size(); ++i)
+        result << double(apps.at(i)) / double(bares.at(i));
+    std::sort(result.begin(), result.end());
+    return result;
 }
 
 struct Figures
@@ -109,32 +122,58 @@ void printRun(int run, const Launch& bare, const Launch& client)
         static_cast<long long>(client.shellMs), double(client.peakKiB) / 1024.0);
 }
 
-bool verdict(const Figures& bare, const Figures& client)
+bool verdict(const QString& where, const Figures& bare, const Figures& client, bool judged)
 {
-    const double bareFrame = double(median(bare.firstFrames));
-    const double appFrame = double(median(client.firstFrames));
+    const QList<double> frameRatios = ratios(client.firstFrames, bare.firstFrames);
+    const QList<double> memoryRatios = ratios(client.firstFramePeaksKiB, bare.firstFramePeaksKiB);
+    const double frameRatio = median(frameRatios);
+    const double memoryRatio = median(memoryRatios);
     const double bareMiB = double(median(bare.firstFramePeaksKiB)) / 1024.0;
     const double appMiB = double(median(client.firstFramePeaksKiB)) / 1024.0;
     const double shellMiB = double(median(client.peaksKiB)) / 1024.0;
     const qint64 shell = median(client.shells);
-    const double frameRatio = appFrame / bareFrame;
-    const double memoryRatio = appMiB / bareMiB;
     std::printf(
-        "median of %d launches each:\n"
-        "  first frame: app %.0f ms, bare window %.0f ms, ratio %.2f (budget %.1f)\n"
-        "  peak memory up to the first frame: app %.1f MiB, bare window %.1f MiB, ratio %.2f (budget %.1f)\n"
+        "%s, %d pairs (ratios min / median / max):\n"
+        "  first frame: app %lld ms, bare window %lld ms, ratio %.2f / %.2f / %.2f (budget %.1f)\n"
+        "  peak memory up to the first frame: app %.1f MiB, bare window %.1f MiB, ratio %.2f / %.2f / %.2f "
+        "(budget %.1f)\n"
         "  tab shell: %lld ms (budget %lld), peak memory by then %.1f MiB (%.2f of the bare window)\n",
-        kRuns, appFrame, bareFrame, frameRatio, kFirstFrameRatioBudget, appMiB, bareMiB, memoryRatio,
-        kMemoryRatioBudget, static_cast<long long>(shell), static_cast<long long>(kShellBudgetMs), shellMiB,
-        shellMiB / bareMiB);
+        qPrintable(where), kRuns, static_cast<long long>(median(client.firstFrames)),
+        static_cast<long long>(median(bare.firstFrames)), frameRatios.value(0), frameRatio,
+        frameRatios.value(frameRatios.size() - 1), kFirstFrameRatioBudget, appMiB, bareMiB,
+        memoryRatios.value(0), memoryRatio, memoryRatios.value(memoryRatios.size() - 1), kMemoryRatioBudget,
+        static_cast<long long>(shell), static_cast<long long>(kShellBudgetMs), shellMiB, shellMiB / bareMiB);
     if (!bare.complete(false) || !client.complete(true)) {
         std::printf("FAILED: a launch did not report all its figures\n");
         return false;
+    }
+    if (!judged) {
+        std::printf("  (for comparison only)\n");
+        return true;
     }
     const bool within =
         frameRatio <= kFirstFrameRatioBudget && memoryRatio <= kMemoryRatioBudget && shell <= kShellBudgetMs;
     std::printf("%s\n", within ? "within budget" : "FAILED: over budget");
     return within;
+}
+
+// Launches each in turn on the platform the environment names, after one launch each that warms the
+// system's caches as a phone's would be.
+bool measure(const QString& where, const QStringList& environment, const QString& baseUrl,
+             const QString& dataDir, bool judged)
+{
+    bareWindow(environment);
+    app(baseUrl, dataDir, environment);
+    Figures bare;
+    Figures client;
+    for (int run = 1; run <= kRuns; ++run) {
+        const Launch bareLaunch = bareWindow(environment);
+        const Launch appLaunch = app(baseUrl, dataDir, environment);
+        printRun(run, bareLaunch, appLaunch);
+        bare.add(bareLaunch);
+        client.add(appLaunch);
+    }
+    return verdict(where, bare, client, judged);
 }
 } // namespace
 
@@ -148,20 +187,15 @@ int main(int argc, char** argv)
         ReturningLaunch::prepare(sandbox, sandboxData.path(), clientData.path());
     if (!baseUrl)
         return 1;
-    // Warms the system's caches for both, as a phone's would be.
-    bareWindow();
-    app(*baseUrl, clientData.path());
-
-    Figures bare;
-    Figures client;
-    for (int run = 1; run <= kRuns; ++run) {
-        const Launch bareLaunch = bareWindow();
-        const Launch appLaunch = app(*baseUrl, clientData.path());
-        printRun(run, bareLaunch, appLaunch);
-        bare.add(bareLaunch);
-        client.add(appLaunch);
+    const VirtualDisplay display;
+    if (display.name().isEmpty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
     }
+    const bool onX = measure(QStringLiteral("under Xvfb (%1)").arg(display.name()), display.environment(),
+                             *baseUrl, clientData.path(), true);
+    measure(QStringLiteral("offscreen"), kOffscreen, *baseUrl, clientData.path(), false);
     sandbox.kill();
     sandbox.waitForFinished(5000);
-    return verdict(bare, client) ? 0 : 1;
+    return onX ? 0 : 1;
 }

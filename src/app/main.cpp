@@ -108,7 +108,6 @@ int main(int argc, char** argv)
         (handsAMessage(*options) && !hasDisplay()))
         return runWithoutWindow(argc, argv);
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     FirstFrameTrace trace;
     QApplication::setApplicationName(QStringLiteral("rebate-client"));

@@ -43,7 +43,7 @@ KLSecKillTitleView::KLSecKillTitleView(QWidget* parent)
     palette.setColor(QPalette::WindowText, QColor(134, 135, 136));
     timeLabel_->setPalette(palette);
     mztimeLabel_->setTextBlock(&SecKillRules::countdownText);
-    mztimeLabel_->setTickBlock([this](QLabel*) { layoutLabels(); });
+    mztimeLabel_->setTickBlock([this](QLabel*) { followTimeWidth(); });
     mztimeLabel_->setEndBlock(
         [] { NotificationCenter::defaultCenter().postNotificationName(KLSecKillTitleView::kEndCountDown); });
 }
@@ -73,13 +73,20 @@ void KLSecKillTitleView::paintEvent(QPaintEvent*)
     painter.fillRect(0, height() - 1, width(), 1, UIColor::colorWithHexString(QStringLiteral("eeeeee")));
 }
 
+// A tick changes the digits, which mostly keeps the text's width: the strip stays where it is.
+void KLSecKillTitleView::followTimeWidth()
+{
+    if (timeLabel_->sizeHint().width() + 2 * kTimePadding != timeLabel_->width())
+        layoutLabels();
+}
+
+// The time label is as wide as its text and the padding, in one step so that it is resized once.
 void KLSecKillTitleView::layoutLabels()
 {
     const int h = height();
-    timeLabel_->adjustSize();
-    const int timeWidth = timeLabel_->width() + 2 * kTimePadding;
-    timeLabel_->setGeometry(width() - kMargin - timeWidth, (h - timeLabel_->height()) / 2, timeWidth,
-                            timeLabel_->height());
+    const QSize text = timeLabel_->sizeHint();
+    const int timeWidth = text.width() + 2 * kTimePadding;
+    timeLabel_->setGeometry(width() - kMargin - timeWidth, (h - text.height()) / 2, timeWidth, text.height());
     timeBackground_->setGeometry(timeLabel_->x(), (h - 26) / 2, timeWidth, 26);
     subscribeLabel_->adjustSize();
     subscribeLabel_->move(timeLabel_->x() - kCaptionGap - subscribeLabel_->width(),

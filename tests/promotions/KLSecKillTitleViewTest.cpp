@@ -3,8 +3,10 @@
 #include "kit/Rendering.h"
 #include "platform/ui/OneLineLabel.h"
 #include "promotions/SecKillClockLabel.h"
+#include "promotions/SecKillRules.h"
 #include "support/AppTest.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -40,6 +42,21 @@ QImage drawn(QLabel& label)
     label.resize(label.sizeHint().width() + 20, 60);
     return renderAlone(label);
 }
+
+// Counts the times the label is moved or resized.
+class GeometryChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            ++count;
+        return false;
+    }
+};
 } // namespace
 
 class KLSecKillTitleViewTest : public AppTest
@@ -49,20 +66,29 @@ protected:
     {
         AppTest::SetUp();
         clock().setNow(1'800'000'000'000);
-        strip.resize(375, 44);
+        view.setGeometry(0, 0, 375, 44);
+        view.show();
     }
 
     QString inSeconds(qint64 seconds) { return QString::number(clock().nowMs() / 1000 + seconds); }
 
-    KLSecKillTitleView strip;
+    // A running session that ends that many seconds from now.
+    void countTo(qint64 seconds)
+    {
+        view.setTitle(QStringLiteral("限时秒杀"), SecKillRules::kRunning, inSeconds(-60), inSeconds(seconds));
+    }
+
+    int timeRightEdge() const { return view.timeLabel()->geometry().right(); }
+
+    KLSecKillTitleView view;
 };
 
 // The gaps on both sides of each colon are 4 points wider than the font's own; the digits keep theirs.
 TEST_F(KLSecKillTitleViewTest, TheCountdownWidensOnlyTheGapsAroundItsColons)
 {
     // A start already past shows all zeros, whose glyphs never touch.
-    strip.setTitle(QStringLiteral("每天三场"), QStringLiteral("即将开始"), inSeconds(-60), inSeconds(3600));
-    SecKillClockLabel* spaced = strip.timeLabel();
+    view.setTitle(QStringLiteral("每天三场"), QStringLiteral("即将开始"), inSeconds(-60), inSeconds(3600));
+    SecKillClockLabel* spaced = view.timeLabel();
     ASSERT_EQ(spaced->text(), QStringLiteral("00:00:00"));
     // Drawn large, so that antialiasing never joins two glyphs; the gaps stay in points.
     QFont large = spaced->font();
@@ -87,10 +113,35 @@ TEST_F(KLSecKillTitleViewTest, TheCountdownWidensOnlyTheGapsAroundItsColons)
 TEST_F(KLSecKillTitleViewTest, BothTitlesShowWholeLeftOfTheCountdown)
 {
     const QString title = QStringLiteral("限时秒杀\t每场限量 抢完即止");
-    strip.setTitle(title, QStringLiteral("即将开始"), inSeconds(26 * 3600), inSeconds(27 * 3600));
-    OneLineLabel* label = strip.titleLabel();
+    view.setTitle(title, QStringLiteral("即将开始"), inSeconds(26 * 3600), inSeconds(27 * 3600));
+    OneLineLabel* label = view.titleLabel();
     EXPECT_EQ(label->text(), title);
     EXPECT_EQ(label->shownText(), title);
-    EXPECT_LE(label->geometry().right() + 10, strip.subscribeLabel()->x());
+    EXPECT_LE(label->geometry().right() + 10, view.subscribeLabel()->x());
     EXPECT_EQ(label->x(), 15);
+}
+
+TEST_F(KLSecKillTitleViewTest, TicksThatKeepTheTimesWidthMoveNothing)
+{
+    countTo(3600);
+    GeometryChanges changes;
+    view.timeLabel()->installEventFilter(&changes);
+    const QString before = view.timeLabel()->text();
+    for (int second = 0; second < 10; ++second)
+        advance(1000);
+
+    EXPECT_NE(view.timeLabel()->text(), before);
+    EXPECT_EQ(changes.count, 0);
+}
+
+TEST_F(KLSecKillTitleViewTest, ATimeThatNarrowsStaysAgainstTheRightMargin)
+{
+    countTo(24 * 3600 + 1);
+    const int rightEdge = timeRightEdge();
+    const int wideWidth = view.timeLabel()->width();
+    advance(2000);
+
+    EXPECT_FALSE(view.timeLabel()->text().contains(QStringLiteral("天")));
+    EXPECT_LT(view.timeLabel()->width(), wideWidth);
+    EXPECT_EQ(timeRightEdge(), rightEdge);
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/Carousel.h"
 
 #include "platform/foundation/RepeatingTimer.h"
+#include "platform/ui/OffScreenPause.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 
@@ -46,6 +47,7 @@ Carousel::Carousel(QWidget* parent)
       timer_(new RepeatingTimer(this))
 {
     setObjectName(QStringLiteral("carousel"));
+    OffScreenPause::follow(timer_);
     scrollView_->setPagingEnabled(true);
     scrollView_->setShowsHorizontalScrollIndicator(false);
     scrollView_->setShowsVerticalScrollIndicator(false);

@@ -31,6 +31,8 @@ void ClockAnimation::start(qint64 durationMs, Curve curve, std::function<void(qr
         return;
     }
     scheduleFrame();
+    if (held_ && held_())
+        pause();
 }
 
 void ClockAnimation::stop()
@@ -40,8 +42,27 @@ void ClockAnimation::stop()
     if (pending_ != 0)
         MainQueue::cancel(pending_);
     pending_ = 0;
+    pausedAtMs_ = -1;
     running_ = false;
     finish(false);
+}
+
+void ClockAnimation::pause()
+{
+    if (!running_ || pausedAtMs_ >= 0)
+        return;
+    pausedAtMs_ = Clock::current().nowMs();
+    MainQueue::cancel(pending_);
+    pending_ = 0;
+}
+
+void ClockAnimation::resume()
+{
+    if (!running_ || pausedAtMs_ < 0)
+        return;
+    startMs_ += Clock::current().nowMs() - pausedAtMs_;
+    pausedAtMs_ = -1;
+    scheduleFrame();
 }
 
 qreal ClockAnimation::eased(Curve curve, qreal progress)

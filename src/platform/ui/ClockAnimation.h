@@ -6,7 +6,8 @@
 #include <functional>
 
 // Eases a progress from 0 to 1 over a duration on the process clock, one frame at a time, so that tests
-// drive animations with the manual clock. The last frame falls exactly on the duration.
+// drive animations with the manual clock. The last frame falls exactly on the duration. It can hold
+// still and go on from there (OffScreenPause does that while its view is out of sight).
 class ClockAnimation : public QObject
 {
 public:
@@ -24,6 +25,11 @@ public:
                std::function<void(bool finished)> completion = {});
     void stop();
     bool isRunning() const { return running_; }
+    // A paused animation keeps running; resumed, it goes on from the progress it had.
+    void pause();
+    void resume();
+    // While it answers true, an animation starts paused.
+    void setHold(std::function<bool()> held) { held_ = std::move(held); }
 
     static qreal eased(Curve curve, qreal progress);
 
@@ -38,7 +44,10 @@ private:
     Curve curve_ = Curve::Linear;
     std::function<void(qreal)> step_;
     std::function<void(bool)> completion_;
+    std::function<bool()> held_;
     Clock::TimerId pending_ = 0;
+    // When it paused; -1 while it is not paused.
+    qint64 pausedAtMs_ = -1;
     bool running_ = false;
     // Tells a frame whether its step restarted the animation.
     quint64 generation_ = 0;

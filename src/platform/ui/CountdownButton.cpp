@@ -2,8 +2,12 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/RepeatingTimer.h"
+#include "platform/ui/OffScreenPause.h"
 
-CountdownButton::CountdownButton(QWidget* parent) : Button(parent), timer_(new RepeatingTimer(this)) {}
+CountdownButton::CountdownButton(QWidget* parent) : Button(parent), timer_(new RepeatingTimer(this))
+{
+    OffScreenPause::follow(timer_);
+}
 
 CountdownButton::~CountdownButton() = default;
 

@@ -1,22 +1,20 @@
 #include "platform/ui/CountdownLabel.h"
 
 #include "platform/foundation/MainQueue.h"
-#include "platform/foundation/RepeatingTimer.h"
 
 #include <QDateTime>
 #include <QEvent>
 #include <QLabel>
 #include <cmath>
 
-CountdownLabel::CountdownLabel(QLabel* label)
-    : QObject(label), label_(label), ticks_(new RepeatingTimer(this))
+CountdownLabel::CountdownLabel(QLabel* label) : QObject(label), label_(label)
 {
     label->installEventFilter(this);
 }
 
 CountdownLabel::~CountdownLabel()
 {
-    MainQueue::cancel(endTimer_);
+    MainQueue::cancel(pending_);
 }
 
 QLabel* CountdownLabel::timeLabel() const
@@ -36,19 +34,23 @@ void CountdownLabel::setCountDownTime(qreal seconds)
 void CountdownLabel::stop()
 {
     counting_ = false;
-    ticks_->stop();
-    MainQueue::cancel(endTimer_);
-    endTimer_ = 0;
+    MainQueue::cancel(pending_);
+    pending_ = 0;
 }
 
 bool CountdownLabel::hasPendingTimer() const
 {
-    return ticks_->isActive() || endTimer_ != 0;
+    return pending_ != 0;
+}
+
+qint64 CountdownLabel::msLeft() const
+{
+    return endMs_ - Clock::current().nowMs();
 }
 
 qint64 CountdownLabel::secondsLeft() const
 {
-    return qMax<qint64>(0, (endMs_ - Clock::current().nowMs()) / 1000);
+    return qMax<qint64>(0, msLeft() / 1000);
 }
 
 QString CountdownLabel::textForSeconds(qint64 seconds, const QString& format)
@@ -58,29 +60,27 @@ QString CountdownLabel::textForSeconds(qint64 seconds, const QString& format)
 
 bool CountdownLabel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == label_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide) && counting_) {
+    if (watched == label_ && counting_) {
         if (event->type() == QEvent::Show)
             tick();
-        if (counting_)
+        else if (event->type() == QEvent::Hide)
             schedule();
     }
     return QObject::eventFilter(watched, event);
 }
 
-// In sight the label ticks; out of sight one timer waits for the end alone.
+// In sight the label ticks when its whole seconds change, the first millisecond below the next whole
+// second (or at the end); out of sight one timer waits for the end alone.
 void CountdownLabel::schedule()
 {
-    ticks_->stop();
-    MainQueue::cancel(endTimer_);
-    endTimer_ = 0;
+    MainQueue::cancel(pending_);
+    pending_ = 0;
     if (!counting_ || !label_)
         return;
-    if (label_->isVisible()) {
-        ticks_->start(kTickMs, [this] { tick(); });
-        return;
-    }
-    endTimer_ = MainQueue::after(qMax<qint64>(0, endMs_ - Clock::current().nowMs()), this, [this] {
-        endTimer_ = 0;
+    const qint64 left = qMax<qint64>(0, msLeft());
+    const qint64 delayMs = label_->isVisible() ? qMin(left % 1000 + 1, left) : left;
+    pending_ = MainQueue::after(delayMs, this, [this] {
+        pending_ = 0;
         tick();
     });
 }
@@ -88,8 +88,10 @@ void CountdownLabel::schedule()
 void CountdownLabel::tick()
 {
     redraw();
-    if (Clock::current().nowMs() >= endMs_)
+    if (msLeft() <= 0)
         finish();
+    else
+        schedule();
 }
 
 void CountdownLabel::redraw()

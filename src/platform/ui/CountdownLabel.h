@@ -8,20 +8,18 @@
 #include <functional>
 
 class QLabel;
-class RepeatingTimer;
 
-// Counts seconds down to zero on a label, on the process clock. Every tick (kTickMs) writes the time
-// left into the label, by default through a date format applied to a GMT clock ("HH:mm:ss", so hours
-// wrap within a day), then runs the tick block with the label. When a running count reaches zero the
-// label shows zero, the timer stops and the end block runs once; a count started at or below zero
-// shows zero at once and ends nothing.
+// Counts seconds down to zero on a label, on the process clock. A tick comes when the whole seconds
+// left change, and only then (once a second, on the second), and writes the time left into the label, by
+// default through a date format applied to a GMT clock ("HH:mm:ss", so hours wrap within a day), then runs
+// the tick block with the label. When a running count reaches zero the label shows zero, the timer stops and
+// the end block runs once; a count started at or below zero shows zero at once and ends nothing.
 //
 // A label out of sight is not redrawn: while it is hidden only one timer waits, for the end, and the
 // label catches up when it shows again.
 class CountdownLabel : public QObject
 {
 public:
-    static constexpr qint64 kTickMs = 100;
     using TickBlock = std::function<void(QLabel* label)>;
     using EndBlock = std::function<void()>;
     // The label's text for the whole seconds left, in place of the date format.
@@ -42,7 +40,7 @@ public:
     void setCountDownTime(qreal seconds);
     void stop();
     bool isCounting() const { return counting_; }
-    // Whether a timer is waiting: a tick while in sight, the end while hidden.
+    // Whether a timer is waiting: the next tick while in sight, the end while hidden.
     bool hasPendingTimer() const;
     qint64 secondsLeft() const;
 
@@ -54,13 +52,13 @@ protected:
 
 private:
     void schedule();
+    qint64 msLeft() const;
     void tick();
     void redraw();
     void finish();
 
     QPointer<QLabel> label_;
-    RepeatingTimer* ticks_;
-    Clock::TimerId endTimer_ = 0;
+    Clock::TimerId pending_ = 0;
     QString timeFormat_ = QStringLiteral("HH:mm:ss");
     TextBlock textBlock_;
     TickBlock tickBlock_;

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ClockAnimation.h"
+#include "platform/ui/OffScreenPause.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -56,6 +57,8 @@ ScrollView::ScrollView(QWidget* parent)
     : QWidget(parent), contentView_(new QWidget(this)), indicators_(new QWidget(this)),
       settle_(new ClockAnimation(this))
 {
+    // A list out of sight settles when it shows again, where it stopped.
+    OffScreenPause::follow(settle_);
     setObjectName(QStringLiteral("scrollView"));
     contentView_->setObjectName(QStringLiteral("contentView"));
     indicators_->setAttribute(Qt::WA_TransparentForMouseEvents);

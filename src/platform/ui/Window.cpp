@@ -4,8 +4,6 @@
 #include "platform/ui/ViewController.h"
 
 #include <QImage>
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QPainter>
 
 namespace {
@@ -21,22 +19,6 @@ Window::Window(QSize screenSize) : statusBar_(new StatusBar(this))
     setObjectName(QStringLiteral("window"));
     setFont(Font::systemFontOfSize(17));
     setScreenSize(screenSize);
-    createNativeWindow();
-}
-
-// Web views draw through a Quick widget, on OpenGL where the app could make its shared OpenGL context.
-// Qt destroys a native window made without the OpenGL surface and makes a new one when the first web
-// view comes. An OpenGL widget, there only while the native window is made, picks that surface without
-// loading the web engine or Qt Quick; without OpenGL the web views draw in software on the plain one.
-void Window::createNativeWindow()
-{
-    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
-    if (!shared || !shared->isValid()) {
-        create();
-        return;
-    }
-    const QOpenGLWidget surfaceProbe(this);
-    create();
 }
 
 // The tree goes first, while the widgets its views sit in still exist.

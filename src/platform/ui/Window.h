@@ -61,7 +61,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void createNativeWindow();
     void installRootView(ViewController* controller);
     void fillWindow(QWidget* widget) const;
 

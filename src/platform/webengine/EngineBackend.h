@@ -12,6 +12,8 @@ class EngineBackend : public QObject, public WebEngineBackend
     Q_INTERFACES(WebEngineBackend)
 
 public:
+    EngineBackend();
+
     std::unique_ptr<WebPageBackend> createPage(WebPageDelegate* delegate) override;
     void setCookie(const QNetworkCookie& cookie, const QUrl& origin) override;
 };

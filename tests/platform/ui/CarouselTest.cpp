@@ -132,6 +132,33 @@ TEST_F(CarouselTest, StaysWhereItIsWithoutAutoScrollingOrWhileAFingerHoldsIt)
     EXPECT_EQ(carousel_->currentIndex(), 1);
 }
 
+// The screen under the banner goes out of sight (another tab, a pushed screen) before a turn and in
+// the middle of one: nothing moves while it is hidden, and each goes on where it stopped.
+TEST_F(CarouselTest, AHiddenScreensBannerHoldsStillAndGoesOnWhereItStopped)
+{
+    showThree();
+    QWidget* screen = carousel_->parentWidget();
+    advance(kInterval - 500);
+    screen->hide();
+    advance(10 * kInterval);
+    EXPECT_EQ(offset(), kWidth) << "no turn while hidden";
+    screen->show();
+    advance(499);
+    EXPECT_EQ(carousel_->currentIndex(), 0) << "the rest of the interval first";
+
+    advance(1 + kSettle / 2);
+    const int midway = offset();
+    ASSERT_GT(midway, kWidth);
+    ASSERT_LT(midway, 2 * kWidth);
+    screen->hide();
+    advance(10 * kInterval);
+    EXPECT_EQ(offset(), midway) << "the turn holds still";
+    screen->show();
+    advance(kSettle - kSettle / 2);
+    EXPECT_EQ(offset(), 2 * kWidth);
+    EXPECT_EQ(carousel_->currentIndex(), 1);
+}
+
 TEST_F(CarouselTest, SwipesPageByPageRoundTheEndsAndReportsTapsButNotSwipes)
 {
     showThree();

@@ -46,13 +46,15 @@ TEST_F(CountdownLabelTest, CountsDownThroughTheGmtTimeFormatAndEndsOnceAtZero)
     EXPECT_FALSE(countdown->hasPendingTimer());
 }
 
-TEST_F(CountdownLabelTest, RedrawsEveryTenthOfASecondAndRunsTheTickBlockWithTheLabel)
+// The label changes once a second: a tick comes with each change and at no other time.
+TEST_F(CountdownLabelTest, TicksOnceASecondOnTheSecondAndRunsTheTickBlockWithTheLabel)
 {
     countdown->setCountDownTime(10);
     ticks.clear();
-    advance(1000);
-    EXPECT_EQ(ticks.size(), 10);
-    EXPECT_EQ(ticks.last(), QStringLiteral("00:00:09"));
+    for (int step = 0; step < 20; ++step)
+        advance(100);
+    EXPECT_EQ(ticks, QStringList({QStringLiteral("00:00:09"), QStringLiteral("00:00:08")}));
+    EXPECT_EQ(label->text(), QStringLiteral("00:00:08"));
 }
 
 TEST_F(CountdownLabelTest, HoursWrapWithinADayAndOtherFormatsOrTextsApply)

@@ -104,8 +104,9 @@ protected:
             20000);
     }
 
-    // Runs this test again in a process of its own on an X server of its own; empty when it passed.
-    static std::optional<QString> failureOnX11()
+    // Runs this test again in a process of its own on the platform, with an X server of its own as
+    // its display; empty when it passed.
+    static std::optional<QString> failureWithDisplay(const QString& platform)
     {
         VirtualDisplay display;
         if (display.name().isEmpty())
@@ -121,13 +122,26 @@ protected:
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("-platform"), QStringLiteral("xcb"), currentTestFilter()});
+                    {QStringLiteral("-platform"), platform, currentTestFilter()});
         if (!child.waitForFinished(120000))
             return QStringLiteral("the run on X11 did not finish");
         const QString output = QString::fromUtf8(child.readAll());
         if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
             return output;
         return std::nullopt;
+    }
+
+    static bool isChildRunOn(const QString& platform)
+    {
+        return QGuiApplication::platformName() == platform && !qEnvironmentVariableIsEmpty("DISPLAY");
+    }
+
+    static void runInChildOn(const QString& platform)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            GTEST_SKIP() << "needs Xvfb";
+        const std::optional<QString> failure = failureWithDisplay(platform);
+        EXPECT_FALSE(failure) << failure.value_or(QString()).toStdString();
     }
 };
 
@@ -143,15 +157,13 @@ TEST_F(WebViewWindowTest, APresentedWebPageDrawsItsContent)
     EXPECT_TRUE(showsPageColour());
 }
 
-// Qt recreates a window for a web view only where web views draw on the GPU, which the offscreen
-// platform cannot: there the test runs itself again on an X server.
-TEST_F(WebViewWindowTest, TheNativeWindowOutlivesTheFirstWebScreen)
+// A web view drawn on OpenGL would make Qt recreate the native window, or switch the whole window to
+// OpenGL composition, which the offscreen platform skips: there the test runs itself again on an X
+// server.
+TEST_F(WebViewWindowTest, TheNativeWindowOutlivesTheFirstWebScreenOnTheRasterPath)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-            GTEST_SKIP() << "needs Xvfb";
-        const std::optional<QString> failure = failureOnX11();
-        EXPECT_FALSE(failure) << failure.value_or(QString()).toStdString();
+    if (!isChildRunOn(QStringLiteral("xcb"))) {
+        runInChildOn(QStringLiteral("xcb"));
         return;
     }
     auto* navigation = setRoot(std::make_unique<NavigationController>(std::make_unique<ViewController>()));
@@ -171,4 +183,21 @@ TEST_F(WebViewWindowTest, TheNativeWindowOutlivesTheFirstWebScreen)
     EXPECT_EQ(nativeWindowsDestroyed, 0);
     EXPECT_EQ(window().winId(), nativeWindow);
     EXPECT_TRUE(window().windowHandle()->isVisible());
+    EXPECT_EQ(window().windowHandle()->surfaceType(), QSurface::RasterSurface);
+}
+
+// With a display the offscreen platform can make OpenGL contexts, but its windows cannot show them.
+TEST_F(WebViewWindowTest, AWebPageDrawsOffscreenWithADisplay)
+{
+    if (!isChildRunOn(QStringLiteral("offscreen"))) {
+        runInChildOn(QStringLiteral("offscreen"));
+        return;
+    }
+    auto* navigation = setRoot(std::make_unique<NavigationController>(std::make_unique<ViewController>()));
+    auto screen = std::make_unique<PageScreen>();
+    PageScreen* page = screen.get();
+    navigation->pushViewController(std::move(screen), true);
+    ASSERT_TRUE(waitFor([&] { return !page->web->isLoading(); }, 20000));
+
+    EXPECT_TRUE(showsPageColour());
 }
