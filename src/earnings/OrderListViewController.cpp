@@ -43,7 +43,9 @@ void OrderListViewController::initTableView()
     xy_TableView_->setGeometry(0, 0, screen.width(), screen.height() - kBarsHeight - kPagerTitleBarHeight);
     xy_TableView_->setRowHeight(OrderListCell::kHeight);
     xy_TableView_->setSectionHeaderHeight(kSectionHeaderHeight);
-    xy_TableView_->setStyleSheet(QStringLiteral("background: rgb(239, 239, 244)"));
+    // A colour, not a style sheet: a sheet would reach the scroll indicators' overlay and paint the
+    // cards over while the list moves.
+    xy_TableView_->setBackgroundColor(kTableBackground);
     xy_TableView_->setShowsVerticalScrollIndicator(false);
     xy_TableView_->setShowsHorizontalScrollIndicator(false);
     if (navigationController())

@@ -21,6 +21,7 @@
 #include "service/Times.h"
 
 #include <QLabel>
+#include <QTest>
 
 namespace {
 using Reply = ScriptedServer::Reply;
@@ -361,4 +362,22 @@ TEST_F(OrderListViewControllerTest, ALongRebateShrinksToFitItsCard)
     OneLineLabel* rebates = openWith({big})->cellAt(0)->rebates();
     EXPECT_EQ(rebates->textFormat(), Qt::RichText);
     EXPECT_LT(rebates->fittedScale(), 1.0);
+}
+
+// The cards stay drawn while a finger moves the list, not covered by its scroll indicators.
+TEST_F(OrderListViewControllerTest, TheCardsShowWhileTheListIsDragged)
+{
+    OrderListViewController* list = openWith({order(1)});
+    TableView* table = list->xy_TableView();
+    QWidget* target = list->cellAt(0)->title();
+    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(target, QPoint(10, 30));
+    QTest::mouseMove(target, QPoint(10, 60));
+    processEvents();
+    ASSERT_TRUE(table->isDragging());
+    // The white strip at the card's bottom right, below its order number and date.
+    const QPoint onCard =
+        list->cellAt(0)->mapTo(table, QPoint(table->width() - 20, OrderListCell::kHeight - 5));
+    EXPECT_EQ(table->grab().toImage().pixelColor(onCard), QColor(Qt::white));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(10, 60));
 }

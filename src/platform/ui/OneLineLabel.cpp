@@ -8,6 +8,8 @@
 
 OneLineLabel::OneLineLabel(QWidget* parent) : QLabel(parent) {}
 
+OneLineLabel::~OneLineLabel() = default;
+
 void OneLineLabel::setAdjustsFontSizeToFitWidth(bool adjusts)
 {
     adjustsFontSize_ = adjusts;
@@ -28,21 +30,29 @@ bool OneLineLabel::isRich() const
     return textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
 }
 
-std::unique_ptr<QTextDocument> OneLineLabel::richDocument() const
+QTextDocument& OneLineLabel::richDocument() const
 {
-    auto document = std::make_unique<QTextDocument>();
-    document->setDocumentMargin(0);
-    document->setDefaultFont(font());
+    if (document_ && documentText_ == text() && documentFont_ == font())
+        return *document_;
+    document_ = std::make_unique<QTextDocument>();
+    document_->setDocumentMargin(0);
+    document_->setDefaultFont(font());
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::NoWrap);
-    document->setDefaultTextOption(option);
-    document->setHtml(text());
-    return document;
+    document_->setDefaultTextOption(option);
+    document_->setHtml(text());
+    documentText_ = text();
+    documentFont_ = font();
+    return *document_;
 }
 
 qreal OneLineLabel::textWidth() const
 {
-    return isRich() ? richDocument()->idealWidth() : QFontMetricsF(font()).horizontalAdvance(text());
+    if (!isRich())
+        return QFontMetricsF(font()).horizontalAdvance(text());
+    QTextDocument& document = richDocument();
+    document.setTextWidth(-1);
+    return document.idealWidth();
 }
 
 QRectF OneLineLabel::textBox() const
@@ -78,11 +88,11 @@ void OneLineLabel::paintEvent(QPaintEvent*)
 void OneLineLabel::paintRich(QPainter& painter) const
 {
     const QRectF box = textBox();
-    const std::unique_ptr<QTextDocument> document = richDocument();
-    document->setTextWidth(box.width());
-    painter.translate(0, (box.height() - document->size().height()) / 2);
+    QTextDocument& document = richDocument();
+    document.setTextWidth(box.width());
+    painter.translate(0, (box.height() - document.size().height()) / 2);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
-    context.clip = QRectF(QPointF(0, 0), QSizeF(box.width(), document->size().height()));
-    document->documentLayout()->draw(&painter, context);
+    context.clip = QRectF(QPointF(0, 0), QSizeF(box.width(), document.size().height()));
+    document.documentLayout()->draw(&painter, context);
 }

@@ -16,6 +16,7 @@ public:
     static constexpr qreal kMinimumScale = 0.5;
 
     explicit OneLineLabel(QWidget* parent = nullptr);
+    ~OneLineLabel() override;
 
     bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
     void setAdjustsFontSizeToFitWidth(bool adjusts);
@@ -31,10 +32,14 @@ private:
     // The room the text is drawn in, before it is scaled down into the label.
     QRectF textBox() const;
     bool isRich() const;
-    // The rich text laid out on one line in the label's font and colour.
-    std::unique_ptr<QTextDocument> richDocument() const;
+    // The rich text laid out on one line in the label's font, kept until the text or the font changes:
+    // lists draw it on every frame they move.
+    QTextDocument& richDocument() const;
     qreal textWidth() const;
     void paintRich(QPainter& painter) const;
 
     bool adjustsFontSize_ = false;
+    mutable std::unique_ptr<QTextDocument> document_;
+    mutable QString documentText_;
+    mutable QFont documentFont_;
 };
