@@ -100,6 +100,11 @@ void upload(quint16 port, bool chunked)
 
 TEST_F(SandboxProcessTest, A200MegabyteUploadLeavesThePeakMemoryUnder100Megabytes)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Its shadow memory and the quarantine of freed blocks put the resident figure past any budget;
+    // the body limit itself is checked by the server's tests under every build.
+    GTEST_SKIP() << "resident memory under AddressSanitizer says nothing of the sandbox's own";
+#endif
     SandboxProcess sandbox;
     ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
     for (const bool chunked : {false, true}) {
