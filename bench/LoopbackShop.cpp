@@ -135,10 +135,11 @@ QByteArray LoopbackShop::replyTo(const QByteArray& target) const
     if (ctrl == QLatin1String("getSlides"))
         return response("application/json", slides());
     if (ctrl == QLatin1String("getCates"))
-        return response("application/json",
-                        envelope({QJsonObject{{QStringLiteral("id"), QStringLiteral("1")},
-                                              {QStringLiteral("category_name"), QStringLiteral("精选")}}}));
-    return response("application/json", envelope({}));
+        return response(
+            "application/json",
+            envelope(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("1")},
+                                            {QStringLiteral("category_name"), QStringLiteral("精选")}}}));
+    return response("application/json", envelope(QJsonArray()));
 }
 
 // Every good on the first page, so that the grid holds them all at once; later pages are empty.
