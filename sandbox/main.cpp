@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char** argv)
 {
@@ -32,8 +33,21 @@ int main(int argc, char** argv)
 
     SandboxServer server(std::move(*options));
     QTextStream out(stdout);
-    QObject::connect(&server, &SandboxServer::requestLogged, &server,
-                     [&out](const QString& line) { out << line << Qt::endl; });
+    // Each line is flushed on the next turn of the event loop, with the lines of every other request
+    // answered in the same turn: under load one flush carries many.
+    bool flushQueued = false;
+    QObject::connect(&server, &SandboxServer::requestLogged, &server, [&](const QString& line) {
+        out << line << '\n';
+        if (std::exchange(flushQueued, true))
+            return;
+        QMetaObject::invokeMethod(
+            &server,
+            [&] {
+                flushQueued = false;
+                out.flush();
+            },
+            Qt::QueuedConnection);
+    });
     if (!server.start()) {
         err << "rebate-sandbox: " << server.errorString() << Qt::endl;
         return 1;

@@ -1,6 +1,7 @@
 #include "sandbox/core/ApiReply.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -8,6 +9,14 @@ QJsonValue successValue(bool success, SuccessType type)
 {
     const int number = success ? 1 : 0;
     return type == SuccessType::Text ? QJsonValue(QString::number(number)) : QJsonValue(number);
+}
+
+// A value written alone, as it would be written inside an object: the one-element array's brackets
+// come off.
+QByteArray written(const QJsonValue& value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
 }
 } // namespace
 
@@ -19,6 +28,13 @@ ApiReply::ApiReply(Kind kind, QJsonValue data, QString text)
 ApiReply ApiReply::success(const QJsonValue& data, const QString& msg)
 {
     return ApiReply(Kind::Success, data, msg);
+}
+
+ApiReply ApiReply::writtenSuccess(const QByteArray& dataJson)
+{
+    ApiReply reply(Kind::Success, QJsonValue(), QString());
+    reply.dataJson_ = dataJson;
+    return reply;
 }
 
 ApiReply ApiReply::refusal(const QString& msg)
@@ -37,14 +53,22 @@ ApiReply& ApiReply::withHeader(const QByteArray& name, const QByteArray& value)
     return *this;
 }
 
+// The keys are written in their sorted order, "data" first, so its text goes in right after the
+// opening brace of the rest.
+QByteArray ApiReply::envelope(SuccessType type) const
+{
+    QByteArray body =
+        QJsonDocument(QJsonObject{{QStringLiteral("success"), successValue(kind_ == Kind::Success, type)},
+                                  {QStringLiteral("msg"), text_}})
+            .toJson(QJsonDocument::Compact);
+    body.insert(1, "\"data\":" + (dataJson_.isNull() ? written(data_) : dataJson_) + ',');
+    return body;
+}
+
 HttpAnswer ApiReply::toHttp(SuccessType type) const
 {
     HttpAnswer answer =
-        kind_ == Kind::Page
-            ? HttpAnswer::html(text_)
-            : HttpAnswer::json({{QStringLiteral("success"), successValue(kind_ == Kind::Success, type)},
-                                {QStringLiteral("msg"), text_},
-                                {QStringLiteral("data"), data_}});
+        kind_ == Kind::Page ? HttpAnswer::html(text_) : HttpAnswer{200, kJsonContentType, envelope(type), {}};
     answer.headers = headers_;
     return answer;
 }

@@ -12,6 +12,9 @@ class ApiReply
 {
 public:
     static ApiReply success(const QJsonValue& data, const QString& msg = {});
+    // A success whose data is already written as compact JSON text, e.g. rows kept from an earlier
+    // reply: it goes into the envelope as it is.
+    static ApiReply writtenSuccess(const QByteArray& dataJson);
     static ApiReply refusal(const QString& msg);
     static ApiReply page(const QString& html);
 
@@ -24,9 +27,11 @@ public:
 private:
     enum class Kind { Success, Refusal, Page };
     ApiReply(Kind kind, QJsonValue data, QString text);
+    QByteArray envelope(SuccessType type) const;
 
     Kind kind_;
     QJsonValue data_;
+    QByteArray dataJson_;
     QString text_;
     QList<QPair<QByteArray, QByteArray>> headers_;
 };

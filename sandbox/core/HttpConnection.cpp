@@ -5,7 +5,7 @@
 #include <QTcpSocket>
 
 namespace {
-QByteArray reasonOf(int status)
+const char* reasonOf(int status)
 {
     switch (status) {
     case 200:
@@ -23,6 +23,34 @@ QByteArray reasonOf(int status)
     default:
         return "Status";
     }
+}
+
+// The head and the body in one piece, so that the answer is copied once on its way out.
+QByteArray bytesOf(const HttpAnswer& answer, bool keepOpen)
+{
+    constexpr qsizetype kHeadRoom = 256;
+    QByteArray bytes;
+    bytes.reserve(kHeadRoom + answer.body.size());
+    bytes += "HTTP/1.1 ";
+    bytes += QByteArray::number(answer.status);
+    bytes += ' ';
+    bytes += reasonOf(answer.status);
+    bytes += "\r\nContent-Type: ";
+    bytes += answer.contentType;
+    bytes += "\r\nContent-Length: ";
+    bytes += QByteArray::number(answer.body.size());
+    bytes += "\r\n";
+    for (const auto& [name, value] : answer.headers) {
+        bytes += name;
+        bytes += ": ";
+        bytes += value;
+        bytes += "\r\n";
+    }
+    if (!keepOpen)
+        bytes += "Connection: close\r\n";
+    bytes += "\r\n";
+    bytes += answer.body;
+    return bytes;
 }
 
 HttpAnswer badRequest()
@@ -105,14 +133,7 @@ void HttpConnection::answer(const HttpAnswer& answer)
 
 void HttpConnection::write(const HttpAnswer& answer, bool keepOpen)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) +
-                      "\r\nContent-Type: " + answer.contentType +
-                      "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    for (const auto& [name, value] : answer.headers)
-        head += name + ": " + value + "\r\n";
-    if (!keepOpen)
-        head += "Connection: close\r\n";
-    socket_->write(head + "\r\n" + answer.body);
+    socket_->write(bytesOf(answer, keepOpen));
     if (keepOpen)
         return;
     if (!closing_) {

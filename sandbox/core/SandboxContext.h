@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/core/WrittenRows.h"
 #include "sandbox/data/Accounts.h"
 #include "sandbox/data/SandboxDatabase.h"
 #include "sandbox/data/WebSessions.h"
@@ -24,8 +25,15 @@ public:
     Accounts& accounts() { return *accounts_; }
     WebSessions& webSessions() { return *webSessions_; }
     ImageLibrary& images() { return images_; }
+    // The goods lists' rows, kept for the second they were written in.
+    WrittenRows& rows() { return rows_; }
 
-    void setOrigin(const QString& origin) { origin_ = origin; }
+    // The links in kept rows point to the old address: they go.
+    void setOrigin(const QString& origin)
+    {
+        origin_ = origin;
+        rows_.clear();
+    }
     // "http://127.0.0.1:N"
     const QString& origin() const { return origin_; }
     // "http://127.0.0.1:N/?", followed by request strings.
@@ -54,5 +62,6 @@ private:
     std::unique_ptr<Accounts> accounts_;
     std::unique_ptr<WebSessions> webSessions_;
     ImageLibrary images_;
+    WrittenRows rows_;
     qint64 flashSlotSeconds_ = 2 * 3600;
 };

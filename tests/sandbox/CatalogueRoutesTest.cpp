@@ -2,10 +2,12 @@
 #include "sandbox/catalogue/GoodsListQuery.h"
 #include "sandbox/data/Accounts.h"
 #include "sandbox/goods/GoodsCatalogue.h"
+#include "sandbox/goods/GoodsRecords.h"
 #include "sandbox/likes/GoodsLikes.h"
 
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 namespace {
@@ -207,5 +209,32 @@ TEST_F(CatalogueRoutesTest, LikedGoodsAreMarkedForTheirUserOnly)
             const bool isLiked = good[QStringLiteral("id")].toString() == liked;
             EXPECT_EQ(good[QStringLiteral("is_mylike")], QJsonValue(isLiked && c.marked ? 1 : 0));
         }
+    }
+}
+
+TEST_F(CatalogueRoutesTest, APageIsItsRowsAsWrittenForTheMomentOfTheRequest)
+{
+    const QVariantMap fields{{"cid", "3"}, {"sort", 1}, {"p", 2}};
+    const QList<const SampleGood*> goods = GoodsCatalogue::page(
+        GoodsCatalogue::shared().find(GoodsListQuery::read(
+            {{QStringLiteral("cid"), QStringLiteral("3")}, {QStringLiteral("sort"), "1"}})),
+        2);
+    const auto expected = [&] {
+        QJsonArray rows;
+        for (const SampleGood* good : goods) {
+            QJsonObject row = GoodsRecords::forRebatesList(*good, server().context(), clock().nowMs() / 1000);
+            row.insert(QStringLiteral("is_mylike"), 0);
+            rows.append(row);
+        }
+        return QJsonDocument(QJsonObject{{QStringLiteral("success"), 1},
+                                         {QStringLiteral("msg"), QString()},
+                                         {QStringLiteral("data"), rows}})
+            .toJson(QJsonDocument::Compact);
+    };
+    // Asked twice within a second, then past the hour, when the goods' times move on.
+    for (const qint64 step : {0, 400, 3600 * 1000}) {
+        SCOPED_TRACE(step);
+        advance(step);
+        EXPECT_EQ(client().postSigned(kGoods, fields).body, expected());
     }
 }
