@@ -61,6 +61,9 @@ QByteArray ApiReply::envelope(SuccessType type) const
         QJsonDocument(QJsonObject{{QStringLiteral("success"), successValue(kind_ == Kind::Success, type)},
                                   {QStringLiteral("msg"), text_}})
             .toJson(QJsonDocument::Compact);
+    // As in a JSON object, an undefined value leaves its key out.
+    if (dataJson_.isNull() && data_.isUndefined())
+        return body;
     body.insert(1, "\"data\":" + (dataJson_.isNull() ? written(data_) : dataJson_) + ',');
     return body;
 }

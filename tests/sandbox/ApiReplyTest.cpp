@@ -49,6 +49,8 @@ TEST(ApiReply, EnvelopesAreWrittenAsTheirJsonDocuments)
                   ApiReply::success(QJsonObject{{QStringLiteral("token"), QStringLiteral("t")}}),
                   SuccessType::Number,
                   documentOf(1, QString(), QJsonObject{{QStringLiteral("token"), QStringLiteral("t")}})},
+             Case{"undefined data", ApiReply::success(QJsonValue::Undefined), SuccessType::Number,
+                  documentOf(1, QString(), QJsonValue::Undefined)},
              Case{"refusal", ApiReply::refusal(QStringLiteral("签名错误")), SuccessType::Number,
                   documentOf(0, QStringLiteral("签名错误"), QJsonArray())},
          }) {
