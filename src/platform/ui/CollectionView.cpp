@@ -1,17 +1,13 @@
 #include "platform/ui/CollectionView.h"
 
-#include "platform/foundation/Log.h"
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/TapRecognizer.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-const QString kSelectionName = QStringLiteral("collectionViewSelection");
-
 // Edges rounded, not the size, so that neighbours neither overlap nor leave a gap between them.
 QRect wholePoints(const QRectF& frame)
 {
@@ -21,7 +17,10 @@ QRect wholePoints(const QRectF& frame)
 } // namespace
 
 CollectionView::CollectionView(const QRect& frame, const CollectionViewFlowLayout& layout, QWidget* parent)
-    : ScrollView(parent), layout_(layout)
+    : ScrollView(parent), layout_(layout),
+      cells_(contentView(),
+             {[this](int item) { return frameForItem(item); },
+              [this](int item) { return cellFromDataSource(item); }, [this](int item) { itemTapped(item); }})
 {
     setObjectName(QStringLiteral("collectionView"));
     setGeometry(frame);
@@ -37,29 +36,13 @@ void CollectionView::setCollectionViewLayout(const CollectionViewFlowLayout& lay
 
 void CollectionView::registerCell(const QString& identifier, CellFactory factory)
 {
-    factories_.insert(identifier, std::move(factory));
+    cells_.registerCell(identifier, std::move(factory));
 }
 
 CollectionViewCell* CollectionView::dequeueReusableCellWithReuseIdentifier(const QString& identifier,
                                                                            int item)
 {
-    const QRect frame = frameForItem(item);
-    QList<CollectionViewCell*>& waiting = reusable_[identifier];
-    if (!waiting.isEmpty()) {
-        CollectionViewCell* cell = waiting.takeLast();
-        cell->prepareForReuse();
-        cell->setGeometry(frame);
-        return cell;
-    }
-    const auto factory = factories_.constFind(identifier);
-    if (factory == factories_.cend()) {
-        Log::write(QStringLiteral("no cell registered under \"%1\"").arg(identifier));
-        return nullptr;
-    }
-    CollectionViewCell* cell = (*factory)(frame, contentView());
-    cell->setReuseIdentifier(identifier);
-    adopt(cell);
-    return cell;
+    return cells_.dequeue(identifier, item);
 }
 
 void CollectionView::setHeaderView(QWidget* view)
@@ -95,33 +78,22 @@ QRect CollectionView::frameForItem(int item) const
 
 CollectionViewCell* CollectionView::cellForItemAtIndexPath(int item) const
 {
-    const auto found = visible_.find(item);
-    return found == visible_.end() ? nullptr : found->second;
+    return cells_.cellAt(item);
 }
 
 int CollectionView::indexPathForCell(const CollectionViewCell* cell) const
 {
-    for (const auto& [item, shown] : visible_) {
-        if (shown == cell)
-            return item;
-    }
-    return -1;
+    return cells_.indexOf(cell);
 }
 
 QList<int> CollectionView::indexPathsForVisibleItems() const
 {
-    QList<int> items;
-    for (const auto& entry : visible_)
-        items.append(entry.first);
-    return items;
+    return cells_.indexes();
 }
 
 QList<CollectionViewCell*> CollectionView::visibleCells() const
 {
-    QList<CollectionViewCell*> cells;
-    for (const auto& entry : visible_)
-        cells.append(entry.second);
-    return cells;
+    return cells_.cells();
 }
 
 void CollectionView::scrollToItemAtIndexPath(int item, ScrollPosition position, bool animated)
@@ -148,9 +120,7 @@ void CollectionView::resizeEvent(QResizeEvent* event)
 // Every cell goes back to waiting and the cells in view are asked for again, at the current width.
 void CollectionView::relayout()
 {
-    for (const auto& entry : visible_)
-        enqueue(entry.second);
-    visible_.clear();
+    cells_.enqueueAll();
     laidOutWidth_ = width();
     setContentSize(QSize(width(), static_cast<int>(std::ceil(layout_.contentHeight(itemCount_, width())))));
     layoutHeader();
@@ -161,54 +131,17 @@ void CollectionView::layoutVisibleCells()
 {
     const int top = contentOffset().y();
     const auto [first, last] = layout_.itemsBetween(top, top + height(), itemCount_, width());
-    for (auto entry = visible_.begin(); entry != visible_.end();) {
-        if (entry->first >= first && entry->first < last) {
-            ++entry;
-            continue;
-        }
-        enqueue(entry->second);
-        entry = visible_.erase(entry);
-    }
-    if (!dataSource_)
-        return;
-    for (int item = first; item < last; ++item) {
-        if (!visible_.count(item))
-            showCell(item);
-    }
+    cells_.showRange(first, last);
 }
 
-void CollectionView::showCell(int item)
+CollectionViewCell* CollectionView::cellFromDataSource(int item)
 {
-    CollectionViewCell* cell = dataSource_->collectionViewCellForItemAtIndexPath(this, item);
-    if (!cell)
-        return;
-    adopt(cell);
-    cell->setGeometry(frameForItem(item));
-    cell->show();
-    visible_[item] = cell;
+    return dataSource_ ? dataSource_->collectionViewCellForItemAtIndexPath(this, item) : nullptr;
 }
 
-void CollectionView::enqueue(CollectionViewCell* cell)
+void CollectionView::itemTapped(int item)
 {
-    cell->hide();
-    reusable_[cell->reuseIdentifier()].append(cell);
-}
-
-// A cell the data source built itself, rather than dequeued, joins the grid all the same.
-void CollectionView::adopt(CollectionViewCell* cell)
-{
-    if (cell->parentWidget() != contentView())
-        cell->setParent(contentView());
-    if (cell->findChild<TapRecognizer*>(kSelectionName, Qt::FindDirectChildrenOnly))
-        return;
-    auto* selection = new TapRecognizer(cell, [this, cell] { cellTapped(cell); });
-    selection->setObjectName(kSelectionName);
-}
-
-void CollectionView::cellTapped(const CollectionViewCell* cell)
-{
-    const int item = indexPathForCell(cell);
-    if (item >= 0 && delegate_)
+    if (delegate_)
         delegate_->collectionViewDidSelectItemAtIndexPath(this, item);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/ui/CollectionViewFlowLayout.h"
+#include "platform/ui/ReusableCells.h"
 #include "platform/ui/ScrollView.h"
 
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <functional>
-#include <map>
 
 class CollectionViewCell;
 class CollectionViewDataSource;
@@ -76,19 +75,15 @@ protected:
 private:
     void relayout();
     void layoutVisibleCells();
-    void enqueue(CollectionViewCell* cell);
-    void showCell(int item);
-    void adopt(CollectionViewCell* cell);
+    CollectionViewCell* cellFromDataSource(int item);
     void layoutHeader();
-    void cellTapped(const CollectionViewCell* cell);
+    void itemTapped(int item);
 
     CollectionViewFlowLayout layout_;
     QPointer<QWidget> header_;
     CollectionViewDataSource* dataSource_ = nullptr;
     CollectionViewDelegate* delegate_ = nullptr;
-    QHash<QString, CellFactory> factories_;
-    QHash<QString, QList<CollectionViewCell*>> reusable_;
-    std::map<int, CollectionViewCell*> visible_;
+    ReusableCells<CollectionViewCell> cells_;
     int itemCount_ = 0;
     int laidOutWidth_ = 0;
 };

@@ -1,10 +1,8 @@
 #include "platform/ui/TableView.h"
 
-#include "platform/foundation/Log.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/TapRecognizer.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -14,7 +12,6 @@
 namespace {
 // Separators start at the cells' text inset, as UIKit's do.
 constexpr int kSeparatorInset = 15;
-const QString kSelectionName = QStringLiteral("tableViewSelection");
 } // namespace
 
 int TableViewDataSource::tableViewHeightForRowAtIndexPath(TableView* tableView, int)
@@ -22,7 +19,10 @@ int TableViewDataSource::tableViewHeightForRowAtIndexPath(TableView* tableView, 
     return tableView->rowHeight();
 }
 
-TableView::TableView(QWidget* parent) : ScrollView(parent)
+TableView::TableView(QWidget* parent)
+    : ScrollView(parent), cells_(contentView(), {[this](int row) { return rectForRowAtIndexPath(row); },
+                                                 [this](int row) { return cellFromDataSource(row); },
+                                                 [this](int row) { rowTapped(row); }})
 {
     setObjectName(QStringLiteral("tableView"));
     setBackgroundColor(Qt::white);
@@ -54,39 +54,24 @@ void TableView::setSeparatorColor(const QColor& color)
     contentView()->update();
 }
 
+// A row's cell is built at its row's frame, as a grid's is.
 void TableView::registerCell(const QString& identifier, CellFactory factory)
 {
-    factories_.insert(identifier, std::move(factory));
+    cells_.registerCell(identifier, [factory = std::move(factory)](const QRect& frame, QWidget* parent) {
+        TableViewCell* cell = factory(parent);
+        cell->setGeometry(frame);
+        return cell;
+    });
 }
 
 TableViewCell* TableView::dequeueReusableCellWithIdentifier(const QString& identifier, int row)
 {
-    const QRect frame = rectForRowAtIndexPath(row);
-    QList<TableViewCell*>& waiting = reusable_[identifier];
-    if (!waiting.isEmpty()) {
-        TableViewCell* cell = waiting.takeLast();
-        cell->prepareForReuse();
-        cell->setGeometry(frame);
-        return cell;
-    }
-    const auto factory = factories_.constFind(identifier);
-    if (factory == factories_.cend()) {
-        Log::write(QStringLiteral("no cell registered under \"%1\"").arg(identifier));
-        return nullptr;
-    }
-    TableViewCell* cell = (*factory)(contentView());
-    cell->setReuseIdentifier(identifier);
-    cell->setGeometry(frame);
-    adoptCell(cell);
-    return cell;
+    return cells_.dequeue(identifier, row);
 }
 
-// The cells go back last row first, so that each row in view takes its own cell again.
 void TableView::reloadData()
 {
-    for (auto entry = visible_.rbegin(); entry != visible_.rend(); ++entry)
-        enqueue(entry->second);
-    visible_.clear();
+    cells_.enqueueAll();
     measureRows();
     layoutRows();
 }
@@ -118,33 +103,22 @@ QRect TableView::rectForRowAtIndexPath(int row) const
 
 TableViewCell* TableView::cellForRowAtIndexPath(int row) const
 {
-    const auto found = visible_.find(row);
-    return found == visible_.end() ? nullptr : found->second;
+    return cells_.cellAt(row);
 }
 
 int TableView::indexPathForCell(const TableViewCell* cell) const
 {
-    for (const auto& [row, shown] : visible_) {
-        if (shown == cell)
-            return row;
-    }
-    return -1;
+    return cells_.indexOf(cell);
 }
 
 QList<int> TableView::indexPathsForVisibleRows() const
 {
-    QList<int> rows;
-    for (const auto& entry : visible_)
-        rows.append(entry.first);
-    return rows;
+    return cells_.indexes();
 }
 
 QList<TableViewCell*> TableView::visibleCells() const
 {
-    QList<TableViewCell*> cells;
-    for (const auto& entry : visible_)
-        cells.append(entry.second);
-    return cells;
+    return cells_.cells();
 }
 
 void TableView::scrollToRowAtIndexPath(int row, bool animated)
@@ -211,8 +185,7 @@ void TableView::layoutRows()
 // The header or the width may have moved the rows.
 void TableView::relayoutCells()
 {
-    for (const auto& [row, cell] : visible_)
-        cell->setGeometry(rectForRowAtIndexPath(row));
+    cells_.placeShownCells();
     layoutVisibleCells();
 }
 
@@ -220,20 +193,7 @@ void TableView::layoutVisibleCells()
 {
     const int top = contentOffset().y();
     const auto [first, last] = rowsBetween(top, top + height());
-    for (auto entry = visible_.begin(); entry != visible_.end();) {
-        if (entry->first >= first && entry->first < last) {
-            ++entry;
-            continue;
-        }
-        enqueue(entry->second);
-        entry = visible_.erase(entry);
-    }
-    if (!dataSource_)
-        return;
-    for (int row = first; row < last; ++row) {
-        if (!visible_.count(row))
-            showCell(row);
-    }
+    cells_.showRange(first, last);
 }
 
 // The rows whose sections reach into the band from top to bottom (content coordinates), as
@@ -247,38 +207,14 @@ std::pair<int, int> TableView::rowsBetween(int top, int bottom) const
     return {std::max(0, first), std::min(count, last)};
 }
 
-void TableView::showCell(int row)
+TableViewCell* TableView::cellFromDataSource(int row)
 {
-    TableViewCell* cell = dataSource_->tableViewCellForRowAtIndexPath(this, row);
-    if (!cell)
-        return;
-    adoptCell(cell);
-    cell->setGeometry(rectForRowAtIndexPath(row));
-    cell->show();
-    visible_[row] = cell;
+    return dataSource_ ? dataSource_->tableViewCellForRowAtIndexPath(this, row) : nullptr;
 }
 
-void TableView::enqueue(TableViewCell* cell)
+void TableView::rowTapped(int row)
 {
-    cell->hide();
-    reusable_[cell->reuseIdentifier()].append(cell);
-}
-
-// A cell the data source built itself, rather than dequeued, joins the list all the same.
-void TableView::adoptCell(TableViewCell* cell)
-{
-    if (cell->parentWidget() != contentView())
-        cell->setParent(contentView());
-    if (cell->findChild<TapRecognizer*>(kSelectionName, Qt::FindDirectChildrenOnly))
-        return;
-    auto* selection = new TapRecognizer(cell, [this, cell] { cellTapped(cell); });
-    selection->setObjectName(kSelectionName);
-}
-
-void TableView::cellTapped(const TableViewCell* cell)
-{
-    const int row = indexPathForCell(cell);
-    if (row >= 0 && delegate_)
+    if (delegate_)
         delegate_->tableViewDidSelectRowAtIndexPath(this, row);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/ui/ReusableCells.h"
 #include "platform/ui/ScrollView.h"
 
 #include <QColor>
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <functional>
-#include <map>
 #include <vector>
 
 class TableViewCell;
@@ -99,10 +98,8 @@ private:
     void relayoutCells();
     void layoutVisibleCells();
     std::pair<int, int> rowsBetween(int top, int bottom) const;
-    void showCell(int row);
-    void adoptCell(TableViewCell* cell);
-    void enqueue(TableViewCell* cell);
-    void cellTapped(const TableViewCell* cell);
+    TableViewCell* cellFromDataSource(int row);
+    void rowTapped(int row);
     void paintEmptyRowSeparators();
 
     int rowHeight_ = kDefaultRowHeight;
@@ -113,9 +110,7 @@ private:
     QPointer<QWidget> footer_;
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* delegate_ = nullptr;
-    QHash<QString, CellFactory> factories_;
-    QHash<QString, QList<TableViewCell*>> reusable_;
-    std::map<int, TableViewCell*> visible_;
+    ReusableCells<TableViewCell> cells_;
     // Where each row's section starts below rowsTop(), and after the last one where the rows end.
     std::vector<int> sectionTops_{0};
     std::vector<int> heights_;

@@ -164,6 +164,17 @@ TEST_F(CollectionViewTest, ReloadDataAsksAgainForTheCountAndSizesTheContent)
         EXPECT_FALSE(cell->isVisible());
 }
 
+// A cell that stays with its item keeps what it has loaded, such as its picture, instead of showing
+// another item's until the data source fills it again.
+TEST_F(CollectionViewTest, ReloadAndANewWidthLeaveEachItemStillInViewItsOwnCell)
+{
+    const QList<CollectionViewCell*> before = grid->visibleCells();
+    grid->reloadData();
+    EXPECT_EQ(grid->visibleCells(), before);
+    grid->resize(grid->width() + 10, grid->height());
+    EXPECT_EQ(grid->visibleCells(), before);
+}
+
 TEST_F(CollectionViewTest, ATapOnACellOrItsLabelsSelectsItsItemWhileItsButtonKeepsItsOwnTaps)
 {
     int likes = 0;
