@@ -1,14 +1,7 @@
 #include "platform/foundation/SystemClock.h"
 
-#include <QCoreApplication>
-
-SystemClock::~SystemClock()
-{
-    for (const QPointer<QTimer>& timer : std::as_const(timers_)) {
-        if (timer)
-            timer->deleteLater();
-    }
-}
+#include <QTimerEvent>
+#include <algorithm>
 
 qint64 SystemClock::nowMs() const
 {
@@ -18,24 +11,30 @@ qint64 SystemClock::nowMs() const
 Clock::TimerId SystemClock::schedule(qint64 delayMs, std::function<void()> task)
 {
     const TimerId id = nextTimerId();
-    auto* timer = new QTimer(QCoreApplication::instance());
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer, &QTimer::timeout, timer, [this, id, timer, task = std::move(task)]() {
-        timers_.remove(id);
-        timer->deleteLater();
-        task();
-    });
-    timers_.insert(id, timer);
-    timer->start(static_cast<int>(std::max<qint64>(0, delayMs)));
+    const int timer = startTimer(static_cast<int>(std::max<qint64>(0, delayMs)), Qt::PreciseTimer);
+    if (timer == 0)
+        return id;
+    tasks_.insert(timer, {id, std::move(task)});
+    timerOfTask_.insert(id, timer);
     return id;
 }
 
 void SystemClock::cancel(TimerId id)
 {
-    const QPointer<QTimer> timer = timers_.take(id);
-    if (timer) {
-        timer->stop();
-        timer->deleteLater();
-    }
+    const auto timer = timerOfTask_.constFind(id);
+    if (timer == timerOfTask_.cend())
+        return;
+    killTimer(*timer);
+    tasks_.remove(*timer);
+    timerOfTask_.erase(timer);
+}
+
+void SystemClock::timerEvent(QTimerEvent* event)
+{
+    const int timer = event->timerId();
+    killTimer(timer);
+    const Task task = tasks_.take(timer);
+    timerOfTask_.remove(task.id);
+    if (task.run)
+        task.run();
 }

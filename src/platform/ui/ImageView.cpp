@@ -30,6 +30,7 @@ ImageView::~ImageView()
 void ImageView::setImage(const QPixmap& image)
 {
     image_ = image;
+    updateOpaqueness();
     update();
 }
 
@@ -37,6 +38,7 @@ void ImageView::setContentMode(ContentMode mode)
 {
     contentMode_ = mode;
     refitRemoteImage();
+    updateOpaqueness();
     update();
 }
 
@@ -53,12 +55,14 @@ void ImageView::setUserInteractionEnabled(bool enabled)
 void ImageView::setAlpha(qreal alpha)
 {
     alpha_ = std::clamp<qreal>(alpha, 0.0, 1.0);
+    updateOpaqueness();
     update();
 }
 
 void ImageView::setScale(qreal scale)
 {
     scale_ = scale;
+    updateOpaqueness();
     update();
 }
 
@@ -151,6 +155,21 @@ void ImageView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     refitRemoteImage();
+    updateOpaqueness();
+}
+
+// A picture without transparency that covers the whole frame hides what lies beneath: Qt then paints
+// nothing there, so a moving banner or a scrolling grid redraws only the pictures.
+void ImageView::updateOpaqueness()
+{
+    bool covers = !image_.isNull() && !image_.hasAlphaChannel() && alpha_ >= 1.0 && scale_ == 1.0;
+    if (covers) {
+        const QRectF target = imageRect(image_.deviceIndependentSize(), size(), contentMode_);
+        const QRectF drawn(target.topLeft(), drawnImage(target.size()).deviceIndependentSize());
+        covers = drawn.contains(QRectF(rect()));
+    }
+    if (covers != testAttribute(Qt::WA_OpaquePaintEvent))
+        setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
 QPixmap ImageView::drawnImage(QSizeF size) const

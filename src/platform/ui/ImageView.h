@@ -64,6 +64,7 @@ private:
     // The picture as drawn into that rect: itself when it fits, else a copy scaled once, not every paint.
     QPixmap drawnImage(QSizeF size) const;
     void fadeIn(qint64 durationMs);
+    void updateOpaqueness();
 
     QPixmap image_;
     ContentMode contentMode_ = ContentMode::ScaleToFill;

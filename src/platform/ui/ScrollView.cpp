@@ -265,8 +265,7 @@ void ScrollView::beginDrag()
     dragging_ = true;
     activeDrag() = this;
     cancelTargetPress();
-    indicators_->raise();
-    indicators_->show();
+    showIndicators();
     Q_EMIT willBeginDragging();
 }
 
@@ -319,6 +318,17 @@ bool ScrollView::canScrollHorizontally() const
 bool ScrollView::canScrollVertically() const
 {
     return contentSize_.height() + contentInset_.top() + contentInset_.bottom() > height();
+}
+
+// Only with an indicator to draw: a transparent layer over the whole frame would be drawn again at
+// every step of the content beneath it.
+void ScrollView::showIndicators()
+{
+    if (!(showsHorizontalIndicator_ && canScrollHorizontally()) &&
+        !(showsVerticalIndicator_ && canScrollVertically()))
+        return;
+    indicators_->raise();
+    indicators_->show();
 }
 
 bool ScrollView::dragsVertically() const
@@ -391,8 +401,7 @@ void ScrollView::settleTo(QPointF target, Settle kind)
     settle_->stop();
     const QPointF from = offset_;
     decelerating_ = kind == Settle::Deceleration;
-    indicators_->raise();
-    indicators_->show();
+    showIndicators();
     settle_->start(
         settleDurationMs_, ClockAnimation::Curve::EaseOut,
         [this, from, target](qreal progress) { setOffset(from + (target - from) * progress); },

@@ -113,6 +113,7 @@ private:
 
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;
+    void showIndicators();
     // Scrolls, or at least bounces, along the vertical axis under a finger.
     bool dragsVertically() const;
     QPointF draggedOffset(QPointF travel) const;

@@ -1,8 +1,13 @@
 #include "platform/foundation/MainQueue.h"
 #include "platform/foundation/RepeatingTimer.h"
+#include "platform/foundation/SystemClock.h"
 #include "support/AppTest.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QObject>
+#include <QStringList>
 #include <memory>
 
 class ClockTest : public AppTest
@@ -77,4 +82,42 @@ TEST_F(ClockTest, AsyncRunsOnTheNextTurnOfTheEventLoop)
     EXPECT_FALSE(ran);
     processEvents();
     EXPECT_TRUE(ran);
+}
+
+namespace {
+// Counts the objects deleted later, as their deletion events arrive.
+class DeferredDeletes : public QObject
+{
+public:
+    DeferredDeletes() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DeferredDeletes() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DeferredDelete)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+// An animation schedules a task every frame: on the system clock a task, run or cancelled, leaves no object
+// behind to delete later, and each runs once, in due order.
+TEST(SystemClock, TasksRunOnceInDueOrderAndLeaveNothingToDeleteLater)
+{
+    SystemClock clock;
+    DeferredDeletes deletes;
+    QStringList ran;
+    clock.schedule(20, [&] { ran.append(QStringLiteral("later")); });
+    clock.schedule(0, [&] { ran.append(QStringLiteral("first")); });
+    clock.cancel(clock.schedule(0, [&] { ran.append(QStringLiteral("cancelled")); }));
+    QElapsedTimer waited;
+    waited.start();
+    while (ran.size() < 2 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ran, QStringList({QStringLiteral("first"), QStringLiteral("later")}));
+    EXPECT_EQ(deletes.count, 0);
 }

@@ -1,10 +1,12 @@
 #include "platform/ui/Carousel.h"
 
 #include "platform/net/ImageCache.h"
+#include "platform/ui/ClockAnimation.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "support/PaintRecorder.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 
@@ -106,6 +108,21 @@ TEST_F(CarouselTest, TurnsEveryIntervalAndRunsOnFromTheLastPictureToTheFirstWith
     const int copyPage = backwards.first() / kWidth;
     EXPECT_EQ(copyPage, 4) << "the page after the three pictures and the leading copy of the last";
     EXPECT_EQ(offsets.at(offsets.indexOf(backwards.first()) + 1), kWidth);
+}
+
+// A turn moves the pictures at every frame: what lies beneath and around them is not drawn again.
+TEST_F(CarouselTest, ATurnRedrawsOnlyItsPicturesAndDots)
+{
+    showThree();
+    ASSERT_TRUE(waitFor([&] { return colourOf(carousel_->imageViewAt(2)->image()) == QColor(Qt::blue); }));
+    processEvents();
+    PaintRecorder paints;
+    advance(kInterval);
+    for (qint64 frame = 0; frame < kSettle; frame += ClockAnimation::kFrameMs)
+        advance(ClockAnimation::kFrameMs);
+    EXPECT_EQ(carousel_->currentIndex(), 1);
+    EXPECT_GT(paints.count<ImageView>(), 0);
+    EXPECT_EQ(paints.others<ImageView, PageControl>(), QStringList());
 }
 
 TEST_F(CarouselTest, StaysWhereItIsWithoutAutoScrollingOrWhileAFingerHoldsIt)

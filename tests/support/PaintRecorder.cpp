@@ -1,0 +1,27 @@
+#include "PaintRecorder.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+PaintRecorder::PaintRecorder()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+PaintRecorder::~PaintRecorder()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool PaintRecorder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType())
+        painted_.append(static_cast<QWidget*>(watched));
+    return QObject::eventFilter(watched, event);
+}
+
+QString PaintRecorder::describe(const QWidget* widget)
+{
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+}
