@@ -12,6 +12,7 @@
 #include "earnings/OrderListViewController.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Configuration.h"
+#include "platform/foundation/Log.h"
 #include "platform/net/ImageCache.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/NavigationController.h"
@@ -32,6 +33,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <utility>
@@ -143,6 +145,22 @@ GridScreen teamScreen()
     return distributionScreen(std::make_unique<MyTeamViewController>());
 }
 
+// The main thread's own processor time, which other processes on a busy machine do not add to.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The frames of a pass as the user waits for them (the verdict's), and the main thread's processor
+// time in each.
+struct Pass
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
 // The screen in its window against the loopback shop: a fresh install's caches, no picture in memory.
 class ScreenInWindow
 {
@@ -151,6 +169,8 @@ public:
     {
         AppDirectories::setDataDirectory(data_.path());
         ImageCache::shared().clearMemory();
+        // The app still builds its debug lines (every request, signed), but they would bury the figures.
+        Log::setSink([](const QString&) {});
         Configuration::shared().set(QStringLiteral("baseUrl"), shop.baseUrl());
         GridScreen screen = make();
         grid_ = std::move(screen.grid);
@@ -163,6 +183,10 @@ public:
             screen.shown();
     }
 
+    ~ScreenInWindow() { Log::setSink({}); }
+    ScreenInWindow(const ScreenInWindow&) = delete;
+    ScreenInWindow& operator=(const ScreenInWindow&) = delete;
+
     // Waits for the first page.
     bool load()
     {
@@ -172,15 +196,18 @@ public:
     qsizetype goods() const { return goods_(); }
     int end() const { return grid_()->maximumContentOffset().y(); }
 
-    // One frame: what arrived meanwhile is handled (pages, pictures, the banner's turn), the grid moves
-    // (cells leave, others are filled) and the window is drawn.
-    double frameMs(int y)
+    // One frame, into the pass: what arrived meanwhile is handled (pages, pictures, the banner's turn), the
+    // grid moves (cells leave, others are filled) and the window is drawn.
+    void frame(int y, Pass& pass)
     {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
         QCoreApplication::processEvents();
         grid_()->setContentOffset(QPoint(0, y));
         window_.repaint();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        pass.cpu.push_back(threadCpuMs() - cpuStart);
+        pass.wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
 private:
@@ -201,14 +228,14 @@ double percentile(std::vector<double> values, double fraction)
 // what has arrived the display goes on at its pace (the load-more footer's spinner turns) until the
 // next page is in, so the frame that handles it counts, but not the thousands that a loop without a
 // pause would add while it waits. False when a page stopped coming.
-bool scrollDown(ScreenInWindow& screen, int goods, std::vector<double>& frames)
+bool scrollDown(ScreenInWindow& screen, int goods, Pass& pass)
 {
     int y = 0;
     QElapsedTimer waiting;
     for (;;) {
         if (y < screen.end()) {
             y = std::min(y + kStep, screen.end());
-            frames.push_back(screen.frameMs(y));
+            screen.frame(y, pass);
             waiting.invalidate();
         } else if (screen.goods() >= goods) {
             return true;
@@ -218,16 +245,16 @@ bool scrollDown(ScreenInWindow& screen, int goods, std::vector<double>& frames)
             if (!waiting.isValid())
                 waiting.start();
             QThread::msleep(kFrameIntervalMs);
-            frames.push_back(screen.frameMs(y));
+            screen.frame(y, pass);
         }
     }
 }
 
-void scrollUp(ScreenInWindow& screen, std::vector<double>& frames)
+void scrollUp(ScreenInWindow& screen, Pass& pass)
 {
     for (int y = screen.end(); y > 0;) {
         y = std::max(0, y - kStep);
-        frames.push_back(screen.frameMs(y));
+        screen.frame(y, pass);
     }
 }
 
@@ -235,8 +262,8 @@ void scrollUp(ScreenInWindow& screen, std::vector<double>& frames)
 // caches empty), apart from those of the ways back up and down again, which find them cached.
 struct Frames
 {
-    std::vector<double> cold;
-    std::vector<double> warm;
+    Pass cold;
+    Pass warm;
 };
 
 // The failure carries the figures, as a failed run shows no counters.
@@ -282,31 +309,35 @@ std::optional<Frames> scrollGrid(benchmark::State& state, int goods, const std::
 
 // One pass's frames as counters named after it; its figures in words, and whether its p99 is over
 // the budget.
-std::pair<QString, bool> judgePass(benchmark::State& state, const std::string& pass,
-                                   const std::vector<double>& frames)
+std::pair<QString, bool> judgePass(benchmark::State& state, const std::string& name, const Pass& pass)
 {
+    const std::vector<double>& frames = pass.wall;
     const double p99 = percentile(frames, 0.99);
     const double median = percentile(frames, 0.5);
+    const double cpuP99 = percentile(pass.cpu, 0.99);
     const auto slow = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kBudgetMs; });
     const double slowPercent = 100.0 * double(slow) / double(frames.size());
-    state.counters[pass + "_frames"] = double(frames.size());
-    state.counters[pass + "_median_ms"] = median;
-    state.counters[pass + "_p99_ms"] = p99;
-    state.counters[pass + "_over_4ms_pct"] = slowPercent;
-    return {QStringLiteral("%1 p99 frame %2 ms (%3% of %4 frames over %5 ms, median %6 ms)")
-                .arg(QString::fromStdString(pass))
+    state.counters[name + "_frames"] = double(frames.size());
+    state.counters[name + "_median_ms"] = median;
+    state.counters[name + "_p99_ms"] = p99;
+    state.counters[name + "_cpu_p99_ms"] = cpuP99;
+    state.counters[name + "_over_4ms_pct"] = slowPercent;
+    return {QStringLiteral("%1 p99 frame %2 ms (%3% of %4 frames over %5 ms, median %6 ms, main thread's "
+                           "processor time p99 %7 ms)")
+                .arg(QString::fromStdString(name))
                 .arg(p99, 0, 'f', 2)
                 .arg(slowPercent, 0, 'f', 1)
                 .arg(frames.size())
                 .arg(kBudgetMs)
-                .arg(median, 0, 'f', 2),
+                .arg(median, 0, 'f', 2)
+                .arg(cpuP99, 0, 'f', 2),
             p99 > kBudgetMs};
 }
 
 // The cold and the warm passes each against the budget.
 void judgeFrames(benchmark::State& state, const std::optional<Frames>& frames)
 {
-    if (!frames || frames->cold.empty() || frames->warm.empty())
+    if (!frames || frames->cold.wall.empty() || frames->warm.wall.empty())
         return;
     const auto [cold, coldOver] = judgePass(state, "cold", frames->cold);
     const auto [warm, warmOver] = judgePass(state, "warm", frames->warm);
