@@ -1,4 +1,5 @@
 #include "LoopbackShop.h"
+#include "SandboxPictures.h"
 #include "catalogue/HightRebatesViewController.h"
 #include "catalogue/HomeViewController.h"
 #include "catalogue/ProductCVViewController.h"
@@ -11,6 +12,8 @@
 #include "earnings/OrderListViewController.h"
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Configuration.h"
+#include "platform/foundation/Log.h"
+#include "platform/net/ImageCache.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -22,18 +25,24 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 // Points the grid moves a frame: a brisk fling at 60 frames a second.
 constexpr int kStep = 30;
+constexpr unsigned long kFrameIntervalMs = 16;
 constexpr int kGoods = 500;
 constexpr double kBudgetMs = 4;
 // 150 MB.
@@ -136,13 +145,32 @@ GridScreen teamScreen()
     return distributionScreen(std::make_unique<MyTeamViewController>());
 }
 
-// The screen in its window against the loopback shop: a fresh install's caches.
+// The main thread's own processor time, which other processes on a busy machine do not add to.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The frames of a pass as the user waits for them (the verdict's), and the main thread's processor
+// time in each.
+struct Pass
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+// The screen in its window against the loopback shop: a fresh install's caches, no picture in memory.
 class ScreenInWindow
 {
 public:
     ScreenInWindow(const LoopbackShop& shop, const std::function<GridScreen()>& make)
     {
         AppDirectories::setDataDirectory(data_.path());
+        ImageCache::shared().clearMemory();
+        // The app still builds its debug lines (every request, signed), but they would bury the figures.
+        Log::setSink([](const QString&) {});
         Configuration::shared().set(QStringLiteral("baseUrl"), shop.baseUrl());
         GridScreen screen = make();
         grid_ = std::move(screen.grid);
@@ -155,22 +183,31 @@ public:
             screen.shown();
     }
 
-    bool load(int goods)
+    ~ScreenInWindow() { Log::setSink({}); }
+    ScreenInWindow(const ScreenInWindow&) = delete;
+    ScreenInWindow& operator=(const ScreenInWindow&) = delete;
+
+    // Waits for the first page.
+    bool load()
     {
-        return waitUntil([this, goods] { return goods_() == goods; });
+        return waitUntil([this] { return goods_() > 0; });
     }
 
+    qsizetype goods() const { return goods_(); }
     int end() const { return grid_()->maximumContentOffset().y(); }
 
-    // One frame: what arrived meanwhile is handled (pictures, the banner's turn), the grid moves (cells
-    // leave, others are filled) and the window is drawn.
-    double frameMs(int y)
+    // One frame, into the pass: what arrived meanwhile is handled (pages, pictures, the banner's turn), the
+    // grid moves (cells leave, others are filled) and the window is drawn.
+    void frame(int y, Pass& pass)
     {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
         QCoreApplication::processEvents();
         grid_()->setContentOffset(QPoint(0, y));
         window_.repaint();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        pass.cpu.push_back(threadCpuMs() - cpuStart);
+        pass.wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
 private:
@@ -187,27 +224,47 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-// Scrolls the screen's grid through all its goods, top to bottom and back, frame by frame, with each
-// good's own picture downloaded on the first pass and read back from the caches later. Empty when the
-// goods never arrived.
-std::vector<double> scrollGrid(benchmark::State& state, int goods, const std::function<GridScreen()>& make)
+// Frame by frame down to the end of all the goods. The app pages as the user scrolls: at the end of
+// what has arrived the display goes on at its pace (the load-more footer's spinner turns) until the
+// next page is in, so the frame that handles it counts, but not the thousands that a loop without a
+// pause would add while it waits. False when a page stopped coming.
+bool scrollDown(ScreenInWindow& screen, int goods, Pass& pass)
 {
-    const LoopbackShop shop(goods);
-    ScreenInWindow home(shop, make);
-    std::vector<double> frames;
-    if (!home.load(goods)) {
-        state.SkipWithError("the goods never arrived");
-        return frames;
+    int y = 0;
+    QElapsedTimer waiting;
+    for (;;) {
+        if (y < screen.end()) {
+            y = std::min(y + kStep, screen.end());
+            screen.frame(y, pass);
+            waiting.invalidate();
+        } else if (screen.goods() >= goods) {
+            return true;
+        } else if (waiting.isValid() && waiting.elapsed() > kLoadTimeoutMs) {
+            return false;
+        } else {
+            if (!waiting.isValid())
+                waiting.start();
+            QThread::msleep(kFrameIntervalMs);
+            screen.frame(y, pass);
+        }
     }
-    for (auto _ : state) {
-        for (int y = kStep; y <= home.end(); y += kStep)
-            frames.push_back(home.frameMs(y));
-        for (int y = home.end() - kStep; y >= 0; y -= kStep)
-            frames.push_back(home.frameMs(y));
-    }
-    state.counters["peak_MiB"] = peakMemoryMiB();
-    return frames;
 }
+
+void scrollUp(ScreenInWindow& screen, Pass& pass)
+{
+    for (int y = screen.end(); y > 0;) {
+        y = std::max(0, y - kStep);
+        screen.frame(y, pass);
+    }
+}
+
+// The frames of the first way down, where every page and picture arrives for the first time (the
+// caches empty), apart from those of the ways back up and down again, which find them cached.
+struct Frames
+{
+    Pass cold;
+    Pass warm;
+};
 
 // The failure carries the figures, as a failed run shows no counters.
 void failWith(benchmark::State& state, const QString& message)
@@ -215,27 +272,77 @@ void failWith(benchmark::State& state, const QString& message)
     state.SkipWithError(message.toUtf8().constData());
 }
 
-// Frame times against the budget, reported as counters.
-void judgeFrames(benchmark::State& state, const std::vector<double>& frames)
+// Scrolls the screen's grid through all its goods, top to bottom and back, once per iteration. The
+// goods' pictures are the sandbox's, downloaded on the first way down. Nothing when the goods did not
+// all arrive.
+std::optional<Frames> scrollGrid(benchmark::State& state, int goods, const std::function<GridScreen()>& make)
 {
-    if (frames.empty())
-        return;
+    const SandboxPictures& pictures = SandboxPictures::shared();
+    if (!pictures.error().isEmpty()) {
+        failWith(state, pictures.error());
+        return std::nullopt;
+    }
+    const LoopbackShop shop(goods, pictures);
+    ScreenInWindow screen(shop, make);
+    if (!screen.load()) {
+        state.SkipWithError("the goods never arrived");
+        return std::nullopt;
+    }
+    Frames frames;
+    bool first = true;
+    for (auto _ : state) {
+        if (!scrollDown(screen, goods, first ? frames.cold : frames.warm)) {
+            failWith(state,
+                     QStringLiteral("the goods stopped arriving at %1 of %2").arg(screen.goods()).arg(goods));
+            return std::nullopt;
+        }
+        first = false;
+        scrollUp(screen, frames.warm);
+    }
+    state.counters["peak_MiB"] = peakMemoryMiB();
+    if (pictures.largestBytes() > 0) {
+        state.counters["png_min_KB"] = double(pictures.smallestBytes()) / 1024;
+        state.counters["png_max_KB"] = double(pictures.largestBytes()) / 1024;
+    }
+    return frames;
+}
+
+// One pass's frames as counters named after it; its figures in words, and whether its p99 is over
+// the budget.
+std::pair<QString, bool> judgePass(benchmark::State& state, const std::string& name, const Pass& pass)
+{
+    const std::vector<double>& frames = pass.wall;
     const double p99 = percentile(frames, 0.99);
     const double median = percentile(frames, 0.5);
+    const double cpuP99 = percentile(pass.cpu, 0.99);
     const auto slow = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kBudgetMs; });
     const double slowPercent = 100.0 * double(slow) / double(frames.size());
-    state.counters["frames"] = double(frames.size());
-    state.counters["median_ms"] = median;
-    state.counters["p99_ms"] = p99;
-    state.counters["over_4ms_pct"] = slowPercent;
-    if (p99 > kBudgetMs)
-        failWith(state, QStringLiteral(
-                            "p99 frame %1 ms over the %2 ms budget; %3% of %4 frames over it; median %5 ms")
-                            .arg(p99, 0, 'f', 2)
-                            .arg(kBudgetMs)
-                            .arg(slowPercent, 0, 'f', 1)
-                            .arg(frames.size())
-                            .arg(median, 0, 'f', 2));
+    state.counters[name + "_frames"] = double(frames.size());
+    state.counters[name + "_median_ms"] = median;
+    state.counters[name + "_p99_ms"] = p99;
+    state.counters[name + "_cpu_p99_ms"] = cpuP99;
+    state.counters[name + "_over_4ms_pct"] = slowPercent;
+    return {QStringLiteral("%1 p99 frame %2 ms (%3% of %4 frames over %5 ms, median %6 ms, main thread's "
+                           "processor time p99 %7 ms)")
+                .arg(QString::fromStdString(name))
+                .arg(p99, 0, 'f', 2)
+                .arg(slowPercent, 0, 'f', 1)
+                .arg(frames.size())
+                .arg(kBudgetMs)
+                .arg(median, 0, 'f', 2)
+                .arg(cpuP99, 0, 'f', 2),
+            p99 > kBudgetMs};
+}
+
+// The cold and the warm passes each against the budget.
+void judgeFrames(benchmark::State& state, const std::optional<Frames>& frames)
+{
+    if (!frames || frames->cold.wall.empty() || frames->warm.wall.empty())
+        return;
+    const auto [cold, coldOver] = judgePass(state, "cold", frames->cold);
+    const auto [warm, warmOver] = judgePass(state, "warm", frames->warm);
+    if (coldOver || warmOver)
+        failWith(state, QStringLiteral("over the %1 ms budget: %2; %3").arg(kBudgetMs).arg(cold, warm));
 }
 
 void BM_ScrollHome(benchmark::State& state)
@@ -276,14 +383,16 @@ void BM_ScrollTeam(benchmark::State& state)
 // runs in a process of its own (BM_HomeMemoryGrowth starts them).
 void BM_HomePeakMemory(benchmark::State& state)
 {
-    if (scrollGrid(state, int(state.range(0)), &homeScreen).empty())
+    if (!scrollGrid(state, int(state.range(0)), &homeScreen))
         return;
     if (peakMemoryMiB() > kMemoryBudgetMiB)
         failWith(state, QStringLiteral("peak memory %1 MiB over the %2 MiB budget")
                             .arg(peakMemoryMiB(), 0, 'f', 1)
                             .arg(kMemoryBudgetMiB));
 }
-// The peak BM_HomePeakMemory reports for that many goods, run in a child process of this program.
+
+// The peak BM_HomePeakMemory reports for that many goods, within its budget or over it, run in a child
+// process of this program.
 std::optional<double> peakInChild(int goods)
 {
     QProcess child;
@@ -292,14 +401,19 @@ std::optional<double> peakInChild(int goods)
                 {QStringLiteral("--benchmark_filter=^BM_HomePeakMemory/%1/").arg(goods)});
     if (!child.waitForFinished(kChildTimeoutMs))
         return std::nullopt;
-    const QRegularExpressionMatch peak =
-        QRegularExpression(QStringLiteral("peak_MiB=([0-9.]+)")).match(QString::fromUtf8(child.readAll()));
+    const QRegularExpressionMatch peak = QRegularExpression(QStringLiteral("peak(?:_MiB=| memory )([0-9.]+)"))
+                                             .match(QString::fromUtf8(child.readAll()));
     return peak.hasMatch() ? std::optional<double>(peak.captured(1).toDouble()) : std::nullopt;
 }
 
-// 1,000 goods scrolled through may take at most 1.2x the memory of 20.
+// 1,000 goods scrolled through may take at most 150 MB, and 1.2x the memory of 20.
 void BM_HomeMemoryGrowth(benchmark::State& state)
 {
+    // The children share this process's sandbox.
+    if (const QString error = SandboxPictures::shared().error(); !error.isEmpty()) {
+        failWith(state, error);
+        return;
+    }
     for (auto _ : state) {
         const std::optional<double> few = peakInChild(20);
         const std::optional<double> many = peakInChild(1000);
@@ -311,9 +425,13 @@ void BM_HomeMemoryGrowth(benchmark::State& state)
         state.counters["peak20_MiB"] = *few;
         state.counters["peak1000_MiB"] = *many;
         state.counters["growth"] = growth;
-        if (growth > kMemoryGrowthBudget)
-            failWith(state, QStringLiteral("1,000 goods take %1x the memory of 20, over the %2x budget")
+        if (growth > kMemoryGrowthBudget || *many > kMemoryBudgetMiB)
+            failWith(state, QStringLiteral("1,000 goods take %1 MiB, %2x the memory of 20 (%3 MiB); the "
+                                           "budgets are %4 MiB and %5x")
+                                .arg(*many, 0, 'f', 1)
                                 .arg(growth, 0, 'f', 2)
+                                .arg(*few, 0, 'f', 1)
+                                .arg(kMemoryBudgetMiB)
                                 .arg(kMemoryGrowthBudget));
     }
 }

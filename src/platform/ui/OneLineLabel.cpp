@@ -6,6 +6,14 @@
 #include <QTextDocument>
 #include <algorithm>
 
+namespace {
+std::function<void()>& measureHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
 OneLineLabel::OneLineLabel(QWidget* parent) : QLabel(parent) {}
 
 OneLineLabel::~OneLineLabel() = default;
@@ -18,11 +26,21 @@ void OneLineLabel::setAdjustsFontSizeToFitWidth(bool adjusts)
 
 qreal OneLineLabel::fittedScale() const
 {
+    return fit().scale;
+}
+
+const OneLineLabel::Fit& OneLineLabel::fit() const
+{
+    const int room = contentsRect().width();
+    if (fit_ && fit_->text == text() && fit_->format == textFormat() && fit_->font == font() &&
+        fit_->room == room && fit_->adjusts == adjustsFontSize_)
+        return *fit_;
     const qreal width = textWidth();
-    const qreal room = contentsRect().width();
-    if (!adjustsFontSize_ || width <= room)
-        return 1.0;
-    return std::max(kMinimumScale, room / width);
+    const qreal scale = !adjustsFontSize_ || width <= room ? 1.0 : std::max(kMinimumScale, room / width);
+    const QString shown =
+        isRich() ? text() : QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, room / scale);
+    fit_ = Fit{text(), textFormat(), font(), room, adjustsFontSize_, scale, shown};
+    return *fit_;
 }
 
 bool OneLineLabel::isRich() const
@@ -46,8 +64,15 @@ QTextDocument& OneLineLabel::richDocument() const
     return *document_;
 }
 
+void OneLineLabel::setMeasureHook(std::function<void()> hook)
+{
+    measureHook() = std::move(hook);
+}
+
 qreal OneLineLabel::textWidth() const
 {
+    if (measureHook())
+        measureHook()();
     if (!isRich())
         return QFontMetricsF(font()).horizontalAdvance(text());
     QTextDocument& document = richDocument();
@@ -64,9 +89,7 @@ QRectF OneLineLabel::textBox() const
 
 QString OneLineLabel::shownText() const
 {
-    if (isRich())
-        return text();
-    return QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, textBox().width());
+    return fit().shown;
 }
 
 void OneLineLabel::paintEvent(QPaintEvent*)
@@ -75,7 +98,7 @@ void OneLineLabel::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     // Drawn at full size in a wider box, then scaled down into the label, so alignment holds.
-    const qreal scale = fittedScale();
+    const qreal scale = fit().scale;
     painter.translate(contentsRect().topLeft());
     painter.scale(scale, scale);
     if (isRich())

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QTextDocument;
 
@@ -24,11 +26,28 @@ public:
     qreal fittedScale() const;
     // The text as drawn at the label's current width: what still does not fit is cut off with "…".
     QString shownText() const;
+    // Runs each time a label measures its text, so that tests can see how often that happens.
+    static void setMeasureHook(std::function<void()> hook);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // How the text fits the label: its scale and the plain text as shown. Measuring shapes the whole
+    // text, so the fit is kept until the text, its format, the font, the width or the fitting changes:
+    // lists paint every label of every cell on each frame they move.
+    struct Fit
+    {
+        QString text;
+        Qt::TextFormat format;
+        QFont font;
+        int room;
+        bool adjusts;
+        qreal scale;
+        QString shown;
+    };
+
+    const Fit& fit() const;
     // The room the text is drawn in, before it is scaled down into the label.
     QRectF textBox() const;
     bool isRich() const;
@@ -42,4 +61,5 @@ private:
     mutable std::unique_ptr<QTextDocument> document_;
     mutable QString documentText_;
     mutable QFont documentFont_;
+    mutable std::optional<Fit> fit_;
 };

@@ -7,6 +7,12 @@
 
 class OneLineLabelTest : public AppTest
 {
+protected:
+    void TearDown() override
+    {
+        OneLineLabel::setMeasureHook({});
+        AppTest::TearDown();
+    }
 };
 
 TEST_F(OneLineLabelTest, ShrinksAWideTextOnlyWhenAskedAndNoFurtherThanHalf)
@@ -50,4 +56,45 @@ TEST_F(OneLineLabelTest, RichTextShrinksAsAWholeByItsDrawnWidth)
         QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("约123456789012345678901234.50元"));
     EXPECT_LT(scale, 200 / plain);
     EXPECT_NO_FATAL_FAILURE(label.grab());
+}
+
+// Lists paint every label of every cell on every frame they move: a label measures its text when its
+// text, font, width or fitting changes, not on each paint, and then shows the text anew.
+TEST_F(OneLineLabelTest, MeasuresItsTextOnlyWhenWhatItShowsChanges)
+{
+    int measures = 0;
+    OneLineLabel::setMeasureHook([&measures] { ++measures; });
+    OneLineLabel label;
+    label.setFont(Font::systemFontOfSize(14));
+    label.resize(120, 20);
+    label.setText(QStringLiteral("夏季新款纯棉短袖T恤男士宽松圆领半袖打底衫"));
+    label.grab();
+    const QString shown = label.shownText();
+    const int measured = measures;
+    EXPECT_GT(measured, 0);
+    label.grab();
+    label.grab();
+    EXPECT_EQ(label.shownText(), shown);
+    EXPECT_EQ(measures, measured) << "painted again as it was";
+
+    const struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"text", [&label] { label.setText(QStringLiteral("纯棉短袖T恤")); }},
+        {"width", [&label] { label.resize(40, 20); }},
+        {"font", [&label] { label.setFont(Font::systemFontOfSize(10)); }},
+        {"fitting", [&label] { label.setAdjustsFontSizeToFitWidth(true); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const QString before = label.shownText();
+        const qreal scale = label.fittedScale();
+        const int count = measures;
+        change.apply();
+        label.grab();
+        EXPECT_GT(measures, count);
+        EXPECT_TRUE(label.shownText() != before || label.fittedScale() != scale);
+    }
 }
