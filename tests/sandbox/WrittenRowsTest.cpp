@@ -7,7 +7,7 @@ TEST(WrittenRows, WritesEachKeyOnceASecondAndAgainAfterAClear)
     WrittenRows rows;
     int writes = 0;
     const auto row = [&](qint64 key, qint64 now) {
-        return rows.row(key, now, [&] {
+        return rows.row(key, now, [&]() -> QByteArray {
             ++writes;
             return QByteArray::number(key) + '@' + QByteArray::number(now);
         });
