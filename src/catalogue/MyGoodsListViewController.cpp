@@ -74,9 +74,9 @@ void MyGoodsListViewController::sendPage(int page, XYNetworkAPI::SuccessBlock on
 void MyGoodsListViewController::showRows(const QList<JsonValue>& rows, bool replace)
 {
     keepRows(rows, replace);
+    rows_->reloadData(modelCount());
     if (!rows.isEmpty())
         xy_TableView_->show();
-    rows_->reloadData(modelCount());
 }
 
 void MyGoodsListViewController::tableViewDidSelectRowAtIndexPath(int row)

@@ -149,9 +149,9 @@ void InviteViewController::showFriends(const QList<JsonValue>& rows, bool replac
         friendsArray_.clear();
     for (const JsonValue& row : rows)
         friendsArray_.append(ModelMapper::fill<MyInvitModel>(row.raw().toObject()));
+    rows_->reloadData(static_cast<int>(friendsArray_.size()));
     xy_TableView_->show();
     initHeadView();
-    rows_->reloadData(static_cast<int>(friendsArray_.size()));
 }
 
 void InviteViewController::initHeadView()

@@ -26,7 +26,8 @@ public:
 
     void setHeightOf(HeightOf heightOf) { heightOf_ = std::move(heightOf); }
 
-    // Shows that many rows in place of those shown.
+    // Shows that many rows in place of those shown. The list fills cells whenever it lays out (a new
+    // size, a new header): change the rows and reload before anything else moves it.
     void reloadData(int count);
     int count() const { return count_; }
     // The cells in view, top down.

@@ -21,6 +21,8 @@ KLHomeSecKillViewCell::KLHomeSecKillViewCell(QWidget* parent)
 
 void KLHomeSecKillViewCell::setProducts(const QList<KLHSecKillProudctModel>& products)
 {
+    // Sized before the goods change: a new size lays out the rows in view, filling them from them.
+    tableView_->setGeometry(rect());
     products_.clear();
     heights_.clear();
     appendProducts(products);

@@ -10,12 +10,12 @@ QStringList goodsRowTitles(TableView* table)
     QStringList titles;
     if (!table || !table->isVisible())
         return titles;
-    const QPoint offset = table->contentOffset();
+    const QSize size = table->size();
+    table->resize(size.width(), std::max(size.height(), table->contentSize().height()));
     for (int row = 0; row < table->numberOfRowsInSection(); ++row) {
-        table->scrollToRowAtIndexPath(row);
         if (const auto* cell = qobject_cast<GoodsRowCell*>(table->cellForRowAtIndexPath(row)))
             titles.append(cell->title()->text());
     }
-    table->setContentOffset(offset);
+    table->resize(size);
     return titles;
 }

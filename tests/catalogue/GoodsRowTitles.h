@@ -4,7 +4,7 @@
 
 class TableView;
 
-// The titles of a goods list's rows, top down, as the user reads them scrolling through the whole
-// list (it has cells only for the rows in view). Leaves the list scrolled where it was; a hidden list
-// shows none.
+// The titles of a goods list's rows, top down: the list has cells only for the rows in view, so it is
+// made tall enough for all of them for the moment (scrolling down would run its load-more footer).
+// A hidden list shows none.
 QStringList goodsRowTitles(TableView* table);
