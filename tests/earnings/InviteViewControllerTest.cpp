@@ -10,6 +10,7 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 
 #include <QLabel>
 #include <QRegularExpression>
