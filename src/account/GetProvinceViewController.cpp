@@ -2,10 +2,11 @@
 
 #include "account/ProfileCache.h"
 #include "account/SettingCell.h"
+#include "kit/TableRows.h"
+#include "kit/UITableViewRemoveEmptyCell.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TapRecognizer.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
 #include "service/ReplySuccess.h"
@@ -39,20 +40,25 @@ void GetProvinceViewController::getCityInfoMethod()
 
 void GetProvinceViewController::levelLoaded(const JsonValue& reply)
 {
-    dataArray_.clear();
     if (!isNumberOne(reply[QStringLiteral("success")])) {
         // The service's reason, and the HUD down: only the back button leaves from here.
         XYNetworkAPI::queryFinishTip(reply);
         XYNetworkAPI::cancelAllRequest();
+        showRows({});
         return;
     }
     Hud::progress().dismiss();
-    dataArray_ = AreaLevel::rows(type_, reply[QStringLiteral("data")]);
-    if (dataArray_.isEmpty())
-        return;
-    if (!xy_TableView_)
+    showRows(AreaLevel::rows(type_, reply[QStringLiteral("data")]));
+}
+
+// The list's rows always stand for dataArray: a cell is filled from it whenever its row scrolls in.
+void GetProvinceViewController::showRows(const QList<AreaItem>& rows)
+{
+    dataArray_ = rows;
+    if (!xy_TableView_ && !dataArray_.isEmpty())
         initTableView();
-    reloadData();
+    if (rows_)
+        rows_->reloadData(int(dataArray_.size()));
 }
 
 void GetProvinceViewController::initTableView()
@@ -62,30 +68,14 @@ void GetProvinceViewController::initTableView()
     xy_TableView_->setObjectName(QStringLiteral("xy_TableView"));
     xy_TableView_->setGeometry(0, 0, screen.width(), screen.height() - kBarsHeight);
     xy_TableView_->setRowHeight(kRowHeight);
-    xy_TableView_->setTableFooterView(new QWidget);
-    xy_TableView_->tableFooterView()->resize(screen.width(), 0);
+    UITableView::removeEmptyCellRows(xy_TableView_);
+    rows_ = new TableRows(
+        xy_TableView_, [](QWidget* parent) { return SettingCell::loadFromNib(parent); },
+        [this](TableViewCell* cell, int row) {
+            static_cast<SettingCell*>(cell)->leftLbl()->setText(dataArray_.at(row).name);
+        },
+        [this](int row) { tableViewDidSelectRow(row); });
     xy_TableView_->show();
-}
-
-void GetProvinceViewController::reloadData()
-{
-    if (!xy_TableView_)
-        return;
-    for (SettingCell* cell : std::as_const(cells_)) {
-        cell->hide();
-        cell->deleteLater();
-    }
-    cells_.clear();
-    const int width = xy_TableView_->width();
-    for (qsizetype row = 0; row < dataArray_.size(); ++row) {
-        SettingCell* cell = SettingCell::loadFromNib(xy_TableView_->contentView());
-        cell->leftLbl()->setText(dataArray_.at(row).name);
-        cell->setGeometry(0, xy_TableView_->rowsTop() + int(row) * kRowHeight, width, kRowHeight);
-        cell->show();
-        new TapRecognizer(cell, [this, cell] { tableViewDidSelectRow(int(cells_.indexOf(cell))); });
-        cells_.append(cell);
-    }
-    xy_TableView_->setRowsHeight(int(dataArray_.size()) * kRowHeight);
 }
 
 void GetProvinceViewController::tableViewDidSelectRow(int row)
@@ -119,7 +109,6 @@ void GetProvinceViewController::showLevel(int type, qint32 selectId)
     type_ = type;
     selectId_ = selectId;
     setTitle(AreaLevel::title(type_));
-    dataArray_.clear();
-    reloadData();
+    showRows({});
     getCityInfoMethod();
 }

@@ -6,7 +6,7 @@
 #include <QList>
 
 class JsonValue;
-class SettingCell;
+class TableRows;
 class TableView;
 
 // The area of the profile in three steps, one screen walking through the levels in place: a
@@ -35,9 +35,9 @@ protected:
 
 private:
     void levelLoaded(const JsonValue& reply);
+    void showRows(const QList<AreaItem>& rows);
     void showLevel(int type, qint32 selectId);
     void initTableView();
-    void reloadData();
 
     int type_;
     qint32 selectId_ = 0;
@@ -46,5 +46,5 @@ private:
     QString city_;
     QString district_;
     TableView* xy_TableView_ = nullptr;
-    QList<SettingCell*> cells_;
+    TableRows* rows_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "catalogue/BrandSaleListViewController.h"
 
 #include "catalogue/BrandCell.h"
-#include "catalogue/TableRows.h"
 #include "kit/PagedList.h"
+#include "kit/TableRows.h"
 #include "platform/foundation/ModelMapper.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
@@ -48,12 +48,8 @@ void BrandSaleListViewController::initTableView()
     xy_TableView_->setTableFooterView(new QWidget);
     xy_TableView_->tableFooterView()->resize(screen.width(), 0);
     rows_ = new TableRows(
-        xy_TableView_,
-        [this](int row, QWidget* parent) {
-            auto* cell = new BrandCell(parent);
-            cell->setModel(dataArray_.at(row));
-            return cell;
-        },
+        xy_TableView_, [](QWidget* parent) { return new BrandCell(parent); },
+        [this](TableViewCell* cell, int row) { static_cast<BrandCell*>(cell)->setModel(dataArray_.at(row)); },
         [this](int row) { tableViewDidSelectRowAtIndexPath(row); });
 }
 
@@ -84,10 +80,7 @@ void BrandSaleListViewController::showRows(const QList<JsonValue>& rows, bool re
 
 QList<BrandCell*> BrandSaleListViewController::rows() const
 {
-    QList<BrandCell*> cells;
-    for (TableViewCell* cell : rows_->cells())
-        cells.append(static_cast<BrandCell*>(cell));
-    return cells;
+    return rows_->cells<BrandCell>();
 }
 
 void BrandSaleListViewController::tableViewDidSelectRowAtIndexPath(int row)

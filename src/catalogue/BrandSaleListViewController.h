@@ -29,6 +29,7 @@ public:
     TableView* xy_TableView() const { return xy_TableView_; }
     PagedList* pages() const { return pages_; }
     const QList<BrandListModel>& dataArray() const { return dataArray_; }
+    // The rows in view, top down.
     QList<BrandCell*> rows() const;
 
     // Asks for the first page again, in place of the rows shown.

@@ -2,8 +2,8 @@
 
 #include "catalogue/KLAPIProductsTool.h"
 #include "catalogue/KLBuyProductCell.h"
-#include "catalogue/TableRows.h"
 #include "kit/PagedList.h"
+#include "kit/TableRows.h"
 #include "platform/foundation/ModelMapper.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationItem.h"
@@ -52,12 +52,11 @@ void KLMCouponPurchaseController::initTableView()
     tableView_->setTableFooterView(new QWidget);
     tableView_->tableFooterView()->resize(screen.width(), 0);
     rows_ = new TableRows(
-        tableView_,
-        [this](int row, QWidget* parent) {
-            auto* cell = new KLBuyProductCell(parent);
-            cell->setIndexPath(row);
-            cell->setModel(products_.at(row));
-            return cell;
+        tableView_, [](QWidget* parent) { return new KLBuyProductCell(parent); },
+        [this](TableViewCell* cell, int row) {
+            auto* good = static_cast<KLBuyProductCell*>(cell);
+            good->setIndexPath(row);
+            good->setModel(products_.at(row));
         },
         [this](int row) { tableViewDidSelectRowAtIndexPath(row); });
 }
@@ -89,10 +88,7 @@ void KLMCouponPurchaseController::showRows(const QList<JsonValue>& rows, bool re
 
 QList<KLBuyProductCell*> KLMCouponPurchaseController::rows() const
 {
-    QList<KLBuyProductCell*> cells;
-    for (TableViewCell* cell : rows_->cells())
-        cells.append(static_cast<KLBuyProductCell*>(cell));
-    return cells;
+    return rows_->cells<KLBuyProductCell>();
 }
 
 void KLMCouponPurchaseController::tableViewDidSelectRowAtIndexPath(int row)

@@ -32,6 +32,7 @@ public:
     TableView* tableView() const { return tableView_; }
     PagedList* pages() const { return pages_; }
     const QList<KLBuyProductModel>& products() const { return products_; }
+    // The rows in view, top down.
     QList<KLBuyProductCell*> rows() const;
     void tableViewDidSelectRowAtIndexPath(int row);
 

@@ -13,11 +13,14 @@ void MyFootPrintViewController::keepRows(const QList<JsonValue>& rows, bool repl
     keepModels(dataArray_, rows, replace);
 }
 
-TableViewCell* MyFootPrintViewController::cellForRow(int row, QWidget* parent)
+TableViewCell* MyFootPrintViewController::makeCell(QWidget* parent)
 {
-    MyFootPrintCell* cell = MyFootPrintCell::loadFromNib(parent);
-    cell->setModel(dataArray_.at(row));
-    return cell;
+    return MyFootPrintCell::loadFromNib(parent);
+}
+
+void MyFootPrintViewController::fillCell(TableViewCell* cell, int row)
+{
+    static_cast<MyFootPrintCell*>(cell)->setModel(dataArray_.at(row));
 }
 
 GoodsItem MyFootPrintViewController::goodsItemAt(int row) const

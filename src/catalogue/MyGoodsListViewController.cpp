@@ -4,11 +4,11 @@
 #include "catalogue/GoodsOpenRule.h"
 #include "catalogue/GoodsRowCell.h"
 #include "kit/PagedList.h"
+#include "kit/TableRows.h"
+#include "kit/UITableViewRemoveEmptyCell.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/TapRecognizer.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
 #include "service/LoginToken.h"
@@ -48,9 +48,12 @@ void MyGoodsListViewController::initTableView()
     xy_TableView_->setGeometry(0, 0, screen.width(), screen.height() - kBarsHeight);
     xy_TableView_->setRowHeight(GoodsRowCell::kHeight);
     // No separators of its own: each row ends in its line. Hidden until a page brings rows.
-    xy_TableView_->setTableFooterView(new QWidget);
-    xy_TableView_->tableFooterView()->resize(screen.width(), 0);
+    UITableView::removeEmptyCellRows(xy_TableView_);
     xy_TableView_->hide();
+    rows_ = new TableRows(
+        xy_TableView_, [this](QWidget* parent) { return makeCell(parent); },
+        [this](TableViewCell* cell, int row) { fillCell(cell, row); },
+        [this](int row) { tableViewDidSelectRowAtIndexPath(row); });
 }
 
 void MyGoodsListViewController::loadProductListMethod()
@@ -71,32 +74,9 @@ void MyGoodsListViewController::sendPage(int page, XYNetworkAPI::SuccessBlock on
 void MyGoodsListViewController::showRows(const QList<JsonValue>& rows, bool replace)
 {
     keepRows(rows, replace);
+    rows_->reloadData(modelCount());
     if (!rows.isEmpty())
         xy_TableView_->show();
-    reloadData();
-}
-
-// Lays every row out again: the lists are a few pages long, and a reload after a delete may move
-// every row.
-void MyGoodsListViewController::reloadData()
-{
-    for (const QPointer<TableViewCell>& row : std::as_const(rows_)) {
-        if (row) {
-            row->hide();
-            row->deleteLater();
-        }
-    }
-    rows_.clear();
-    const int height = xy_TableView_->rowHeight();
-    const int width = xy_TableView_->width();
-    for (int row = 0; row < modelCount(); ++row) {
-        TableViewCell* cell = cellForRow(row, xy_TableView_->contentView());
-        cell->setGeometry(0, xy_TableView_->rowsTop() + row * height, width, height);
-        cell->show();
-        new TapRecognizer(cell, [this, cell] { tableViewDidSelectRowAtIndexPath(rows_.indexOf(cell)); });
-        rows_.append(cell);
-    }
-    xy_TableView_->setRowsHeight(modelCount() * height);
 }
 
 void MyGoodsListViewController::tableViewDidSelectRowAtIndexPath(int row)

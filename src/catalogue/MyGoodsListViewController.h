@@ -6,10 +6,10 @@
 #include "service/XYNetworkAPI.h"
 
 #include <QList>
-#include <QPointer>
 
 class PagedList;
 class RefreshHeader;
+class TableRows;
 class TableView;
 class TableViewCell;
 struct GoodsItem;
@@ -26,7 +26,7 @@ class MyGoodsListViewController : public SuperViewController
 public:
     TableView* xy_TableView() const { return xy_TableView_; }
     PagedList* pages() const { return pages_; }
-    int rowCount() const { return static_cast<int>(rows_.size()); }
+    int rowCount() const { return modelCount(); }
 
     // Asks for the first page again, in place of the rows shown.
     void loadProductListMethod();
@@ -39,8 +39,10 @@ protected:
     // Keeps the models of the rows; `replace` when they take the place of those kept.
     virtual void keepRows(const QList<JsonValue>& rows, bool replace) = 0;
     virtual int modelCount() const = 0;
-    // A row filled from the model of that row.
-    virtual TableViewCell* cellForRow(int row, QWidget* parent) = 0;
+    // A new row; the list fills it for one row after another as it scrolls.
+    virtual TableViewCell* makeCell(QWidget* parent) = 0;
+    // Shows the model of that row on the cell.
+    virtual void fillCell(TableViewCell* cell, int row) = 0;
     virtual GoodsItem goodsItemAt(int row) const = 0;
 
     template <MappedModel Model>
@@ -56,12 +58,11 @@ private:
     void initTableView();
     void sendPage(int page, XYNetworkAPI::SuccessBlock onReply, XYNetworkAPI::FailureBlock onFailure);
     void showRows(const QList<JsonValue>& rows, bool replace);
-    void reloadData();
 
     QString request_;
     QString emptyText_;
     TableView* xy_TableView_ = nullptr;
     RefreshHeader* header_ = nullptr;
     PagedList* pages_ = nullptr;
-    QList<QPointer<TableViewCell>> rows_;
+    TableRows* rows_ = nullptr;
 };

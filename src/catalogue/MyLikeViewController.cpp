@@ -7,6 +7,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/TableView.h"
 #include "service/ReplySuccess.h"
 
 MyLikeViewController::MyLikeViewController()
@@ -19,12 +20,18 @@ void MyLikeViewController::keepRows(const QList<JsonValue>& rows, bool replace)
     keepModels(dataArray_, rows, replace);
 }
 
-TableViewCell* MyLikeViewController::cellForRow(int row, QWidget* parent)
+TableViewCell* MyLikeViewController::makeCell(QWidget* parent)
 {
     MyLikeCell* cell = MyLikeCell::loadFromNib(parent);
-    cell->setModel(dataArray_.at(row));
-    connect(cell->deleteBtn(), &Button::clicked, this, [this, row] { deleteBtnMethod(row); });
+    // The cell shows one row after another: the button asks for the row it shows when tapped.
+    connect(cell->deleteBtn(), &Button::clicked, this,
+            [this, cell] { deleteBtnMethod(xy_TableView()->indexPathForCell(cell)); });
     return cell;
+}
+
+void MyLikeViewController::fillCell(TableViewCell* cell, int row)
+{
+    static_cast<MyLikeCell*>(cell)->setModel(dataArray_.at(row));
 }
 
 GoodsItem MyLikeViewController::goodsItemAt(int row) const

@@ -33,7 +33,8 @@ public:
 protected:
     void keepRows(const QList<JsonValue>& rows, bool replace) override;
     int modelCount() const override { return static_cast<int>(dataArray_.size()); }
-    TableViewCell* cellForRow(int row, QWidget* parent) override;
+    TableViewCell* makeCell(QWidget* parent) override;
+    void fillCell(TableViewCell* cell, int row) override;
     GoodsItem goodsItemAt(int row) const override;
 
 private:

@@ -9,12 +9,13 @@ constexpr int kColumns = 4;
 constexpr int kLabelHeight = 21;
 } // namespace
 
-InvitFriendsCell::InvitFriendsCell(QWidget* parent) : QWidget(parent)
+InvitFriendsCell::InvitFriendsCell(QWidget* parent)
+    : TableViewCell(QStringLiteral("InvitFriendsCell"), parent)
 {
     setObjectName(QStringLiteral("InvitFriendsCell"));
     const int width = Window::screenSize().width() / kColumns;
     for (int column = 0; column < kColumns; ++column) {
-        auto* label = new OneLineLabel(this);
+        auto* label = new OneLineLabel(contentView());
         label->setObjectName(QStringLiteral("label"));
         label->setFont(Font::systemFontOfSize(12));
         label->setAlignment(Qt::AlignCenter);

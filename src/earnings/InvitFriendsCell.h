@@ -1,15 +1,15 @@
 #pragma once
 
 #include "earnings/MyInvitModel.h"
+#include "platform/ui/TableViewCell.h"
 
 #include <QList>
 #include <QStringList>
-#include <QWidget>
 
 class QLabel;
 
 // A friend's order: promotion level, nickname, reward and state, time, in four equal columns.
-class InvitFriendsCell : public QWidget
+class InvitFriendsCell : public TableViewCell
 {
     Q_OBJECT
 

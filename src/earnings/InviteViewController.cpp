@@ -4,6 +4,8 @@
 #include "earnings/InviteHeadView.h"
 #include "kit/PagedList.h"
 #include "kit/ShareComposer.h"
+#include "kit/TableRows.h"
+#include "kit/UITableViewRemoveEmptyCell.h"
 #include "kit/secondViewController.h"
 #include "platform/foundation/ModelMapper.h"
 #include "platform/foundation/UserDefaults.h"
@@ -116,9 +118,14 @@ void InviteViewController::initTableView()
     xy_TableView_->setObjectName(QStringLiteral("xy_TableView"));
     xy_TableView_->setGeometry(0, 0, screen.width(), screen.height() - NavigationBar::kHeight);
     xy_TableView_->setRowHeight(InvitFriendsCell::kHeight);
-    xy_TableView_->setTableFooterView(new QWidget);
-    xy_TableView_->tableFooterView()->resize(screen.width(), 0);
+    UITableView::removeEmptyCellRows(xy_TableView_);
     xy_TableView_->hide();
+    // Rows show orders and take no taps.
+    rows_ = new TableRows(
+        xy_TableView_, [](QWidget* parent) { return new InvitFriendsCell(parent); },
+        [this](TableViewCell* cell, int row) {
+            static_cast<InvitFriendsCell*>(cell)->setModel(friendsArray_.at(row));
+        });
     pages_ = new PagedList(
         xy_TableView_,
         [this](int page, XYNetworkAPI::SuccessBlock onReply, XYNetworkAPI::FailureBlock onFailure) {
@@ -142,9 +149,9 @@ void InviteViewController::showFriends(const QList<JsonValue>& rows, bool replac
         friendsArray_.clear();
     for (const JsonValue& row : rows)
         friendsArray_.append(ModelMapper::fill<MyInvitModel>(row.raw().toObject()));
+    rows_->reloadData(static_cast<int>(friendsArray_.size()));
     xy_TableView_->show();
     initHeadView();
-    layoutRows();
 }
 
 void InviteViewController::initHeadView()
@@ -155,25 +162,6 @@ void InviteViewController::initHeadView()
          static_cast<int>(friendsArray_.size())},
         [this] { clickToGetRuleDetailsMethod(); }, [this] { ClickToInvitMethod(); });
     xy_TableView_->setTableHeaderView(headView_);
-}
-
-// Lays every row out again: the list is a few pages long.
-void InviteViewController::layoutRows()
-{
-    for (QWidget* cell : std::as_const(cells_)) {
-        cell->hide();
-        cell->deleteLater();
-    }
-    cells_.clear();
-    for (int row = 0; row < friendsArray_.size(); ++row) {
-        auto* cell = new InvitFriendsCell(xy_TableView_->contentView());
-        cell->setModel(friendsArray_.at(row));
-        cell->setGeometry(0, xy_TableView_->rowsTop() + row * InvitFriendsCell::kHeight,
-                          xy_TableView_->width(), InvitFriendsCell::kHeight);
-        cell->show();
-        cells_.append(cell);
-    }
-    xy_TableView_->setRowsHeight(static_cast<int>(friendsArray_.size()) * InvitFriendsCell::kHeight);
 }
 
 void InviteViewController::clickToGetRuleDetailsMethod()

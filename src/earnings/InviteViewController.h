@@ -10,11 +10,12 @@
 class InviteHeadView;
 class JsonValue;
 class PagedList;
+class TableRows;
 class TableView;
 
 // "邀请有奖": the user's invitation reward and friends invited, the picture with the rules, the invite
-// button that shares the invitation link, and the orders of the friends invited, page after page. The
-// list and its header show with the first list reply.
+// button that shares the invitation link, and the orders of the friends invited, page after page, with
+// cells only for the orders in view. The list and its header show with the first list reply.
 class InviteViewController : public SuperViewController
 {
     Q_OBJECT
@@ -52,7 +53,6 @@ private:
     void initHeadView();
     void sendFriendsPage(int page, XYNetworkAPI::SuccessBlock onReply, XYNetworkAPI::FailureBlock onFailure);
     void showFriends(const QList<JsonValue>& rows, bool replace);
-    void layoutRows();
 
     QList<MyInvitModel> friendsArray_;
     QList<InvitTopThreeModel> dataArray_;
@@ -61,5 +61,5 @@ private:
     TableView* xy_TableView_ = nullptr;
     InviteHeadView* headView_ = nullptr;
     PagedList* pages_ = nullptr;
-    QList<QWidget*> cells_;
+    TableRows* rows_ = nullptr;
 };

@@ -35,8 +35,13 @@ int KLHSecKillTBDCell::heightForModel(const KLHSecKillProudctModel& model, int w
 {
     KLHSecKillTBDCell cell(nullptr);
     cell.resize(width, KLHSecKillPublicCell::kPictureSize);
-    cell.setModel(model);
-    return qMax(cell.pictureBottom(), cell.tbdTimeLabel_->geometry().bottom() + 1) + kMargin;
+    return cell.heightFor(model);
+}
+
+int KLHSecKillTBDCell::heightFor(const KLHSecKillProudctModel& model)
+{
+    setModel(model);
+    return qMax(pictureBottom(), tbdTimeLabel_->geometry().bottom() + 1) + kMargin;
 }
 
 void KLHSecKillTBDCell::layoutSubviews()

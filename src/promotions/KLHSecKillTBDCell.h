@@ -21,6 +21,8 @@ public:
 
     // The row's height at that width, filled with the good.
     static int heightForModel(const KLHSecKillProudctModel& model, int width);
+    // The same at this cell's width, filling this cell: a list measures all its goods with one cell.
+    int heightFor(const KLHSecKillProudctModel& model);
 
 protected:
     void layoutSubviews() override;

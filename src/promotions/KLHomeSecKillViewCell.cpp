@@ -1,7 +1,8 @@
 #include "promotions/KLHomeSecKillViewCell.h"
 
+#include "kit/TableRows.h"
+#include "kit/UITableViewRemoveEmptyCell.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TapRecognizer.h"
 #include "promotions/KLHSecKillBeginCell.h"
 #include "promotions/KLHSecKillTBDCell.h"
 
@@ -11,20 +12,19 @@ KLHomeSecKillViewCell::KLHomeSecKillViewCell(QWidget* parent)
     tableView_->setObjectName(QStringLiteral("secKillTable"));
     tableView_->setBackgroundColor(Qt::white);
     // No separators: each row draws its own line, and empty trailing rows show nothing.
-    tableView_->setTableFooterView(new QWidget);
+    UITableView::removeEmptyCellRows(tableView_);
+    rows_ = new TableRows(
+        tableView_, [this](QWidget* parent) { return makeRow(parent); },
+        [this](TableViewCell* cell, int row) { fillRow(cell, row); }, [this](int row) { goToDetail(row); });
+    rows_->setHeightOf([this](int row) { return heights_.at(row); });
 }
 
 void KLHomeSecKillViewCell::setProducts(const QList<KLHSecKillProudctModel>& products)
 {
-    for (const QPointer<KLHSecKillBeginCell>& row : std::as_const(rows_)) {
-        if (row) {
-            row->hide();
-            row->deleteLater();
-        }
-    }
-    rows_.clear();
+    // Sized before the goods change: a new size lays out the rows in view, filling them from them.
+    tableView_->setGeometry(rect());
     products_.clear();
-    rowsHeight_ = 0;
+    heights_.clear();
     appendProducts(products);
 }
 
@@ -33,42 +33,43 @@ void KLHomeSecKillViewCell::appendProducts(const QList<KLHSecKillProudctModel>& 
     tableView_->setGeometry(rect());
     for (const KLHSecKillProudctModel& good : products) {
         products_.append(good);
-        addRow(static_cast<int>(products_.size()) - 1);
+        heights_.append(rowHeight(good));
     }
-    tableView_->setRowsHeight(rowsHeight_);
+    rows_->reloadData(static_cast<int>(products_.size()));
 }
 
 QList<KLHSecKillBeginCell*> KLHomeSecKillViewCell::rows() const
 {
-    QList<KLHSecKillBeginCell*> shown;
-    for (const QPointer<KLHSecKillBeginCell>& row : rows_) {
-        if (row)
-            shown.append(row);
-    }
-    return shown;
+    return rows_->cells<KLHSecKillBeginCell>();
 }
 
-void KLHomeSecKillViewCell::addRow(int index)
+TableViewCell* KLHomeSecKillViewCell::makeRow(QWidget* parent)
 {
-    const KLHSecKillProudctModel& good = products_.at(index);
-    auto* row = new KLHSecKillBeginCell(tableView_->contentView());
-    const int height = rowHeight(good);
-    row->setGeometry(0, tableView_->rowsTop() + rowsHeight_, width(), height);
-    row->setIndexPath(index);
-    row->setModel(good);
+    auto* row = new KLHSecKillBeginCell(parent);
     row->setButtonClickBlock([this](int indexPath, bool notSelected) {
         if (!notSelected)
             goToDetail(indexPath);
     });
-    new TapRecognizer(row, [this, index] { goToDetail(index); });
-    row->show();
-    rows_.append(row);
-    rowsHeight_ += height;
+    return row;
 }
 
-int KLHomeSecKillViewCell::rowHeight(const KLHSecKillProudctModel& good) const
+void KLHomeSecKillViewCell::fillRow(TableViewCell* cell, int row) const
 {
-    return good.state ? KLHSecKillBeginCell::kHeight : KLHSecKillTBDCell::heightForModel(good, width());
+    auto* good = static_cast<KLHSecKillBeginCell*>(cell);
+    good->setIndexPath(row);
+    good->setModel(products_.at(row));
+}
+
+int KLHomeSecKillViewCell::rowHeight(const KLHSecKillProudctModel& good)
+{
+    if (good.state)
+        return KLHSecKillBeginCell::kHeight;
+    if (!sizingCell_) {
+        sizingCell_ = new KLHSecKillTBDCell(this);
+        sizingCell_->hide();
+    }
+    sizingCell_->resize(width(), KLHSecKillTBDCell::kPictureSize);
+    return sizingCell_->heightFor(good);
 }
 
 void KLHomeSecKillViewCell::goToDetail(int row)

@@ -3,16 +3,17 @@
 #include "promotions/KLHSecKillProudctModel.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 
 class KLHSecKillBeginCell;
-class RefreshHeader;
+class KLHSecKillTBDCell;
+class TableRows;
 class TableView;
+class TableViewCell;
 
-// One session's page of the flash sale: its goods as rows of one table, a row's button or a tap on the
-// row handing the good to GoToDetailBlock.
+// One session's page of the flash sale: its goods as rows of one table, with cells only for the rows
+// in view, a row's button or a tap on the row handing the good to GoToDetailBlock.
 class KLHomeSecKillViewCell : public QWidget
 {
     Q_OBJECT
@@ -28,16 +29,21 @@ public:
     void setProducts(const QList<KLHSecKillProudctModel>& products);
     void appendProducts(const QList<KLHSecKillProudctModel>& products);
     void setGoToDetailBlock(GoToDetailBlock block) { goToDetailBlock_ = std::move(block); }
+    // The rows in view, top down.
     QList<KLHSecKillBeginCell*> rows() const;
 
 private:
-    void addRow(int index);
-    int rowHeight(const KLHSecKillProudctModel& good) const;
+    TableViewCell* makeRow(QWidget* parent);
+    void fillRow(TableViewCell* cell, int row) const;
+    int rowHeight(const KLHSecKillProudctModel& good);
     void goToDetail(int row);
 
     TableView* tableView_;
+    TableRows* rows_;
     QList<KLHSecKillProudctModel> products_;
-    QList<QPointer<KLHSecKillBeginCell>> rows_;
-    int rowsHeight_ = 0;
+    // Measured once per good, as it arrives.
+    QList<int> heights_;
+    // Measures the rows of goods not yet on sale; never shown.
+    KLHSecKillTBDCell* sizingCell_ = nullptr;
     GoToDetailBlock goToDetailBlock_;
 };

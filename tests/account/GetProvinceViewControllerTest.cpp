@@ -9,9 +9,13 @@
 #include "account/UserUpdate.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "service/Times.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 
 namespace {
@@ -178,6 +182,37 @@ TEST_F(GetProvinceViewControllerTest, ATapWhileTheNextLevelLoadsChoosesNothing)
 
     server.answerHeld(kGetCity, Reply::json(kCities));
     EXPECT_TRUE(waitFor([&] { return cell(QStringLiteral("杭州市")) != nullptr; }));
+}
+
+// A level of thousands of areas costs what a screenful costs: rows exist only for the areas in view,
+// and an area scrolled into view is the one chosen.
+TEST_F(GetProvinceViewControllerTest, ThousandsOfAreasHaveRowsOnlyForAScreenful)
+{
+    QJsonArray provinces;
+    for (int i = 1; i <= 3000; ++i)
+        provinces.append(QJsonObject{{QStringLiteral("ProvinceID"), QString::number(i)},
+                                     {QStringLiteral("ProvinceName"), QStringLiteral("省%1").arg(i)}});
+    server.setReply(kGetProvince, Reply::json(QJsonDocument(QJsonObject{{QStringLiteral("success"), 1},
+                                                                        {QStringLiteral("data"), provinces}})
+                                                  .toJson(QJsonDocument::Compact)));
+    openProfile();
+    ASSERT_TRUE(tap(row(QStringLiteral("所在地"))));
+    auto* picker = qobject_cast<GetProvinceViewController*>(top());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(waitFor([picker] { return picker->dataArray().size() == 3000; }));
+    processEvents();
+    TableView* table = picker->xy_TableView();
+    const auto rows = [table] { return table->contentView()->findChildren<SettingCell*>().size(); };
+    const int screenful = table->height() / GetProvinceViewController::kRowHeight + 2;
+    EXPECT_LE(rows(), screenful);
+
+    table->scrollToRowAtIndexPath(2999);
+    EXPECT_LE(rows(), screenful);
+    ASSERT_TRUE(choose(QStringLiteral("省3000")));
+    const ScriptedServer::Request* cities = waitForSent(kGetCity, 1);
+    ASSERT_NE(cities, nullptr);
+    EXPECT_EQ(cities->field(QStringLiteral("id")), QStringLiteral("3000"));
+    EXPECT_EQ(ProfileCache::value(ProfileCache::kProvince), QStringLiteral("省3000"));
 }
 
 TEST(AreaLevel, TheIdSentIsTheNumberAtTheStartOfTheIdText)

@@ -164,6 +164,31 @@ TEST_F(BrandSaleListsTest, RowShowsNameRebateAndDiscount)
     EXPECT_EQ(row->height(), 181);
 }
 
+// A reply of thousands of brands costs what a screenful costs: rows exist only for the brands in view,
+// and a row scrolled into view shows and opens its own brand.
+TEST_F(BrandSaleListsTest, ThousandsOfBrandsHaveRowsOnlyForAScreenful)
+{
+    server.setReply(kBrands, brands(5000));
+    BrandViewController* list = push<BrandViewController>();
+    ASSERT_TRUE(hasRows(list, 5000));
+    processEvents();
+    TableView* table = list->xy_TableView();
+    const auto rows = [table] { return table->contentView()->findChildren<BrandCell*>().size(); };
+    const int screenful = table->height() / BrandCell::kHeight + 2;
+    EXPECT_LE(rows(), screenful);
+
+    table->scrollToRowAtIndexPath(4999);
+    auto* last = static_cast<BrandCell*>(table->cellForRowAtIndexPath(4999));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->rebatesLable()->text(), QStringLiteral("品牌4999最高返35%"));
+    EXPECT_LE(rows(), screenful);
+    ASSERT_TRUE(tap(last));
+    processEvents();
+    auto* goods = qobject_cast<GoodsPage*>(nav->topViewController());
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->dp_id, QStringLiteral("b4999"));
+}
+
 TEST_F(BrandSaleListsTest, FailedLoadMoreEndsTheFooterAndAsksTheSamePageAgain)
 {
     BrandViewController* list = push<BrandViewController>();

@@ -178,6 +178,30 @@ TEST_F(KLMCouponPurchaseControllerTest, ProgressBarsAreFilledAndPaintCleanly)
     EXPECT_EQ(image.pixelColor(x + 10, 2), QColor(Qt::white)) << "the track";
 }
 
+// A reply of thousands of goods costs what a screenful costs: rows exist only for the goods in view,
+// and a row scrolled into view shows and opens its own good.
+TEST_F(KLMCouponPurchaseControllerTest, ThousandsOfGoodsHaveRowsOnlyForAScreenful)
+{
+    server.setReply(kList, coupons(5000));
+    open(5000);
+    processEvents();
+    TableView* table = screen->tableView();
+    const auto rows = [table] { return table->contentView()->findChildren<KLBuyProductCell*>().size(); };
+    const int screenful = table->height() / table->rowHeight() + 2;
+    EXPECT_LE(rows(), screenful);
+
+    table->scrollToRowAtIndexPath(4999);
+    auto* last = static_cast<KLBuyProductCell*>(table->cellForRowAtIndexPath(4999));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->titleLabel()->text(), QStringLiteral("好物4999"));
+    EXPECT_LE(rows(), screenful);
+    ASSERT_TRUE(tap(last));
+    processEvents();
+    auto* detail = dynamic_cast<DetailPage*>(nav->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->opened, QStringLiteral("c4999|满20减10|http://q/4999"));
+}
+
 TEST_F(KLMCouponPurchaseControllerTest, NumberOneIsARefusalThatShowsNothing)
 {
     server.setReply(kList, coupons(3, QStringLiteral("c"), 1));

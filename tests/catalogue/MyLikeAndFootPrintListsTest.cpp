@@ -1,8 +1,13 @@
+#include "GoodsRowTitles.h"
+#include "catalogue/GoodsRowCell.h"
 #include "catalogue/MyFootPrintViewController.h"
+#include "catalogue/MyLikeCell.h"
 #include "catalogue/MyLikeViewController.h"
 #include "kit/SuperViewController.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/net/HttpClient.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshFooter.h"
@@ -15,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QNetworkReply>
 #include <functional>
 
@@ -85,14 +91,10 @@ protected:
         return shown;
     }
 
+    // The titles of the rows of the list on top, top down.
     QStringList rowTitles() const
     {
-        QStringList titles;
-        for (const QString& text : visibleTexts()) {
-            if (text.startsWith(QStringLiteral("好物")))
-                titles.append(text);
-        }
-        return titles;
+        return goodsRowTitles(nav->topViewController()->view()->findChild<TableView*>());
     }
 
     QStringList pagesAskedFor(const QString& request) const
@@ -203,4 +205,38 @@ TEST_F(MyLikeAndFootPrintListsTest, AFailedPageStopsTheSpinnerThatAskedForIt)
             }
         }
     }
+}
+
+// A reply of thousands of goods costs what a screenful costs: rows exist only for the goods in view,
+// and a favourite scrolled into view asks to delete its own good.
+TEST_F(MyLikeAndFootPrintListsTest, ThousandsOfGoodsHaveRowsOnlyForAScreenful)
+{
+    for (const ListKind& kind : {kFootPrints, kFavourites}) {
+        SCOPED_TRACE(kind.name);
+        nav->popToRootViewController(false);
+        SuperViewController* list = open(kind, rows(5000));
+        auto* table = list->view()->findChild<TableView*>();
+        ASSERT_NE(table, nullptr);
+        const auto cells = [table] { return table->contentView()->findChildren<GoodsRowCell*>().size(); };
+        const int screenful = table->height() / GoodsRowCell::kHeight + 2;
+        EXPECT_LE(cells(), screenful);
+
+        table->scrollToRowAtIndexPath(4999);
+        auto* last = static_cast<GoodsRowCell*>(table->cellForRowAtIndexPath(4999));
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->title()->text(), QStringLiteral("好物5000"));
+        EXPECT_LE(cells(), screenful);
+    }
+    auto* likes = qobject_cast<MyLikeViewController*>(nav->topViewController());
+    ASSERT_NE(likes, nullptr);
+    auto* last = static_cast<MyLikeCell*>(likes->xy_TableView()->cellForRowAtIndexPath(4999));
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(tap(last->deleteBtn()));
+    ASSERT_EQ(Alert::visibleAlerts().size(), 1);
+    server.setReply(QStringLiteral("act=api&ctrl=deletemylike"), Reply::json(R"({"success":0})"));
+    ASSERT_TRUE(Alert::visibleAlerts().first()->tapButton(QStringLiteral("确认删除")));
+    settle();
+    const ScriptedServer::Request& deleted = server.requests().last();
+    EXPECT_EQ(deleted.requestString, QStringLiteral("act=api&ctrl=deletemylike"));
+    EXPECT_EQ(deleted.field(QStringLiteral("goodsid")), QStringLiteral("5000"));
 }

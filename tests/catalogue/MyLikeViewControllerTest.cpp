@@ -1,5 +1,6 @@
 #include "catalogue/MyLikeViewController.h"
 
+#include "GoodsRowTitles.h"
 #include "kit/SuperViewController.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/net/HttpClient.h"
@@ -113,15 +114,7 @@ protected:
     }
 
     // The titles of the rows, top down.
-    QStringList rowTitles() const
-    {
-        QStringList titles;
-        for (const QString& text : visibleTexts()) {
-            if (text.startsWith(QStringLiteral("好物")))
-                titles.append(text);
-        }
-        return titles;
-    }
+    QStringList rowTitles() const { return goodsRowTitles(screen->xy_TableView()); }
 
     // The delete buttons of the rows, top down.
     QList<QAbstractButton*> deleteButtons()

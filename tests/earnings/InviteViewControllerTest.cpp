@@ -10,6 +10,7 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -192,6 +193,27 @@ TEST_F(InviteViewControllerTest, PagesOfTenOfferMoreAndAFailedPageIsAskedForAgai
     ASSERT_TRUE(waitForRows(19));
     EXPECT_EQ(screen->pages()->footer(), nullptr);
     EXPECT_EQ(headerText(QStringLiteral("statusLabel")), QStringLiteral("您当前的奖励状态(19条记录)"));
+}
+
+// A reply of thousands of friends' orders costs what a screenful costs: rows exist only for the orders
+// in view, below the header, and a row scrolled into view shows its own order.
+TEST_F(InviteViewControllerTest, ThousandsOfFriendsOrdersHaveRowsOnlyForAScreenful)
+{
+    server.setReply(kFriends, Reply::json(numberOne(orders(3000))));
+    open();
+    ASSERT_TRUE(waitForRows(3000));
+    processEvents();
+    TableView* table = screen->tableView();
+    const auto rows = [table] { return table->contentView()->findChildren<InvitFriendsCell*>().size(); };
+    const int screenful = table->height() / InvitFriendsCell::kHeight + 2;
+    EXPECT_LE(rows(), screenful);
+    EXPECT_EQ(headerText(QStringLiteral("statusLabel")), QStringLiteral("您当前的奖励状态(3000条记录)"));
+
+    table->scrollToRowAtIndexPath(2999);
+    const auto* last = qobject_cast<InvitFriendsCell*>(table->cellForRowAtIndexPath(2999));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->textArray().value(1), QStringLiteral("好友3000"));
+    EXPECT_LE(rows(), screenful);
 }
 
 TEST_F(InviteViewControllerTest, InvitingSharesTheInvitationLinkToFourPlatformsAndNeedsAPromotionId)

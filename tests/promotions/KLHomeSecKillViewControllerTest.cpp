@@ -5,6 +5,7 @@
 #include "kit/SuperViewController.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/net/HttpClient.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OneLineLabel.h"
@@ -110,12 +111,13 @@ protected:
                                                .toJson(QJsonDocument::Compact)));
     }
 
-    void open()
+    // Opens on the running session, once its first page of `rows` goods has arrived.
+    void open(int rows = 20)
     {
         auto sale = std::make_unique<KLHomeSecKillViewController>();
         screen = sale.get();
         nav->pushViewController(std::move(sale), false);
-        ASSERT_TRUE(waitFor([this] { return rowsOf(1).size() == 20; }));
+        ASSERT_TRUE(waitFor([this, rows] { return rowsOf(1).size() == rows; }));
         advance(1000);
     }
 
@@ -234,6 +236,31 @@ TEST_F(KLHomeSecKillViewControllerTest, AGoodOpensOnlyWhileItsSessionRuns)
     ASSERT_TRUE(tapFirstRow(2));
     EXPECT_EQ(nav->viewControllers().size(), 2);
     EXPECT_EQ(Hud::progress().text(), QStringLiteral("别急，活动还未开始哦!"));
+}
+
+// A reply of thousands of goods costs what a screenful costs: rows exist only for the goods in view,
+// and the button of a row scrolled into view opens its own good.
+TEST_F(KLHomeSecKillViewControllerTest, ThousandsOfGoodsHaveRowsOnlyForAScreenful)
+{
+    server.setReplyWhere(kGoods, QStringLiteral("time_"), QStringLiteral("12"),
+                         goods(QStringLiteral("12"), 3000));
+    open(3000);
+    TableView* table = screen->sessionPage(1)->tableView();
+    const auto rows = [table] { return table->contentView()->findChildren<KLHSecKillBeginCell*>().size(); };
+    const int screenful = table->height() / KLHSecKillBeginCell::kHeight + 2;
+    EXPECT_LE(rows(), screenful);
+
+    table->scrollToRowAtIndexPath(2999);
+    auto* last = static_cast<KLHSecKillBeginCell*>(table->cellForRowAtIndexPath(2999));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->model().ID, QStringLiteral("12-2999"));
+    EXPECT_LE(rows(), screenful);
+    ASSERT_TRUE(tap(last->stateButton()));
+    processEvents();
+    ASSERT_EQ(nav->viewControllers().size(), 3);
+    const auto* buy = qobject_cast<ALBBDetailsViewController*>(nav->viewControllers().at(2));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->goodsId(), QStringLiteral("12-2999"));
 }
 
 TEST_F(KLHomeSecKillViewControllerTest, AGoodWithACouponOpensItsDetailPage)
