@@ -105,8 +105,10 @@ bool openInLaunch(const QString& baseUrl, const QString& dataDir, const VirtualD
     }
     for (int open = 0; open <= kWarmOpens; ++open) {
         const std::optional<qint64> ms = timeOpen(client, finger, screen);
-        if (!ms)
+        if (!ms) {
+            std::printf("%s: open %d of the launch drew no rows\n", qPrintable(screen.name), open + 1);
             return false;
+        }
         (open == 0 ? timings.first : timings.warm).push_back(*ms);
         client.idle(kShownMs);
         finger.tap(kBack);
@@ -164,8 +166,12 @@ int main(int argc, char** argv)
     std::printf("under Xvfb (%s), %d launches a screen, %d warm opens a launch\n", qPrintable(display.name()),
                 kLaunches, kWarmOpens);
     bool within = true;
-    for (const Screen& screen : screens())
-        within = measure(*baseUrl, clientData.path(), display, screen) && within;
+    // Screens named on the command line alone, else all.
+    const QStringList chosen = QCoreApplication::arguments().mid(1);
+    for (const Screen& screen : screens()) {
+        if (chosen.isEmpty() || chosen.contains(screen.name))
+            within = measure(*baseUrl, clientData.path(), display, screen) && within;
+    }
     sandbox.kill();
     sandbox.waitForFinished(5000);
     return within ? 0 : 1;

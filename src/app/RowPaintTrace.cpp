@@ -40,7 +40,11 @@ RowPaintTrace::RowPaintTrace(const QStringList& screens, QObject* parent) : QObj
 
 QWidget* RowPaintTrace::unreportedScreenOf(QWidget* widget) const
 {
-    for (QWidget* view = widget->parentWidget(); view; view = view->parentWidget()) {
+    // A row covered by its opaque content view gets no paint of its own: what paints inside it counts.
+    QWidget* view = widget;
+    while (view && !isRow(view))
+        view = view->parentWidget();
+    for (; view; view = view->parentWidget()) {
         if (screens_.contains(view->objectName()))
             return view->property(kReported).toBool() ? nullptr : view;
     }
@@ -49,7 +53,7 @@ QWidget* RowPaintTrace::unreportedScreenOf(QWidget* widget) const
 
 bool RowPaintTrace::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Paint || !isRow(watched))
+    if (event->type() != QEvent::Paint || !watched->isWidgetType())
         return false;
     QWidget* screen = unreportedScreenOf(static_cast<QWidget*>(watched));
     if (!screen)

@@ -22,7 +22,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The view of a traced screen that holds the widget, not yet reported; nullptr otherwise.
+    // The view of a traced screen that holds the widget inside a row, not yet reported; nullptr
+    // otherwise.
     QWidget* unreportedScreenOf(QWidget* widget) const;
 
     QStringList screens_;

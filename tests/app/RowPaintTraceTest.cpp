@@ -71,6 +71,18 @@ TEST_F(RowPaintTraceTest, GridCellsCountAsRows)
     EXPECT_TRUE(rowLines().first().startsWith(QStringLiteral("rows of DisCenterViewController drawn")));
 }
 
+// Qt paints no part of a widget that opaque children cover: such a row gets no paint of its own.
+TEST_F(RowPaintTraceTest, ARowCoveredByItsOpaqueContentCounts)
+{
+    const std::unique_ptr<QWidget> view = screenWith(kTraced, [](QWidget* p) {
+        auto* row = new TableViewCell(QString(), p);
+        row->contentView()->setAutoFillBackground(true);
+        return row;
+    });
+    draw(*view);
+    EXPECT_EQ(rowLines().size(), 1);
+}
+
 TEST_F(RowPaintTraceTest, StaysSilentForOtherScreensAndForAnEmptyList)
 {
     const std::unique_ptr<QWidget> other = screenWith(QStringLiteral("HomeViewController"), tableRow);
