@@ -28,11 +28,11 @@ constexpr qint64 kFirstBudgetMs = 600;
 constexpr qint64 kWarmBudgetMs = 300;
 constexpr int kLaunches = 3;
 constexpr int kWarmOpens = 4;
-// The home tab's replies and pictures are in and its animations over.
+// The tab the entry is on (home, 我的) has its replies and pictures in and its animations over.
 constexpr int kSettleMs = 4000;
 // The pushed screen's pictures load and the push animation ends before the benchmark goes back, and
 // the pop ends before it taps again.
-constexpr int kShownMs = 1500;
+constexpr int kShownMs = 2000;
 constexpr int kDrawnTimeoutMs = 10000;
 // The back button of the 375 x 667 window's navigation bar.
 constexpr QPoint kBack(25, 42);
@@ -101,7 +101,7 @@ bool openInLaunch(const QString& baseUrl, const QString& dataDir, const VirtualD
     Finger finger(display.name(), client.processId());
     for (const QPoint& point : screen.way) {
         finger.tap(point);
-        client.idle(kShownMs);
+        client.idle(kSettleMs);
     }
     for (int open = 0; open <= kWarmOpens; ++open) {
         const std::optional<qint64> ms = timeOpen(client, finger, screen);
