@@ -4,6 +4,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "support/AppTest.h"
 
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
@@ -37,7 +38,7 @@ protected:
     void draw(QWidget& view)
     {
         view.show();
-        waitFor([&] { return !view.visibleRegion().isEmpty(); });
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         view.repaint();
         processEvents();
     }
