@@ -3,22 +3,19 @@
 // the processor time the app takes at rest on it over a window: the home tab, 我的, the flash sale and
 // the shake screen, each in a launch of its own. The home tab is measured offscreen too, for
 // comparison; the budget holds under Xvfb.
+#include "drive/DemoUser.h"
+#include "drive/DrivenClient.h"
+#include "drive/Finger.h"
 #include "startup/ReturningLaunch.h"
 #include "startup/VirtualDisplay.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <optional>
 #include <unistd.h>
 
@@ -27,8 +24,6 @@ constexpr double kBudgetPercentOfOneCore = 0.5;
 // The screen's pictures load and its first banner turns end within this.
 constexpr int kSettleMs = 8000;
 constexpr int kWindowMs = 30000;
-// The sandbox's demo user, logged in on every new data folder of it.
-const QString kDemoToken = QStringLiteral("3f2a9c7b51e84d06a1c5b9e7d2f04a68");
 
 // User plus system time of the whole process, all its threads, in clock ticks.
 std::optional<qint64> processorTicks(qint64 pid)
@@ -43,63 +38,6 @@ std::optional<qint64> processorTicks(qint64 pid)
         return std::nullopt;
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
 }
-
-bool waitForLine(QProcess& client, const QString& text, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired() && client.state() != QProcess::NotRunning) {
-        client.waitForReadyRead(50);
-        while (client.canReadLine()) {
-            if (QString::fromUtf8(client.readLine()).contains(text))
-                return true;
-        }
-    }
-    return false;
-}
-
-// Keeps the client's output read, so that it never blocks on a full pipe, while time passes.
-void idle(QProcess& client, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        client.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 200)));
-        client.readAll();
-    }
-}
-
-// Taps on the app's window (points from its top left corner) through xdotool on the display.
-class Finger
-{
-public:
-    Finger(const QString& display, qint64 pid) : display_(display)
-    {
-        const QString window =
-            xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--pid"), QString::number(pid)});
-        window_ = window.section(u'\n', 0, 0).trimmed();
-    }
-
-    void tap(QPoint point)
-    {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QString::number(point.x()),
-                 QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
-    }
-
-private:
-    QString xdotool(const QStringList& arguments) const
-    {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_);
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished(10000);
-        return QString::fromUtf8(tool.readAllStandardOutput());
-    }
-
-    QString display_;
-    QString window_;
-};
 
 // A screen as a user reaches it from the home tab: the taps, in order (the entries of the home menu
 // and the tab bar of the 375 x 667 window).
@@ -120,46 +58,29 @@ const QList<Screen>& screens()
     return all;
 }
 
-void logIn(const QString& dataDir)
-{
-    QFile defaults(QDir(dataDir).filePath(QStringLiteral("defaults.json")));
-    defaults.open(QIODevice::WriteOnly);
-    defaults.write(QJsonDocument(QJsonObject{{QStringLiteral("accessToken"), kDemoToken}}).toJson());
-}
-
 std::optional<double> percentAtRest(const QString& baseUrl, const QString& dataDir,
                                     const QStringList& environment, const Screen& screen)
 {
-    QProcess client;
-    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
-    for (const QString& entry : environment + QStringList{QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")})
-        settings.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-    client.setProcessEnvironment(settings);
-    client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(QStringLiteral(REBATE_CLIENT_PATH),
-                 {QStringLiteral("--base-url"), baseUrl, QStringLiteral("--data-dir"), dataDir});
-    std::optional<double> percent;
-    if (waitForLine(client, QStringLiteral("tab shell shown"), 20000)) {
-        idle(client, kSettleMs);
-        if (!screen.taps.isEmpty()) {
-            Finger finger(settings.value(QStringLiteral("DISPLAY")), client.processId());
-            for (const QPoint& point : screen.taps) {
-                finger.tap(point);
-                idle(client, kSettleMs);
-            }
+    DrivenClient client(baseUrl, dataDir, environment);
+    if (!client.waitForLine(QStringLiteral("tab shell shown"), 20000))
+        return std::nullopt;
+    client.idle(kSettleMs);
+    if (!screen.taps.isEmpty()) {
+        Finger finger(client.environmentValue(QStringLiteral("DISPLAY")), client.processId());
+        for (const QPoint& point : screen.taps) {
+            finger.tap(point);
+            client.idle(kSettleMs);
         }
-        const std::optional<qint64> before = processorTicks(client.processId());
-        QElapsedTimer window;
-        window.start();
-        idle(client, kWindowMs);
-        const std::optional<qint64> after = processorTicks(client.processId());
-        if (before && after && client.state() == QProcess::Running)
-            percent = 100.0 * double(*after - *before) / double(sysconf(_SC_CLK_TCK)) /
-                      (double(window.elapsed()) / 1000.0);
     }
-    client.kill();
-    client.waitForFinished(5000);
-    return percent;
+    const std::optional<qint64> before = processorTicks(client.processId());
+    QElapsedTimer window;
+    window.start();
+    client.idle(kWindowMs);
+    const std::optional<qint64> after = processorTicks(client.processId());
+    if (!before || !after || !client.isRunning())
+        return std::nullopt;
+    return 100.0 * double(*after - *before) / double(sysconf(_SC_CLK_TCK)) /
+           (double(window.elapsed()) / 1000.0);
 }
 
 // Prints the figure; false when it is missing or, judged, over the budget.
@@ -189,7 +110,7 @@ int main(int argc, char** argv)
         ReturningLaunch::prepare(sandbox, sandboxData.path(), clientData.path());
     if (!baseUrl)
         return 1;
-    logIn(clientData.path());
+    DemoUser::logIn(clientData.path());
     const VirtualDisplay display;
     if (display.name().isEmpty()) {
         std::fprintf(stderr, "Xvfb did not start\n");

@@ -5,6 +5,7 @@
 #include "app/FirstFrameTrace.h"
 #include "app/LaunchOptions.h"
 #include "app/LaunchSceneViewController.h"
+#include "app/RowPaintTrace.h"
 #include "app/SimulatorInbox.h"
 #include "catalogue/CatalogueScenes.h"
 #include "earnings/EarningsScenes.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     FirstFrameTrace trace;
+    RowPaintTrace::installFromEnvironment(&app);
     QApplication::setApplicationName(QStringLiteral("rebate-client"));
     QApplication::setApplicationVersion(QStringLiteral(REBATE_APP_VERSION));
 

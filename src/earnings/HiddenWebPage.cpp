@@ -1,5 +1,6 @@
 #include "earnings/HiddenWebPage.h"
 
+#include "platform/foundation/MainQueue.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 
@@ -17,7 +18,8 @@ WebView* load(QWidget* parent, const QString& address)
     const QSize screen = Window::screenSize();
     webView->setGeometry(0, 0, screen.width(), screen.height() - kBarsHeight);
     webView->hide();
-    webView->load(QUrl(address), kTimeoutMs);
+    MainQueue::after(kStartDelayMs, webView,
+                     [webView, address] { webView->load(QUrl(address), kTimeoutMs); });
     return webView;
 }
 

@@ -1,5 +1,6 @@
 #include "OrderScreenTest.h"
 #include "earnings/FindOrderViewController.h"
+#include "earnings/HiddenWebPage.h"
 #include "earnings/OrderBaseViewController.h"
 #include "earnings/OrderListViewController.h"
 #include "earnings/OrderRequest.h"
@@ -123,6 +124,7 @@ TEST_F(OrderPagerViewControllerTest, TheHiddenPagesLoadWithTheOrderScreensOnly)
     ASSERT_NE(messages, nullptr);
     EXPECT_FALSE(messages->isVisible());
     EXPECT_EQ(pager(orders, 1)->webView(), nullptr);
+    advance(HiddenWebPage::kStartDelayMs);
     EXPECT_TRUE(waitFor([&] { return !requestsOf(OrderBaseViewController::kAffiliatePage).isEmpty(); },
                         kFirstWebPageMs));
     EXPECT_TRUE(waitFor(
@@ -131,6 +133,22 @@ TEST_F(OrderPagerViewControllerTest, TheHiddenPagesLoadWithTheOrderScreensOnly)
                    messageOrigin.requests().first().requestString == TBOrderViewController::kOrderMessagePage;
         },
         kFirstWebPageMs));
+}
+
+// The web engine's start would hold the orders back: the hidden pages wait until the lists have asked.
+TEST_F(OrderPagerViewControllerTest, TheHiddenPagesStartLoadingOnlyAfterTheListsAsked)
+{
+    server.setReply(kRequest, Reply::json(replyOf(2)));
+    OrderBaseViewController* orders = open();
+    OrderPagerViewController* taobao = pager(orders, 0);
+    ASSERT_TRUE(waitFor([&] { return taobao->childViewControllers().size() == 3; }));
+    settle();
+    EXPECT_FALSE(orders->webView()->isLoading());
+    EXPECT_FALSE(taobao->webView()->isLoading());
+
+    advance(HiddenWebPage::kStartDelayMs);
+    EXPECT_TRUE(orders->webView()->isLoading());
+    EXPECT_TRUE(taobao->webView()->isLoading());
 }
 
 TEST_F(OrderPagerViewControllerTest, TheBarsRightButtonOpensTheClaim)
