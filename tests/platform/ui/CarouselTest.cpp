@@ -113,6 +113,8 @@ TEST_F(CarouselTest, TurnsEveryIntervalAndRunsOnFromTheLastPictureToTheFirstWith
 // A turn moves the pictures at every frame: what lies beneath and around them is not drawn again.
 TEST_F(CarouselTest, ATurnRedrawsOnlyItsPicturesAndDots)
 {
+    // Clear of the status bar, which lies over the top of the screen.
+    carousel_->move(0, kHeight);
     showThree();
     ASSERT_TRUE(waitFor([&] { return colourOf(carousel_->imageViewAt(2)->image()) == QColor(Qt::blue); }));
     processEvents();
@@ -122,7 +124,8 @@ TEST_F(CarouselTest, ATurnRedrawsOnlyItsPicturesAndDots)
         advance(ClockAnimation::kFrameMs);
     EXPECT_EQ(carousel_->currentIndex(), 1);
     EXPECT_GT(paints.count<ImageView>(), 0);
-    EXPECT_EQ(paints.others<ImageView, PageControl>(), QStringList());
+    const QStringList others = paints.others<ImageView, PageControl>();
+    EXPECT_EQ(others.join(QStringLiteral(", ")).toStdString(), "");
 }
 
 TEST_F(CarouselTest, StaysWhereItIsWithoutAutoScrollingOrWhileAFingerHoldsIt)
