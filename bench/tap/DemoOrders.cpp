@@ -5,12 +5,15 @@
 #include "platform/net/HttpClient.h"
 #include "service/Times.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -19,14 +22,32 @@ namespace DemoOrders {
 namespace {
 const QString kListed = QStringLiteral("lost orders to claim: ");
 
-QStringList lostOrders(QProcess& sandbox)
+constexpr int kListedTimeoutMs = 5000;
+constexpr int kPollMs = 20;
+
+QStringList listedIn(const QString& log)
 {
-    while (sandbox.canReadLine() || sandbox.waitForReadyRead(5000)) {
-        const QString line = QString::fromUtf8(sandbox.readLine()).trimmed();
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& bytes : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
         if (line.startsWith(kListed))
             return line.mid(kListed.size()).split(QStringLiteral(", "), Qt::SkipEmptyParts);
     }
     return {};
+}
+
+// The sandbox writes its log a turn of its event loop after each line, so the line may come late.
+QStringList lostOrders(const QString& sandboxDataDir)
+{
+    const QString log = QDir(sandboxDataDir).filePath(QStringLiteral("sandbox.log"));
+    QStringList orders = listedIn(log);
+    for (const QDeadlineTimer deadline(kListedTimeoutMs); orders.isEmpty() && !deadline.hasExpired();) {
+        QThread::msleep(kPollMs);
+        orders = listedIn(log);
+    }
+    return orders;
 }
 
 QByteArray formOf(const QVariantMap& fields)
@@ -55,9 +76,9 @@ QByteArray post(const QString& url, const QByteArray& form)
 }
 } // namespace
 
-bool recordLostOrders(QProcess& sandbox, const QString& baseUrl)
+bool recordLostOrders(const QString& sandboxDataDir, const QString& baseUrl)
 {
-    const QStringList orders = lostOrders(sandbox);
+    const QStringList orders = lostOrders(sandboxDataDir);
     if (orders.isEmpty()) {
         std::fprintf(stderr, "the sandbox named no lost orders\n");
         return false;

@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     QProcess sandbox;
     const std::optional<QString> baseUrl =
         ReturningLaunch::prepare(sandbox, sandboxData.path(), clientData.path());
-    if (!baseUrl || !DemoOrders::recordLostOrders(sandbox, *baseUrl))
+    if (!baseUrl || !DemoOrders::recordLostOrders(sandboxData.path(), *baseUrl))
         return 1;
     DemoUser::logIn(clientData.path());
     const VirtualDisplay display;
