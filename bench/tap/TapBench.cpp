@@ -28,8 +28,9 @@ constexpr qint64 kFirstBudgetMs = 600;
 constexpr qint64 kWarmBudgetMs = 300;
 constexpr int kLaunches = 3;
 constexpr int kWarmOpens = 4;
-// The tab the entry is on (home, 我的) has its replies and pictures in and its animations over.
-constexpr int kSettleMs = 4000;
+// The tab the entry is on (home, 我的) has its replies and pictures in and its animations over; the
+// launch picture stays until the first pictures come, which a fresh sandbox draws when first asked.
+constexpr int kSettleMs = 8000;
 // The pushed screen's pictures load and the push animation ends before the benchmark goes back, and
 // the pop ends before it taps again.
 constexpr int kShownMs = 2000;
