@@ -6,15 +6,13 @@
 #include "drive/DemoUser.h"
 #include "drive/DrivenClient.h"
 #include "drive/Finger.h"
-#include "startup/ReturningLaunch.h"
+#include "startup/LaunchStage.h"
 #include "startup/VirtualDisplay.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPoint>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
@@ -103,30 +101,22 @@ bool report(const QString& where, const Screen& screen, const std::optional<doub
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir sandboxData;
-    QTemporaryDir clientData;
-    QProcess sandbox;
-    const std::optional<QString> baseUrl =
-        ReturningLaunch::prepare(sandbox, sandboxData.path(), clientData.path());
-    if (!baseUrl)
+    const LaunchStage stage;
+    if (!stage.ready())
         return 1;
-    DemoUser::logIn(clientData.path());
-    const VirtualDisplay display;
-    if (display.name().isEmpty()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        return 1;
-    }
+    DemoUser::logIn(stage.clientDir());
+    const VirtualDisplay& display = stage.display();
     const QString onX = QStringLiteral("under Xvfb (%1)").arg(display.name());
     bool within = true;
     for (const Screen& screen : screens())
-        within = report(onX, screen,
-                        percentAtRest(*baseUrl, clientData.path(), display.environment(), screen), true) &&
-                 within;
+        within =
+            report(onX, screen,
+                   percentAtRest(stage.baseUrl(), stage.clientDir(), display.environment(), screen), true) &&
+            within;
     const Screen& home = screens().first();
     report(QStringLiteral("offscreen"), home,
-           percentAtRest(*baseUrl, clientData.path(), {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, home),
+           percentAtRest(stage.baseUrl(), stage.clientDir(), {QStringLiteral("QT_QPA_PLATFORM=offscreen")},
+                         home),
            false);
-    sandbox.kill();
-    sandbox.waitForFinished(5000);
     return within ? 0 : 1;
 }

@@ -4,12 +4,10 @@
 // built under the launch picture (still before any web screen) is reported too. Both run on an X server
 // of their own, where the budgets hold, then on the offscreen platform for comparison.
 #include "ChildLaunch.h"
-#include "ReturningLaunch.h"
+#include "LaunchStage.h"
 #include "VirtualDisplay.h"
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -180,22 +178,12 @@ bool measure(const QString& where, const QStringList& environment, const QString
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    QTemporaryDir sandboxData;
-    QTemporaryDir clientData;
-    QProcess sandbox;
-    const std::optional<QString> baseUrl =
-        ReturningLaunch::prepare(sandbox, sandboxData.path(), clientData.path());
-    if (!baseUrl)
+    const LaunchStage stage;
+    if (!stage.ready())
         return 1;
-    const VirtualDisplay display;
-    if (display.name().isEmpty()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        return 1;
-    }
+    const VirtualDisplay& display = stage.display();
     const bool onX = measure(QStringLiteral("under Xvfb (%1)").arg(display.name()), display.environment(),
-                             *baseUrl, clientData.path(), true);
-    measure(QStringLiteral("offscreen"), kOffscreen, *baseUrl, clientData.path(), false);
-    sandbox.kill();
-    sandbox.waitForFinished(5000);
+                             stage.baseUrl(), stage.clientDir(), true);
+    measure(QStringLiteral("offscreen"), kOffscreen, stage.baseUrl(), stage.clientDir(), false);
     return onX ? 0 : 1;
 }

@@ -8,15 +8,13 @@
 #include "drive/DemoUser.h"
 #include "drive/DrivenClient.h"
 #include "drive/Finger.h"
-#include "startup/ReturningLaunch.h"
+#include "startup/LaunchStage.h"
 #include "startup/VirtualDisplay.h"
 #include "tap/DemoOrders.h"
 
 #include <QCoreApplication>
 #include <QPoint>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -151,19 +149,11 @@ bool measure(const QString& baseUrl, const QString& dataDir, const VirtualDispla
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir sandboxData;
-    QTemporaryDir clientData;
-    QProcess sandbox;
-    const std::optional<QString> baseUrl =
-        ReturningLaunch::prepare(sandbox, sandboxData.path(), clientData.path());
-    if (!baseUrl || !DemoOrders::recordLostOrders(sandboxData.path(), *baseUrl))
+    const LaunchStage stage;
+    if (!stage.ready() || !DemoOrders::recordLostOrders(stage.sandboxDir(), stage.baseUrl()))
         return 1;
-    DemoUser::logIn(clientData.path());
-    const VirtualDisplay display;
-    if (display.name().isEmpty()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        return 1;
-    }
+    DemoUser::logIn(stage.clientDir());
+    const VirtualDisplay& display = stage.display();
     std::printf("under Xvfb (%s), %d launches a screen, %d warm opens a launch\n", qPrintable(display.name()),
                 kLaunches, kWarmOpens);
     bool within = true;
@@ -171,9 +161,7 @@ int main(int argc, char** argv)
     const QStringList chosen = QCoreApplication::arguments().mid(1);
     for (const Screen& screen : screens()) {
         if (chosen.isEmpty() || chosen.contains(screen.name))
-            within = measure(*baseUrl, clientData.path(), display, screen) && within;
+            within = measure(stage.baseUrl(), stage.clientDir(), display, screen) && within;
     }
-    sandbox.kill();
-    sandbox.waitForFinished(5000);
     return within ? 0 : 1;
 }
