@@ -1,11 +1,12 @@
 #include "sandbox/distribution/DistributionTree.h"
 
+#include "sandbox/data/Accounts.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace {
 // The seeded tree: 购物小能手 joined through the demo user, 返利新人 through 购物小能手.
-const char* const kDemoPhone = "13800138000";
 const char* const kFirstLevelPhone = "13700137000";
 const char* const kSecondLevelPhone = "15800158000";
 const QString kSeedPrefix = QStringLiteral("FX");
