@@ -3,6 +3,7 @@
 #include "platform/net/ImageCache.h"
 #include "platform/ui/ClockAnimation.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <algorithm>
@@ -190,19 +191,29 @@ QPixmap ImageView::drawnImage(QSizeF size) const
     return scaled;
 }
 
-void ImageView::paintEvent(QPaintEvent*)
+void ImageView::paintEvent(QPaintEvent* event)
 {
     if (image_.isNull() || alpha_ <= 0.0)
         return;
     QPainter painter(this);
     painter.setOpacity(alpha_);
+    const QRectF target = imageRect(image_.deviceIndependentSize(), size(), contentMode_);
+    const QPixmap drawn = drawnImage(target.size());
     if (scale_ != 1.0) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QPointF centre = QRectF(rect()).center();
         painter.translate(centre);
         painter.scale(scale_, scale_);
         painter.translate(-centre);
+        painter.drawPixmap(target.topLeft(), drawn);
+        return;
     }
-    const QRectF target = imageRect(image_.deviceIndependentSize(), size(), contentMode_);
-    painter.drawPixmap(target.topLeft(), drawnImage(target.size()));
+    // Where a child covers part of the picture, Qt would blend the picture line by line under the
+    // uneven clip, on its thread pool while this thread waits; one rectangle at a time, it copies.
+    const QRegion region = event->region();
+    for (const QRect& part : region) {
+        if (region.rectCount() > 1)
+            painter.setClipRect(part);
+        painter.drawPixmap(target.topLeft(), drawn);
+    }
 }

@@ -1,10 +1,15 @@
 #include "platform/ui/ImageView.h"
 
 #include "platform/net/ImageCache.h"
+#include "platform/ui/ViewController.h"
 #include "support/AppTest.h"
 #include "support/ScriptedServer.h"
+#include "support/UiTest.h"
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +44,39 @@ TEST(ImageView, PlacesThePictureByContentMode)
         SCOPED_TRACE(testing::Message() << int(c.mode) << " " << c.image.width() << "x" << c.image.height());
         EXPECT_EQ(ImageView::imageRect(c.image, frame, c.mode), c.expected);
     }
+}
+
+using ImageViewOnScreenTest = UiTest;
+
+// Every thread of Qt's pool is kept busy: a paint that hands work to the pool waits for them.
+TEST_F(ImageViewOnScreenTest, APicturePartlyCoveredByAChildIsDrawnWithoutQtsThreadPool)
+{
+    QPixmap picture(300, 300);
+    picture.fill(Qt::blue);
+    auto* view = new ImageView(picture, setRoot(std::make_unique<ViewController>())->view());
+    view->setGeometry(0, 0, 300, 300);
+    auto* badge = new QWidget(view);
+    badge->setAutoFillBackground(true);
+    badge->setGeometry(100, 100, 60, 20);
+    view->show();
+    processEvents();
+
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore release;
+    constexpr int kHeldMs = 3000;
+    for (int thread = 0; thread < pool->maxThreadCount(); ++thread)
+        pool->start([&release] { release.tryAcquire(1, kHeldMs); });
+    QElapsedTimer painting;
+    painting.start();
+    view->repaint();
+    const qint64 paintMs = painting.elapsed();
+    release.release(pool->maxThreadCount());
+    pool->waitForDone();
+
+    EXPECT_LT(paintMs, kHeldMs / 2);
+    const QImage shown = view->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 290), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(290, 110), QColor(Qt::blue));
 }
 
 TEST(ImageView, TakesNoTapsUntilAskedTo)
