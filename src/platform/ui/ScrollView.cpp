@@ -135,6 +135,10 @@ void ScrollView::setBackgroundColor(const QColor& color)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, color);
     setPalette(colours);
+    // Opaque content lets Qt move what stays in view as pixels and draw only what comes into view; a
+    // see-through colour stays the scroll view's alone, or it would be laid on twice.
+    contentView_->setAutoFillBackground(color.alpha() == 255);
+    contentView_->setPalette(colours);
 }
 
 bool ScrollView::isShowingScrollIndicators() const

@@ -4,13 +4,30 @@
 #include "platform/ui/Window.h"
 #include "support/UiTest.h"
 
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
 namespace {
 constexpr int kWidth = 375;
 constexpr int kHeight = 667;
+
+// A red square that counts its paints.
+class PaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), Qt::red);
+    }
+};
 } // namespace
 
 // A full-window pager of three pages, the first with a button, recording what it reports.
@@ -256,6 +273,30 @@ TEST_F(ScrollViewTest, IndicatorsShowOnlyWhileTheContentMoves)
     shownWhileDragging = false;
     drag(QPoint(300, 500), QPoint(100, 500));
     EXPECT_FALSE(shownWhileDragging);
+}
+
+// On an opaque background the content that stays in view moves as pixels: only what comes into view
+// is drawn.
+TEST_F(ScrollViewTest, AnOpaqueScrollDrawsOnlyWhatComesIntoView)
+{
+    // Below the status bar, which lies over the window's top.
+    constexpr int kTop = 64;
+    scroll_->setGeometry(0, kTop, kWidth, kHeight - kTop);
+    scroll_->setBackgroundColor(Qt::white);
+    auto* tile = new PaintCounter(scroll_->contentView());
+    tile->setGeometry(100, 100, 100, 100);
+    tile->show();
+    processEvents();
+    ASSERT_GT(tile->paints, 0);
+    tile->paints = 0;
+
+    scroll_->setContentOffset(QPoint(30, 0));
+    processEvents();
+    EXPECT_EQ(tile->paints, 0);
+    const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
+    EXPECT_EQ(shown.pixelColor(75, kTop + 150), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(185, kTop + 150), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(kWidth - 10, kTop + 150), QColor(Qt::white));
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsUntilAnEdgeThenPassesOn)
