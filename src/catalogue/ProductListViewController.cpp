@@ -80,6 +80,8 @@ void ProductListViewController::initCollectionView()
         QRect(0, ProductListHeadBar::kHeight, screen.width(), screen.height() - ProductListHeadBar::kHeight),
         CollectionViewFlowLayout{}, view());
     collectionView_->setObjectName(QStringLiteral("collectionView"));
+    // The screen's own white: opaque, the list scrolls by moving its pixels.
+    collectionView_->setBackgroundColor(Qt::white);
     collectionView_->registerClass<ProductCollectionViewCell>(ProductCollectionViewCell::kReuseIdentifier);
     collectionView_->registerClass<ProductCell>(ProductCell::kReuseIdentifier);
     collectionView_->setDataSource(this);
