@@ -2,6 +2,7 @@
 
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "support/PaintRecorder.h"
 #include "support/UiTest.h"
 
 #include <QPainter>
@@ -14,19 +15,13 @@ namespace {
 constexpr int kWidth = 375;
 constexpr int kHeight = 667;
 
-// A red square that counts its paints.
-class PaintCounter : public QWidget
+class RedSquare : public QWidget
 {
 public:
     using QWidget::QWidget;
-    int paints = 0;
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        ++paints;
-        QPainter(this).fillRect(rect(), Qt::red);
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
 };
 } // namespace
 
@@ -283,16 +278,15 @@ TEST_F(ScrollViewTest, AnOpaqueScrollDrawsOnlyWhatComesIntoView)
     constexpr int kTop = 64;
     scroll_->setGeometry(0, kTop, kWidth, kHeight - kTop);
     scroll_->setBackgroundColor(Qt::white);
-    auto* tile = new PaintCounter(scroll_->contentView());
+    auto* tile = new RedSquare(scroll_->contentView());
     tile->setGeometry(100, 100, 100, 100);
     tile->show();
     processEvents();
-    ASSERT_GT(tile->paints, 0);
-    tile->paints = 0;
 
+    const PaintRecorder painted;
     scroll_->setContentOffset(QPoint(30, 0));
     processEvents();
-    EXPECT_EQ(tile->paints, 0);
+    EXPECT_EQ(painted.count<RedSquare>(), 0);
     const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
     EXPECT_EQ(shown.pixelColor(75, kTop + 150), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(185, kTop + 150), QColor(Qt::white));
