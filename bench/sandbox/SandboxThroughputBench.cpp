@@ -4,13 +4,11 @@
 #include "PageClient.h"
 #include "platform/foundation/Log.h"
 #include "service/Times.h"
+#include "startup/SandboxProcess.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 #include <atomic>
 #include <chrono>
@@ -26,26 +24,13 @@ constexpr double kBudgetPagesPerSecond = 5000;
 constexpr auto kWarmUp = std::chrono::milliseconds(500);
 constexpr auto kMeasured = std::chrono::seconds(3);
 
-// Starts the sandbox with its request log in a file (a pipe nobody reads would stop it) and
-// waits for its port.
+// The sandbox's port once it listens.
 std::optional<quint16> startSandbox(QProcess& sandbox, const QTemporaryDir& dir)
 {
-    const QString log = dir.filePath(QStringLiteral("sandbox.log"));
-    sandbox.setStandardOutputFile(log);
-    sandbox.start(QStringLiteral(REBATE_SANDBOX_PATH),
-                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
-                   dir.filePath(QStringLiteral("data"))});
-    const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/"));
-    for (int i = 0; i < 100 && sandbox.state() != QProcess::NotRunning; ++i) {
-        QFile file(log);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(file.readAll()));
-            if (match.hasMatch())
-                return quint16(match.captured(1).toUInt());
-        }
-        QThread::msleep(100);
-    }
-    return std::nullopt;
+    const std::optional<QString> origin = SandboxProcess::start(sandbox, dir.path());
+    if (!origin)
+        return std::nullopt;
+    return quint16(QUrl(*origin).port());
 }
 
 QByteArray pageRequest(int page)

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -11,23 +12,33 @@ namespace SandboxProcess {
 namespace {
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kPollMs = 20;
+const QString kListening = QStringLiteral("listening on ");
 
-// The first line of the log once it is written whole, else empty.
-QString firstLine(const QString& log)
+QString logPath(const QString& dataDir)
 {
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = file.readAll();
-    const qsizetype end = text.indexOf('\n');
-    return end < 0 ? QString() : QString::fromUtf8(text.left(end)).trimmed();
+    return QDir(dataDir).filePath(QStringLiteral("sandbox.log"));
 }
 } // namespace
 
+QString logLine(const QString& dataDir, const QString& prefix)
+{
+    QFile file(logPath(dataDir));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    // What follows the last line break is still being written.
+    lines.removeLast();
+    for (const QByteArray& bytes : std::as_const(lines)) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        if (line.startsWith(prefix))
+            return line;
+    }
+    return {};
+}
+
 std::optional<QString> start(QProcess& sandbox, const QString& dataDir)
 {
-    const QString log = QDir(dataDir).filePath(QStringLiteral("sandbox.log"));
-    sandbox.setStandardOutputFile(log);
+    sandbox.setStandardOutputFile(logPath(dataDir));
     sandbox.start(QStringLiteral(REBATE_SANDBOX_PATH),
                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), dataDir});
     if (!sandbox.waitForStarted(kStartTimeoutMs))
@@ -37,7 +48,7 @@ std::optional<QString> start(QProcess& sandbox, const QString& dataDir)
     for (const QDeadlineTimer deadline(kStartTimeoutMs); line.isEmpty() && !deadline.hasExpired();) {
         if (sandbox.waitForFinished(kPollMs))
             return std::nullopt;
-        line = firstLine(log);
+        line = logLine(dataDir, kListening);
     }
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^listening on (http://127\\.0\\.0\\.1:\\d+/)$")).match(line);

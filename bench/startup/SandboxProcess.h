@@ -13,4 +13,8 @@ namespace SandboxProcess {
 // into a pipe that nobody reads while a benchmark waits (a full pipe would stall it).
 std::optional<QString> start(QProcess& sandbox, const QString& dataDir);
 
+// The first whole line of the log in that data folder that starts with the prefix; empty when there
+// is none yet.
+QString logLine(const QString& dataDir, const QString& prefix);
+
 } // namespace SandboxProcess

@@ -4,11 +4,10 @@
 #include "platform/foundation/Log.h"
 #include "platform/net/HttpClient.h"
 #include "service/Times.h"
+#include "startup/SandboxProcess.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -25,27 +24,20 @@ const QString kListed = QStringLiteral("lost orders to claim: ");
 constexpr int kListedTimeoutMs = 5000;
 constexpr int kPollMs = 20;
 
-QStringList listedIn(const QString& log)
+QStringList listedIn(const QString& sandboxDataDir)
 {
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray& bytes : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(bytes).trimmed();
-        if (line.startsWith(kListed))
-            return line.mid(kListed.size()).split(QStringLiteral(", "), Qt::SkipEmptyParts);
-    }
-    return {};
+    return SandboxProcess::logLine(sandboxDataDir, kListed)
+        .mid(kListed.size())
+        .split(QStringLiteral(", "), Qt::SkipEmptyParts);
 }
 
 // The sandbox writes its log a turn of its event loop after each line, so the line may come late.
 QStringList lostOrders(const QString& sandboxDataDir)
 {
-    const QString log = QDir(sandboxDataDir).filePath(QStringLiteral("sandbox.log"));
-    QStringList orders = listedIn(log);
+    QStringList orders = listedIn(sandboxDataDir);
     for (const QDeadlineTimer deadline(kListedTimeoutMs); orders.isEmpty() && !deadline.hasExpired();) {
         QThread::msleep(kPollMs);
-        orders = listedIn(log);
+        orders = listedIn(sandboxDataDir);
     }
     return orders;
 }
