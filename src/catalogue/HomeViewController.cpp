@@ -296,6 +296,8 @@ void HomeViewController::setUpTitle(const QStringList& names, const QStringList&
         title_->deleteLater();
     title_ = new QJSlideButtonView(this, names);
     title_->hide();
+    if (collectionView_)
+        collectionView_->floatOverContent(title_, title_->pos());
     categoryId_ = ids.value(0);
     loadProductListMethod();
     title_->setSbBlock([this, ids](int index) {
@@ -415,10 +417,10 @@ void HomeViewController::addToTopButton()
 {
     if (toTopImage_ || !collectionView_)
         return;
-    const QSize screen = Window::screenSize();
-    toTopImage_ = ToTopButton::addToKeyWindow(
-        ImageLibrary::named(QStringLiteral("hddb")),
-        QRect(screen.width() - 65, screen.height() - kTabBarHeight - 60, 47, 47), collectionView_);
+    // 65 points from the right and 60 above the tab bar, where the grid ends.
+    const QRect frame = collectionView_->geometry();
+    toTopImage_ = ToTopButton::addOver(collectionView_, ImageLibrary::named(QStringLiteral("hddb")),
+                                       QRect(frame.width() - 65, frame.height() - 60, 47, 47));
 }
 
 void HomeViewController::initCollectioViewHeadViewMethod()

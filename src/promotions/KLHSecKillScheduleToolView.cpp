@@ -62,8 +62,10 @@ QWidget* KLHSecKillScheduleToolView::itemAt(int index) const
 void KLHSecKillScheduleToolView::buildItems()
 {
     move_->stop();
-    qDeleteAll(contentView()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    // Its own views only: the content also holds the scroll indicators.
+    qDeleteAll(items_);
     items_.clear();
+    delete indicatorView_;
     const int w = itemWidth();
     const int h = height();
     for (int i = 0; i < titleArray_.size(); ++i) {

@@ -301,7 +301,7 @@ TEST_F(HomeViewControllerTest, ChoosingACategoryKeepsItsTitleBarAtTheTopOfTheGri
 
     EXPECT_GT(grid->contentOffset().y(), home->collectHeaderViewH()) << "the goods, not the header";
     EXPECT_TRUE(home->titleBar()->isVisible());
-    EXPECT_EQ(home->titleBar()->geometry().top(), grid->geometry().top());
+    EXPECT_EQ(home->titleBar()->mapTo(home->view(), QPoint()).y(), grid->geometry().top());
     EXPECT_TRUE(tap(home->titleBar()->button(2))) << "in view to choose the next one";
 }
 

@@ -14,7 +14,8 @@ constexpr int kSpinnerOffset = 20;
 
 RefreshFooter* RefreshFooter::attach(ScrollView* scrollView, RefreshingBlock refreshingBlock)
 {
-    for (RefreshFooter* earlier : scrollView->findChildren<RefreshFooter*>(Qt::FindDirectChildrenOnly)) {
+    for (RefreshFooter* earlier :
+         scrollView->contentView()->findChildren<RefreshFooter*>(Qt::FindDirectChildrenOnly)) {
         if (earlier->scrollView_)
             earlier->remove();
     }
@@ -24,7 +25,8 @@ RefreshFooter* RefreshFooter::attach(ScrollView* scrollView, RefreshingBlock ref
 }
 
 RefreshFooter::RefreshFooter(ScrollView* scrollView, RefreshingBlock refreshingBlock)
-    : QWidget(scrollView), scrollView_(scrollView), refreshingBlock_(std::move(refreshingBlock)),
+    : QWidget(scrollView->contentView()), scrollView_(scrollView),
+      refreshingBlock_(std::move(refreshingBlock)),
       label_(new RefreshLabel(QStringLiteral("refreshFooterText"), this)),
       spinner_(new ActivityIndicatorView(ActivityIndicatorView::Style::Gray, this)),
       lastOffsetY_(scrollView->contentOffset().y())
@@ -112,7 +114,6 @@ void RefreshFooter::setState(State state)
 // up after a failed load starts another one by itself.
 void RefreshFooter::scrolled()
 {
-    place();
     const int y = scrollView_->contentOffset().y();
     const bool down = y > lastOffsetY_;
     lastOffsetY_ = y;
@@ -135,13 +136,11 @@ void RefreshFooter::growBottomInset(int by)
     scrollView_->setContentInset(inset);
 }
 
-// Right below the content's bottom edge, wherever the content is.
+// Right below the content's bottom edge, in the content, so that it moves with it.
 void RefreshFooter::place()
 {
-    if (!scrollView_)
-        return;
-    const int top = scrollView_->contentSize().height() - scrollView_->contentOffset().y();
-    setGeometry(0, top, scrollView_->width(), kHeight);
+    if (scrollView_)
+        setGeometry(0, scrollView_->contentSize().height(), scrollView_->width(), kHeight);
 }
 
 bool RefreshFooter::eventFilter(QObject* watched, QEvent* event)

@@ -13,8 +13,11 @@
 
 // The cells of a list or a grid that has cells only for the indexes in view. The view says which
 // indexes are in view; this keeps one cell shown for each, at the index's frame, and hides a cell that
-// leaves the range until it is handed out again for another index of its reuse identifier. A tap on a
-// shown cell (not on a child that takes taps itself, such as a button) is reported with its index.
+// leaves the range until it is handed out again for another index of its reuse identifier. A cell
+// leaving the range stays shown until the range is filled: handed out again, it only moves, where
+// hiding and showing it would make Qt redraw it whole and ask the display server where the pointer
+// is. A tap on a shown cell (not on a child that takes taps itself, such as a button) is reported
+// with its index.
 //
 // Cell is a widget with reuseIdentifier(), setReuseIdentifier() and prepareForReuse().
 template <typename Cell> class ReusableCells
@@ -67,6 +70,7 @@ public:
     }
 
     // The cells go back last index first, so that each index still in view takes its own cell again.
+    // They stay where they are until the next showRange hands them out or hides them.
     void enqueueAll()
     {
         for (auto entry = shown_.rbegin(); entry != shown_.rend(); ++entry)
@@ -89,6 +93,7 @@ public:
             if (!shown_.count(index))
                 show(index);
         }
+        hideWaiting();
     }
 
     // After the frames moved.
@@ -138,16 +143,22 @@ private:
         Cell* cell = hooks_.cellFor(index);
         if (!cell)
             return;
+        // A cell of the source's own may come back while it waits.
+        reusable_[cell->reuseIdentifier()].removeOne(cell);
         adopt(cell);
         cell->setGeometry(hooks_.frameOf(index));
         cell->show();
         shown_[index] = cell;
     }
 
-    void enqueue(Cell* cell)
+    void enqueue(Cell* cell) { reusable_[cell->reuseIdentifier()].append(cell); }
+
+    void hideWaiting()
     {
-        cell->hide();
-        reusable_[cell->reuseIdentifier()].append(cell);
+        for (const QList<Cell*>& waiting : std::as_const(reusable_)) {
+            for (Cell* cell : waiting)
+                cell->hide();
+        }
     }
 
     // A cell the data source built itself, rather than dequeued, joins the view all the same.

@@ -3,11 +3,11 @@
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ClockAnimation.h"
 #include "platform/ui/OffScreenPause.h"
+#include "platform/ui/ScrollIndicator.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -47,6 +47,9 @@ qreal limited(qreal value, qreal minimum, qreal maximum)
 std::pair<qreal, qreal> indicatorSpan(qreal visible, qreal content, qreal offset)
 {
     const qreal track = visible - 2 * kIndicatorInset;
+    // A content no longer than the frame (it shrank while the bar showed) has a full bar at rest.
+    if (content <= visible)
+        return {kIndicatorInset, track};
     const qreal length = std::clamp(visible * visible / content, kIndicatorMinLength, track);
     const qreal progress = std::clamp(offset / (content - visible), 0.0, 1.0);
     return {kIndicatorInset + (track - length) * progress, length};
@@ -54,15 +57,14 @@ std::pair<qreal, qreal> indicatorSpan(qreal visible, qreal content, qreal offset
 } // namespace
 
 ScrollView::ScrollView(QWidget* parent)
-    : QWidget(parent), contentView_(new QWidget(this)), indicators_(new QWidget(this)),
-      settle_(new ClockAnimation(this))
+    : QWidget(parent), contentView_(new QWidget(this)),
+      horizontalIndicator_(new ScrollIndicator(contentView_)),
+      verticalIndicator_(new ScrollIndicator(contentView_)), settle_(new ClockAnimation(this))
 {
     // A list out of sight settles when it shows again, where it stopped.
     OffScreenPause::follow(settle_);
     setObjectName(QStringLiteral("scrollView"));
     contentView_->setObjectName(QStringLiteral("contentView"));
-    indicators_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    indicators_->hide();
     watch(this);
     layoutContent();
 }
@@ -79,7 +81,7 @@ void ScrollView::setContentSize(QSize size)
 void ScrollView::setContentInset(const QMargins& inset)
 {
     contentInset_ = inset;
-    indicators_->update();
+    layoutContent();
 }
 
 void ScrollView::setContentOffset(QPoint offset, bool animated)
@@ -120,13 +122,15 @@ void ScrollView::scrollRectToVisible(const QRect& rect, bool animated)
 void ScrollView::setShowsHorizontalScrollIndicator(bool shows)
 {
     showsHorizontalIndicator_ = shows;
-    indicators_->update();
+    if (isShowingScrollIndicators())
+        showIndicators();
 }
 
 void ScrollView::setShowsVerticalScrollIndicator(bool shows)
 {
     showsVerticalIndicator_ = shows;
-    indicators_->update();
+    if (isShowingScrollIndicators())
+        showIndicators();
 }
 
 void ScrollView::setBackgroundColor(const QColor& color)
@@ -143,8 +147,7 @@ void ScrollView::setBackgroundColor(const QColor& color)
 
 bool ScrollView::isShowingScrollIndicators() const
 {
-    return indicators_->isVisible() && ((showsHorizontalIndicator_ && canScrollHorizontally()) ||
-                                        (showsVerticalIndicator_ && canScrollVertically()));
+    return !horizontalIndicator_->isHidden() || !verticalIndicator_->isHidden();
 }
 
 bool ScrollView::eventFilter(QObject* watched, QEvent* event)
@@ -152,12 +155,8 @@ bool ScrollView::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ChildAdded:
         watch(static_cast<QChildEvent*>(event)->child());
-        break;
-    case QEvent::Paint:
-        if (watched == indicators_) {
-            paintIndicators();
-            return true;
-        }
+        if (watched == contentView_)
+            raiseOverlays();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -183,7 +182,47 @@ void ScrollView::watch(QObject* object)
 
 bool ScrollView::isMine(const QObject* object) const
 {
-    return object == this || (object->isWidgetType() && isAncestorOf(static_cast<const QWidget*>(object)));
+    if (object == this)
+        return true;
+    if (!object->isWidgetType())
+        return false;
+    const auto* widget = static_cast<const QWidget*>(object);
+    return isAncestorOf(widget) && !isFloating(widget);
+}
+
+bool ScrollView::isFloating(const QWidget* widget) const
+{
+    for (; widget && widget != contentView_; widget = widget->parentWidget()) {
+        for (const Floating& floating : floating_) {
+            if (floating.view == widget)
+                return true;
+        }
+    }
+    return false;
+}
+
+void ScrollView::floatOverContent(QWidget* view, QPoint position)
+{
+    // As a child would, it shows with the content unless it was hidden.
+    const bool hidden = view->testAttribute(Qt::WA_WState_ExplicitShowHide) && view->isHidden();
+    floating_.removeIf([view](const Floating& floating) { return !floating.view || floating.view == view; });
+    floating_.append({view, position});
+    if (view->parentWidget() != contentView_)
+        view->setParent(contentView_);
+    view->setVisible(!hidden);
+    placeFloatingViews();
+    raiseOverlays();
+}
+
+// Floating views above the cells, the indicators above all.
+void ScrollView::raiseOverlays()
+{
+    for (const Floating& floating : std::as_const(floating_)) {
+        if (floating.view)
+            floating.view->raise();
+    }
+    horizontalIndicator_->raise();
+    verticalIndicator_->raise();
 }
 
 // An event that a widget ignores travels up through its parents, so each one can arrive here more
@@ -311,7 +350,7 @@ void ScrollView::endDrag()
     if (target != offset_)
         settleTo(target, Settle::Deceleration);
     else
-        indicators_->hide();
+        hideIndicators();
 }
 
 bool ScrollView::canScrollHorizontally() const
@@ -324,15 +363,12 @@ bool ScrollView::canScrollVertically() const
     return contentSize_.height() + contentInset_.top() + contentInset_.bottom() > height();
 }
 
-// Only with an indicator to draw: a transparent layer over the whole frame would be drawn again at
-// every step of the content beneath it.
+// Only the indicators of the axes that scroll.
 void ScrollView::showIndicators()
 {
-    if (!(showsHorizontalIndicator_ && canScrollHorizontally()) &&
-        !(showsVerticalIndicator_ && canScrollVertically()))
-        return;
-    indicators_->raise();
-    indicators_->show();
+    horizontalIndicator_->setVisible(showsHorizontalIndicator_ && canScrollHorizontally());
+    verticalIndicator_->setVisible(showsVerticalIndicator_ && canScrollVertically());
+    placeIndicators();
 }
 
 bool ScrollView::dragsVertically() const
@@ -416,7 +452,7 @@ void ScrollView::finishSettling(Settle kind, bool finished)
 {
     decelerating_ = false;
     if (!dragging_)
-        indicators_->hide();
+        hideIndicators();
     if (!finished)
         return;
     if (kind == Settle::Deceleration)
@@ -486,30 +522,46 @@ void ScrollView::resizeEvent(QResizeEvent* event)
     layoutContent();
 }
 
+// The content view reaches down over the bottom inset and a frame beyond it, so that what lies in the
+// inset (the load-more footer) or floats over the content shows wherever a bounce takes the offset. Its
+// size changes only with the content's. Its width stays the content's, which its children lay out by.
 void ScrollView::layoutContent()
 {
-    contentView_->setGeometry(QRect(-offset_.toPoint(), contentSize_.expandedTo(size())));
-    indicators_->setGeometry(rect());
-    indicators_->update();
+    const QSize reach(std::max(contentSize_.width(), width()),
+                      std::max(contentSize_.height() + contentInset_.bottom(), height()) + height());
+    contentView_->setGeometry(QRect(-offset_.toPoint(), reach));
+    placeFloatingViews();
+    placeIndicators();
 }
 
-void ScrollView::paintIndicators()
+void ScrollView::placeFloatingViews()
 {
-    QPainter painter(indicators_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 90));
-    constexpr qreal radius = kIndicatorThickness / 2;
-    if (showsHorizontalIndicator_ && canScrollHorizontally()) {
+    for (const Floating& floating : std::as_const(floating_)) {
+        if (floating.view)
+            floating.view->move(floating.position + offset_.toPoint());
+    }
+}
+
+// The bars at their places in the frame, in the content's coordinates.
+void ScrollView::placeIndicators()
+{
+    const QPointF origin = offset_.toPoint();
+    if (!horizontalIndicator_->isHidden()) {
         const auto [start, length] = indicatorSpan(width(), contentSize_.width(), offset_.x());
-        painter.drawRoundedRect(
-            QRectF(start, height() - kIndicatorInset - kIndicatorThickness, length, kIndicatorThickness),
-            radius, radius);
+        horizontalIndicator_->setBar(
+            QRectF(start, height() - kIndicatorInset - kIndicatorThickness, length, kIndicatorThickness)
+                .translated(origin));
     }
-    if (showsVerticalIndicator_ && canScrollVertically()) {
+    if (!verticalIndicator_->isHidden()) {
         const auto [start, length] = indicatorSpan(height(), contentSize_.height(), offset_.y());
-        painter.drawRoundedRect(
-            QRectF(width() - kIndicatorInset - kIndicatorThickness, start, kIndicatorThickness, length),
-            radius, radius);
+        verticalIndicator_->setBar(
+            QRectF(width() - kIndicatorInset - kIndicatorThickness, start, kIndicatorThickness, length)
+                .translated(origin));
     }
+}
+
+void ScrollView::hideIndicators()
+{
+    horizontalIndicator_->hide();
+    verticalIndicator_->hide();
 }

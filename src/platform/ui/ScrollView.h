@@ -7,12 +7,15 @@
 #include <QWidget>
 
 class ClockAnimation;
+class ScrollIndicator;
 
 // UIKit's scroll view: a frame onto a larger content view that the user drags, with paging, bounce
 // and scroll indicators, reporting what happens as signals that lists, pagers and banners hook onto.
 //
-// Children go into contentView(), placed in content coordinates. A drag may start on any of them, a
-// button included: once the finger has moved far enough along an axis this view scrolls, the press is
+// Children go into contentView(), placed in content coordinates. Nothing else may lie over the content
+// while it moves, or Qt draws the whole frame again at every step instead of moving its pixels: a view
+// that stays in place over the content floats as a child of it (floatOverContent). A drag may start on any of
+// them, a button included: once the finger has moved far enough along an axis this view scrolls, the press is
 // taken from the child (it sees a release far outside itself, so a button does not fire). A release
 // settles the offset (on the page, back inside the content, or further on with the finger's speed)
 // over settleDurationMs() on the process clock; a duration of 0 settles at once.
@@ -45,6 +48,10 @@ public:
     QPoint maximumContentOffset() const;
     // Scrolls the least that brings the rectangle (in content coordinates) into the frame.
     void scrollRectToVisible(const QRect& rect, bool animated = false);
+    // Keeps the view above the content at that place in this view's frame, whatever the offset: it
+    // becomes a child of the content, moved back against every scroll. Drags that start on it are its
+    // own, not this view's.
+    void floatOverContent(QWidget* view, QPoint position);
 
     bool isPagingEnabled() const { return pagingEnabled_; }
     void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
@@ -114,6 +121,7 @@ private:
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;
     void showIndicators();
+    void hideIndicators();
     // Scrolls, or at least bounces, along the vertical axis under a finger.
     bool dragsVertically() const;
     QPointF draggedOffset(QPointF travel) const;
@@ -130,10 +138,21 @@ private:
 
     void watch(QObject* object);
     bool isMine(const QObject* object) const;
-    void paintIndicators();
+    bool isFloating(const QWidget* widget) const;
+    void placeFloatingViews();
+    void placeIndicators();
+    void raiseOverlays();
+
+    struct Floating
+    {
+        QPointer<QWidget> view;
+        QPoint position;
+    };
 
     QWidget* contentView_;
-    QWidget* indicators_;
+    ScrollIndicator* horizontalIndicator_;
+    ScrollIndicator* verticalIndicator_;
+    QList<Floating> floating_;
     ClockAnimation* settle_;
     QSize contentSize_;
     QMargins contentInset_;

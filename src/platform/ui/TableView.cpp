@@ -234,6 +234,7 @@ void TableView::paintEmptyRowSeparators()
 {
     QPainter painter(contentView());
     painter.setPen(separatorColor_);
-    for (int y = rowsTop() + rowsHeight_ + rowHeight_; y <= contentView()->height(); y += rowHeight_)
+    const int bottom = std::max(contentSize().height(), height());
+    for (int y = rowsTop() + rowsHeight_ + rowHeight_; y <= bottom; y += rowHeight_)
         painter.drawLine(kSeparatorInset, y - 1, contentView()->width(), y - 1);
 }

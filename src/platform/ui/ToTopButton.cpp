@@ -1,30 +1,22 @@
 #include "platform/ui/ToTopButton.h"
 
-#include "platform/foundation/Log.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Window.h"
 
-ToTopButton* ToTopButton::addToKeyWindow(const QPixmap& image, const QRect& frame, ScrollView* scrollView)
+ToTopButton* ToTopButton::addOver(ScrollView* scrollView, const QPixmap& image, const QRect& frame)
 {
-    Window* window = Window::keyWindow();
-    if (!window) {
-        Log::write(QStringLiteral("to-top button not shown: no window"));
-        return nullptr;
-    }
-    auto* button = new ToTopButton(image, scrollView, window);
-    window->addOverlay(button, Window::OverlayPlacement::KeepGeometry);
-    button->setGeometry(frame);
+    auto* button = new ToTopButton(image, scrollView);
     button->hide();
+    button->resize(frame.size());
+    scrollView->floatOverContent(button, frame.topLeft());
     return button;
 }
 
-ToTopButton::ToTopButton(const QPixmap& image, ScrollView* scrollView, QWidget* parent)
-    : Button(parent), scrollView_(scrollView)
+ToTopButton::ToTopButton(const QPixmap& image, ScrollView* scrollView)
+    : Button(scrollView->contentView()), scrollView_(scrollView)
 {
     setObjectName(QStringLiteral("toTopButton"));
     setImage(image);
     connect(this, &QAbstractButton::clicked, this, &ToTopButton::scrollToTop);
-    connect(scrollView, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 void ToTopButton::scrollToTop()

@@ -6,21 +6,22 @@
 
 class ScrollView;
 
-// A picture floating on the key window above the screens that takes a list back to its top: a tap
-// scrolls the list to offset 0, animated. It starts hidden; its owner shows and hides it as the list
-// scrolls. It goes away with the list.
+// A picture floating over a list that takes it back to its top: a tap scrolls the list to offset 0,
+// animated. It starts hidden; its owner shows and hides it as the list scrolls. It floats over the
+// list's content rather than on the window, so that the list still moves as pixels beneath it, and
+// goes away with the list.
 class ToTopButton : public Button
 {
     Q_OBJECT
 
 public:
-    // nullptr when no window is key.
-    static ToTopButton* addToKeyWindow(const QPixmap& image, const QRect& frame, ScrollView* scrollView);
+    // The frame is in the list's coordinates.
+    static ToTopButton* addOver(ScrollView* scrollView, const QPixmap& image, const QRect& frame);
 
     ScrollView* scrollView() const { return scrollView_; }
 
 private:
-    ToTopButton(const QPixmap& image, ScrollView* scrollView, QWidget* parent);
+    ToTopButton(const QPixmap& image, ScrollView* scrollView);
     void scrollToTop();
 
     QPointer<ScrollView> scrollView_;

@@ -79,7 +79,7 @@ TEST_F(ListViewsScreenshotTest, TheGridWithItsHeaderFooterAndToTopButton)
     RefreshHeader* pull = RefreshHeader::attach(grid, {});
     RefreshFooter* more = RefreshFooter::attach(grid, {});
     ToTopButton* toTop =
-        ToTopButton::addToKeyWindow(ImageLibrary::named(QStringLiteral("hddb")), kToTop, grid);
+        ToTopButton::addOver(grid, ImageLibrary::named(QStringLiteral("hddb")), kToTop.translated(0, -64));
 
     pull->beginRefreshing();
     advance(kSettled);

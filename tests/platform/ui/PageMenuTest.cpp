@@ -92,7 +92,8 @@ TEST_F(PageMenuTest, TheIndicatorUnderlinesTheFirstTitleOfPagesAddedBeforeTheMen
     ASSERT_NE(bar, nullptr);
     QWidget* indicator = nullptr;
     for (QWidget* child : bar->contentView()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!qobject_cast<Button*>(child))
+        // The scroll view's own indicators wait hidden.
+        if (!qobject_cast<Button*>(child) && !child->isHidden())
             indicator = child;
     }
     ASSERT_NE(indicator, nullptr);

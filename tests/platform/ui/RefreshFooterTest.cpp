@@ -41,13 +41,16 @@ TEST_F(RefreshFooterTest, SitsBelowTheContentWhichMakesRoomForIt)
 {
     EXPECT_EQ(list->contentInset().bottom(), RefreshFooter::kHeight);
     EXPECT_EQ(list->maximumContentOffset(), QPoint(0, kEnd));
-    EXPECT_EQ(footer->geometry(), QRect(0, kContentHeight, 375, RefreshFooter::kHeight)) << "below the frame";
+    // Where it shows in the list's frame.
+    const auto inFrame = [this] { return QRect(footer->mapTo(list, QPoint()), footer->size()); };
+    EXPECT_EQ(inFrame(), QRect(0, kContentHeight, 375, RefreshFooter::kHeight)) << "below the frame";
 
     scrollTo(kEnd - 10);
-    EXPECT_EQ(footer->geometry(),
-              QRect(0, kListHeight - RefreshFooter::kHeight + 10, 375, RefreshFooter::kHeight));
+    EXPECT_EQ(inFrame(), QRect(0, kListHeight - RefreshFooter::kHeight + 10, 375, RefreshFooter::kHeight));
+    EXPECT_TRUE(footer->isVisible());
+    EXPECT_EQ(list->childAt(inFrame().center()), footer->childAt(footer->rect().center()));
     list->setContentSize(QSize(375, 3000));
-    EXPECT_EQ(footer->geometry().top(), 3000 - (kEnd - 10)) << "it follows the content as it grows";
+    EXPECT_EQ(inFrame().top(), 3000 - (kEnd - 10)) << "it follows the content as it grows";
 }
 
 TEST_F(RefreshFooterTest, ScrollingDownToTheEndLoadsOnceUntilTheLoadEnds)

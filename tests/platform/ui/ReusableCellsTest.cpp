@@ -3,7 +3,24 @@
 #include "platform/ui/Window.h"
 #include "support/UiTest.h"
 
+#include <QEvent>
+
 namespace {
+// Counts the times the cells it watches were shown or hidden.
+class VisibilityChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            ++count;
+        return false;
+    }
+};
+
 class PlainCell : public QWidget
 {
 public:
@@ -105,4 +122,32 @@ TEST_F(ReusableCellsTest, ACellTheSourceBuiltItselfJoinsTheParentAndReportsItsTa
     ASSERT_TRUE(tap(cells->cellAt(1)));
     processEvents();
     EXPECT_EQ(tapped, (QList<int>{2, 1}));
+}
+
+TEST_F(ReusableCellsTest, ACellHandedOutAgainOnlyMovesAndOnlyCellsLeftOverAreHidden)
+{
+    cells->showRange(0, 4);
+    VisibilityChanges changes;
+    for (PlainCell* cell : cells->cells())
+        cell->installEventFilter(&changes);
+    PlainCell* first = cells->cellAt(0);
+
+    // A step down hands the cell leaving at the top to the index coming in at the bottom.
+    cells->showRange(1, 5);
+    EXPECT_EQ(cells->cellAt(4), first);
+    EXPECT_EQ(first->geometry(), QRect(0, 160, 375, 40));
+    EXPECT_TRUE(first->isVisible());
+
+    // A reload gives each index in view its own cell again.
+    const QList<PlainCell*> before = cells->cells();
+    cells->enqueueAll();
+    cells->showRange(1, 5);
+    EXPECT_EQ(cells->cells(), before);
+    EXPECT_EQ(changes.count, 0);
+
+    // A reload to fewer indexes hides the cells no index took.
+    cells->enqueueAll();
+    cells->showRange(1, 3);
+    for (PlainCell* cell : before)
+        EXPECT_EQ(cell->isVisible(), cells->cells().contains(cell));
 }

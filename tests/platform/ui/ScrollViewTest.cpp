@@ -23,6 +23,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
 };
+
+class BlueBar : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::blue); }
+};
 } // namespace
 
 // A full-window pager of three pages, the first with a button, recording what it reports.
@@ -271,7 +280,8 @@ TEST_F(ScrollViewTest, IndicatorsShowOnlyWhileTheContentMoves)
 }
 
 // On an opaque background the content that stays in view moves as pixels: only what comes into view
-// is drawn.
+// is drawn, with a bar floating over the content and while a finger drags it with its indicator
+// showing.
 TEST_F(ScrollViewTest, AnOpaqueScrollDrawsOnlyWhatComesIntoView)
 {
     // Below the status bar, which lies over the window's top.
@@ -281,16 +291,44 @@ TEST_F(ScrollViewTest, AnOpaqueScrollDrawsOnlyWhatComesIntoView)
     auto* tile = new RedSquare(scroll_->contentView());
     tile->setGeometry(100, 100, 100, 100);
     tile->show();
+    auto* bar = new BlueBar(root_->view());
+    bar->resize(kWidth, 40);
+    scroll_->floatOverContent(bar, QPoint(0, 0));
     processEvents();
+    // The tile's left edge at x; the bar in its place at the top.
+    const auto expectShown = [&](int x) {
+        const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
+        EXPECT_EQ(shown.pixelColor(x + 5, kTop + 150), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(x + 105, kTop + 150), QColor(Qt::white));
+        EXPECT_EQ(shown.pixelColor(kWidth - 10, kTop + 150), QColor(Qt::white));
+        EXPECT_EQ(shown.pixelColor(x + 5, kTop + 20), QColor(Qt::blue));
+    };
 
-    const PaintRecorder painted;
-    scroll_->setContentOffset(QPoint(30, 0));
-    processEvents();
-    EXPECT_EQ(painted.count<RedSquare>(), 0);
-    const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
-    EXPECT_EQ(shown.pixelColor(75, kTop + 150), QColor(Qt::red));
-    EXPECT_EQ(shown.pixelColor(185, kTop + 150), QColor(Qt::white));
-    EXPECT_EQ(shown.pixelColor(kWidth - 10, kTop + 150), QColor(Qt::white));
+    {
+        SCOPED_TRACE("offset set");
+        const PaintRecorder painted;
+        scroll_->setContentOffset(QPoint(30, 0));
+        processEvents();
+        EXPECT_EQ(painted.count<RedSquare>(), 0);
+        expectShown(70);
+    }
+    {
+        SCOPED_TRACE("a finger");
+        scroll_->setContentOffset(QPoint(0, 0));
+        const QPoint from(300, kTop + 400);
+        QWidget* target = window().childAt(from);
+        const auto local = [&](QPoint point) { return target->mapFrom(&window(), point); };
+        QTest::mousePress(target, Qt::LeftButton, {}, local(from));
+        QTest::mouseMove(target, local(from - QPoint(20, 0)));
+        processEvents();
+        ASSERT_TRUE(scroll_->isShowingScrollIndicators());
+        const PaintRecorder painted;
+        QTest::mouseMove(target, local(from - QPoint(50, 0)));
+        processEvents();
+        EXPECT_EQ(painted.count<RedSquare>(), 0);
+        expectShown(50);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, local(from - QPoint(50, 0)));
+    }
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsUntilAnEdgeThenPassesOn)

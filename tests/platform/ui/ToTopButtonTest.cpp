@@ -8,8 +8,10 @@
 
 namespace {
 constexpr qint64 kSettled = 1000;
-// Where the home screen puts it: 47 x 47, 65 points from the right, above the tab bar.
-const QRect kFrame(375 - 65, 667 - 49 - 60, 47, 47);
+// Where the home screen puts it: 47 x 47, 65 points from the right and 60 above the tab bar, which is
+// where the list ends.
+const QRect kFrame(375 - 65, 554 - 60, 47, 47);
+const QRect kInWindow(375 - 65, 667 - 49 - 60, 47, 47);
 } // namespace
 
 class ToTopButtonTest : public UiTest
@@ -24,33 +26,34 @@ protected:
         list->setContentSize(QSize(375, 5000));
         list->show();
         processEvents();
+        button = ToTopButton::addOver(list, ImageLibrary::named(QStringLiteral("hddb")), kFrame);
     }
 
     ViewController* root = nullptr;
     ScrollView* list = nullptr;
+    ToTopButton* button = nullptr;
 };
 
-TEST_F(ToTopButtonTest, FloatsOnTheKeyWindowHiddenUntilItsOwnerShowsIt)
+TEST_F(ToTopButtonTest, FloatsOverTheListWhereverItIsScrolledHiddenUntilItsOwnerShowsIt)
 {
-    ToTopButton* button =
-        ToTopButton::addToKeyWindow(ImageLibrary::named(QStringLiteral("hddb")), kFrame, list);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->parentWidget(), &window());
-    EXPECT_EQ(button->geometry(), kFrame);
     EXPECT_FALSE(button->isVisible());
     EXPECT_EQ(button->image().size(), QSize(47, 47));
-
-    // Above the screens, those presented later included.
-    auto* presented = new QWidget(&window());
-    window().showPresentedView(presented);
     button->show();
-    EXPECT_EQ(window().childAt(kFrame.center()), button);
+    for (const int y : {0, 3000, 120}) {
+        SCOPED_TRACE(y);
+        list->setContentOffset(QPoint(0, y));
+        EXPECT_EQ(QRect(button->mapTo(&window(), QPoint()), button->size()), kInWindow);
+        EXPECT_EQ(window().childAt(kInWindow.center()), button);
+    }
+
+    // A drag that starts on it is not the list's.
+    drag(kInWindow.center(), kInWindow.center() - QPoint(0, 200));
+    advance(kSettled);
+    EXPECT_EQ(list->contentOffset(), QPoint(0, 120));
 }
 
 TEST_F(ToTopButtonTest, ATapTakesTheListBackToItsTopAnimated)
 {
-    ToTopButton* button =
-        ToTopButton::addToKeyWindow(ImageLibrary::named(QStringLiteral("hddb")), kFrame, list);
     list->setContentOffset(QPoint(0, 3000));
     button->show();
     int animationsEnded = 0;
@@ -65,16 +68,9 @@ TEST_F(ToTopButtonTest, ATapTakesTheListBackToItsTopAnimated)
 
 TEST_F(ToTopButtonTest, GoesAwayWithItsList)
 {
-    QPointer<ToTopButton> button =
-        ToTopButton::addToKeyWindow(ImageLibrary::named(QStringLiteral("hddb")), kFrame, list);
+    const QPointer<ToTopButton> held = button;
     list->deleteLater();
     processEvents();
     processEvents();
-    EXPECT_TRUE(button.isNull());
-}
-
-TEST(ToTopButtonWithoutWindow, IsNotCreated)
-{
-    ScrollView list;
-    EXPECT_EQ(ToTopButton::addToKeyWindow(QPixmap(), QRect(0, 0, 47, 47), &list), nullptr);
+    EXPECT_TRUE(held.isNull());
 }
