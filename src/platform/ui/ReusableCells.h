@@ -13,11 +13,10 @@
 
 // The cells of a list or a grid that has cells only for the indexes in view. The view says which
 // indexes are in view; this keeps one cell shown for each, at the index's frame, and hides a cell that
-// leaves the range until it is handed out again for another index of its reuse identifier. A cell
-// leaving the range stays shown until the range is filled: handed out again, it only moves, where
-// hiding and showing it would make Qt redraw it whole and ask the display server where the pointer
-// is. A tap on a shown cell (not on a child that takes taps itself, such as a button) is reported
-// with its index.
+// leaves the range until it is handed out again for another index of its reuse identifier. A waiting
+// cell out of sight stays shown, so that handed out again it only moves: hiding and showing it would
+// make Qt redraw it whole and ask the display server where the pointer is. A tap on a shown cell (not
+// on a child that takes taps itself, such as a button) is reported with its index.
 //
 // Cell is a widget with reuseIdentifier(), setReuseIdentifier() and prepareForReuse().
 template <typename Cell> class ReusableCells
@@ -153,11 +152,16 @@ private:
 
     void enqueue(Cell* cell) { reusable_[cell->reuseIdentifier()].append(cell); }
 
+    // Those in the part of the parent that its own parent's frame shows.
     void hideWaiting()
     {
+        const QWidget* frame = parent_->parentWidget();
+        const QRect inSight = frame ? QRect(-parent_->pos(), frame->size()) : parent_->rect();
         for (const QList<Cell*>& waiting : std::as_const(reusable_)) {
-            for (Cell* cell : waiting)
-                cell->hide();
+            for (Cell* cell : waiting) {
+                if (cell->geometry().intersects(inSight))
+                    cell->hide();
+            }
         }
     }
 

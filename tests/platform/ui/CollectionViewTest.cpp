@@ -143,8 +143,9 @@ TEST_F(CollectionViewTest, CellsScrollingOutAreReusedForTheItemsScrollingIn)
     EXPECT_EQ(reuses, 100 - 8);
     const QList<TileCell*> cells = grid->contentView()->findChildren<TileCell*>();
     EXPECT_EQ(cells.size(), built);
+    // A cell waiting out of sight may stay shown; nothing of it shows.
     for (TileCell* cell : cells)
-        EXPECT_EQ(cell->isVisible(), grid->visibleCells().contains(cell));
+        EXPECT_EQ(!cell->visibleRegion().isEmpty(), grid->visibleCells().contains(cell));
 }
 
 TEST_F(CollectionViewTest, ReloadDataAsksAgainForTheCountAndSizesTheContent)

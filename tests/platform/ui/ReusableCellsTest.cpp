@@ -138,6 +138,16 @@ TEST_F(ReusableCellsTest, ACellHandedOutAgainOnlyMovesAndOnlyCellsLeftOverAreHid
     EXPECT_EQ(first->geometry(), QRect(0, 160, 375, 40));
     EXPECT_TRUE(first->isVisible());
 
+    // Scrolled out of sight and back in the next fill, a cell only moves too.
+    PlainCell* second = cells->cellAt(1);
+    strip->move(0, -120);
+    cells->showRange(3, 5);
+    EXPECT_TRUE(second->isVisible());
+    cells->showRange(3, 7);
+    EXPECT_EQ(cells->cellAt(5), second);
+    strip->move(0, 64);
+    cells->showRange(1, 5);
+
     // A reload gives each index in view its own cell again.
     const QList<PlainCell*> before = cells->cells();
     cells->enqueueAll();
