@@ -14,6 +14,9 @@
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QSet>
+#include <QTimer>
+#include <atomic>
+#include <memory>
 
 namespace {
 // Holds several screens of goods tiles at their shown size; the rest come back from the disk off the
@@ -40,6 +43,8 @@ void store(const QString& path, const QByteArray& data)
 ImageCache::ImageCache() : memory_(kDefaultMemoryLimitBytes)
 {
     decoders_.setMaxThreadCount(kDecodingThreads);
+    decoders_.setThreadPriority(QThread::IdlePriority);
+    lateDecoders_.setMaxThreadCount(kDecodingThreads);
     // Decoders use the application's image plugins: they stop before the application goes.
     qAddPostRoutine(&ImageCache::stopDecoding);
 }
@@ -52,8 +57,10 @@ ImageCache::~ImageCache()
 
 void ImageCache::stopDecoding()
 {
-    shared().decoders_.clear();
-    shared().decoders_.waitForDone();
+    for (QThreadPool* pool : {&shared().decoders_, &shared().lateDecoders_}) {
+        pool->clear();
+        pool->waitForDone();
+    }
 }
 
 ImageCache& ImageCache::shared()
@@ -150,15 +157,28 @@ void ImageCache::downloaded(const QUrl& url, const QByteArray& data)
 void ImageCache::decode(const Key& key, Source source, std::function<QImage()> work, qint64 timeoutMs)
 {
     loads_[key].decoding = true;
-    decoders_.start([this, key, source, timeoutMs, work = std::move(work)] {
-        runDecodeHook();
-        QImage image = work();
-        QMetaObject::invokeMethod(
-            this,
-            [this, key, source, image = std::move(image), timeoutMs]() mutable {
-                decoded(key, source, std::move(image), timeoutMs);
-            },
-            Qt::QueuedConnection);
+    const auto answered = std::make_shared<std::atomic_bool>(false);
+    // Shared by the runs: the downloaded bytes it holds go once neither needs them.
+    const auto run = std::make_shared<std::function<void()>>(
+        [this, key, source, timeoutMs, work = std::move(work), answered] {
+            if (answered->load())
+                return;
+            runDecodeHook();
+            QImage image = work();
+            if (answered->exchange(true))
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, key, source, image = std::move(image), timeoutMs]() mutable {
+                    decoded(key, source, std::move(image), timeoutMs);
+                },
+                Qt::QueuedConnection);
+        });
+    decoders_.start([run] { (*run)(); });
+    // Real time, not the process clock: it is the machine that leaves the thread waiting.
+    QTimer::singleShot(kLateDecodeMs, this, [this, later = std::weak_ptr(run), answered] {
+        if (const auto pending = later.lock(); pending && !answered->load())
+            lateDecoders_.start([pending] { (*pending)(); });
     });
 }
 
@@ -273,7 +293,8 @@ void ImageCache::clearCaches(std::function<void()> done)
 {
     cancelAll();
     memory_.clear();
-    decoders_.start([this, folder = diskFolder(), done = std::move(done)]() mutable {
+    // In the normal class, as nothing runs it again should it be late.
+    lateDecoders_.start([this, folder = diskFolder(), done = std::move(done)]() mutable {
         QDir(folder).removeRecursively();
         QMetaObject::invokeMethod(
             this,

@@ -26,6 +26,11 @@ public:
     using Completion = std::function<void(const QPixmap& image, Source source)>;
 
     static constexpr qint64 kDefaultTimeoutMs = 15000;
+    // Decoders run in the idle scheduling class, so that a thread that wakes (the interface, the
+    // display server) takes their core at once rather than after their time slice, with a frame
+    // waiting. A machine busy with other work gives that class almost no time: a decode not done
+    // after this long runs again in the normal class, and the first to finish answers.
+    static constexpr qint64 kLateDecodeMs = 100;
 
     static ImageCache& shared();
 
@@ -101,6 +106,7 @@ private:
     QHash<QUrl, QPointer<QNetworkReply>> downloads_;
     QMutex hookMutex_;
     std::function<void()> decodeHook_;
-    // Last, so that it is gone, its decodes finished, before what they report to.
+    // Last, so that they are gone, their decodes finished, before what they report to.
     QThreadPool decoders_;
+    QThreadPool lateDecoders_;
 };

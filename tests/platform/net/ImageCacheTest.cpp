@@ -4,8 +4,11 @@
 #include "support/ScriptedServer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
+#include <sched.h>
 
 class ImageCacheTest : public AppTest
 {
@@ -219,4 +222,38 @@ TEST_F(ImageCacheTest, APictureCancelledWhileTheDiskIsReadIsNotDownloaded)
     ASSERT_TRUE(waitFor([&] { return cache().downloadsInFlight() == 0; }));
     processEvents();
     EXPECT_EQ(server_.requestCount(), 0);
+}
+
+// The first run waits in the hook as an idle-class thread does on a machine busy with other work.
+TEST_F(ImageCacheTest, ADecodeLateInTheIdleClassRunsAgainInTheNormalClassAndAnswersOnce)
+{
+    QSemaphore held;
+    QMutex mutex;
+    QList<int> classes;
+    cache().setDecodeHook([&] {
+        bool first = false;
+        {
+            const QMutexLocker lock(&mutex);
+            first = classes.isEmpty();
+            classes << sched_getscheduler(0);
+        }
+        if (first)
+            held.tryAcquire(1, 10000);
+    });
+    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::png(Qt::red, QSize(4, 3)));
+    QObject context;
+    QList<ImageCache::Source> sources;
+    QElapsedTimer waited;
+    waited.start();
+    cache().loadImage(address(QStringLiteral("pic")), &context,
+                      [&](const QPixmap&, ImageCache::Source source) { sources << source; });
+    ASSERT_TRUE(waitFor([&] { return !sources.isEmpty(); })) << "answered while the first run waits";
+    EXPECT_GE(waited.elapsed(), ImageCache::kLateDecodeMs);
+    held.release();
+    waitFor([] { return false; }, 100);
+    EXPECT_EQ(sources, QList<ImageCache::Source>{ImageCache::Source::Network});
+    const QMutexLocker lock(&mutex);
+    ASSERT_GE(classes.size(), 2);
+    EXPECT_EQ(classes.at(0), SCHED_IDLE);
+    EXPECT_EQ(classes.at(1), SCHED_OTHER);
 }
