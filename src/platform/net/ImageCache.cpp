@@ -3,15 +3,13 @@
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/MainQueue.h"
-#include "platform/net/HttpClient.h"
 #include "platform/net/ImageDecoder.h"
+#include "platform/net/ImageDownloader.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSaveFile>
 #include <QSet>
 #include <QTimer>
@@ -53,10 +51,19 @@ ImageCache::ImageCache() : memory_(kDefaultMemoryLimitBytes)
 ImageCache::~ImageCache()
 {
     qRemovePostRoutine(&ImageCache::stopDecoding);
+    downloadThread_.quit();
+    downloadThread_.wait();
 }
 
 void ImageCache::stopDecoding()
 {
+    ImageCache& cache = shared();
+    if (cache.downloader_) {
+        QMetaObject::invokeMethod(cache.downloader_, &QObject::deleteLater);
+        cache.downloadThread_.quit();
+        cache.downloadThread_.wait();
+        cache.downloader_ = nullptr;
+    }
     for (QThreadPool* pool : {&shared().decoders_, &shared().lateDecoders_}) {
         pool->clear();
         pool->waitForDone();
@@ -109,26 +116,48 @@ void ImageCache::readFromDisk(const Key& key, qint64 timeoutMs)
         [path = diskPath(key.url), fit = key.fit] { return ImageDecoder::decodeFile(path, fit); }, timeoutMs);
 }
 
+// Started the first time a picture is downloaded.
+ImageDownloader& ImageCache::downloader()
+{
+    if (!downloader_) {
+        downloader_ = new ImageDownloader;
+        downloader_->moveToThread(&downloadThread_);
+        connect(downloader_, &ImageDownloader::fetched, this, &ImageCache::fetched);
+        downloadThread_.setObjectName(QStringLiteral("ImageDownloads"));
+        downloadThread_.start();
+    }
+    return *downloader_;
+}
+
 void ImageCache::download(const QUrl& url, qint64 timeoutMs)
 {
-    if (downloads_.value(url))
+    if (downloads_.contains(url))
         return;
-    QNetworkReply* reply = HttpClient::sharedManager().get(QNetworkRequest(url));
-    downloads_.insert(url, reply);
-    MainQueue::after(timeoutMs, reply, [reply] { reply->abort(); });
-    connect(reply, &QNetworkReply::finished, this, [this, url, reply] {
-        reply->deleteLater();
-        // A dropped download is no longer listed; nobody hears of it.
-        if (downloads_.value(url) != reply)
-            return;
-        downloads_.remove(url);
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-        if (!ok)
-            Log::write(
-                QStringLiteral("image download failed: %1 (%2)").arg(url.toString(), reply->errorString()));
-        downloaded(url, ok ? reply->readAll() : QByteArray());
-    });
+    const quint64 id = ++lastDownload_;
+    ImageDownloader* downloader = &this->downloader();
+    downloads_.insert(url, {id, MainQueue::after(timeoutMs, this, [this, id] { abortDownload(id); })});
+    QMetaObject::invokeMethod(downloader, [downloader, id, url] { downloader->fetch(id, url); });
+}
+
+void ImageCache::fetched(quint64 id, const QByteArray& data, const QString& error)
+{
+    // A dropped download is no longer listed; nobody hears of it.
+    const auto found = std::find_if(downloads_.cbegin(), downloads_.cend(),
+                                    [id](const Download& download) { return download.id == id; });
+    if (found == downloads_.cend())
+        return;
+    const QUrl url = found.key();
+    MainQueue::cancel(found->timeout);
+    downloads_.erase(found);
+    if (!error.isNull())
+        Log::write(QStringLiteral("image download failed: %1 (%2)").arg(url.toString(), error));
+    downloaded(url, data);
+}
+
+// It ends as a failure, heard as any other.
+void ImageCache::abortDownload(quint64 id)
+{
+    QMetaObject::invokeMethod(downloader_, [downloader = downloader_, id] { downloader->abort(id); });
 }
 
 void ImageCache::downloaded(const QUrl& url, const QByteArray& data)
@@ -255,28 +284,21 @@ void ImageCache::dropUnwanted()
     QSet<QUrl> wanted;
     for (auto it = loads_.keyBegin(); it != loads_.keyEnd(); ++it)
         wanted.insert(it->url);
-    QList<QPointer<QNetworkReply>> dropped;
     for (auto it = downloads_.begin(); it != downloads_.end();) {
         if (wanted.contains(it.key())) {
             ++it;
             continue;
         }
-        dropped.append(it.value());
+        MainQueue::cancel(it->timeout);
+        abortDownload(it->id);
         it = downloads_.erase(it);
-    }
-    for (const QPointer<QNetworkReply>& reply : dropped) {
-        if (reply)
-            reply->abort();
     }
 }
 
 void ImageCache::cancelAll()
 {
-    const QList<QPointer<QNetworkReply>> replies = downloads_.values();
-    for (const QPointer<QNetworkReply>& reply : replies) {
-        if (reply)
-            reply->abort();
-    }
+    for (const Download& download : std::as_const(downloads_))
+        abortDownload(download.id);
 }
 
 QString ImageCache::diskFolder()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Clock.h"
 #include "platform/net/ImageFit.h"
 
 #include <QCache>
@@ -9,16 +10,17 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 #include <QUrl>
 #include <functional>
 
-class QNetworkReply;
+class ImageDownloader;
 
 // Remote pictures, kept in the app's caches folder as downloaded and in a size-bounded memory cache at
-// the size they are shown, with at most one download per address at a time. Reading and decoding
-// happen on a pool of threads, never on the main thread; only a picture already in memory is
-// answered at once. Callers learn where a picture came from, so that one from memory can show at once.
+// the size they are shown, with at most one download per address at a time. Downloading, reading and
+// decoding happen on threads of their own, never on the main thread; only a picture already in memory
+// is answered at once. Callers learn where a picture came from, so that one from memory can show at once.
 class ImageCache : public QObject
 {
 public:
@@ -85,6 +87,11 @@ private:
         QList<Waiter> waiters;
         bool decoding = false;
     };
+    struct Download
+    {
+        quint64 id;
+        Clock::TimerId timeout;
+    };
 
     ImageCache();
     ~ImageCache() override;
@@ -93,7 +100,10 @@ private:
     void remember(const Key& key, const QPixmap& image);
     void readFromDisk(const Key& key, qint64 timeoutMs);
     void download(const QUrl& url, qint64 timeoutMs);
+    void fetched(quint64 id, const QByteArray& data, const QString& error);
     void downloaded(const QUrl& url, const QByteArray& data);
+    void abortDownload(quint64 id);
+    ImageDownloader& downloader();
     void decode(const Key& key, Source source, std::function<QImage()> work, qint64 timeoutMs);
     void decoded(const Key& key, Source source, QImage image, qint64 timeoutMs);
     void answer(const Key& key, const QPixmap& image, Source source);
@@ -103,7 +113,10 @@ private:
 
     QCache<Key, QPixmap> memory_;
     QHash<Key, Load> loads_;
-    QHash<QUrl, QPointer<QNetworkReply>> downloads_;
+    QHash<QUrl, Download> downloads_;
+    quint64 lastDownload_ = 0;
+    QThread downloadThread_;
+    ImageDownloader* downloader_ = nullptr;
     QMutex hookMutex_;
     std::function<void()> decodeHook_;
     // Last, so that they are gone, their decodes finished, before what they report to.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QNetworkReply>
 #include <QSemaphore>
 #include <QThread>
 #include <sched.h>
@@ -54,6 +55,18 @@ TEST_F(ImageCacheTest, DownloadsOnceThenAnswersFromMemoryThenFromDisk)
     EXPECT_EQ(sources, (QList<ImageCache::Source>{ImageCache::Source::Network, ImageCache::Source::Network,
                                                   ImageCache::Source::Memory, ImageCache::Source::Disk}));
     EXPECT_EQ(server_.requestCount(), 1);
+}
+
+// The main thread never carries a picture's download: it hears only of its end.
+TEST_F(ImageCacheTest, APictureDownloadsOffTheMainThread)
+{
+    server_.setReply(QStringLiteral("pic"), ScriptedServer::Reply::never());
+    QObject context;
+    cache().loadImage(address(QStringLiteral("pic")), &context, {});
+    ASSERT_TRUE(waitFor([&] { return server_.requestCount() == 1; }));
+    for (QObject* reply : QCoreApplication::instance()->findChildren<QNetworkReply*>())
+        ADD_FAILURE() << "a reply on the main thread: " << reply->metaObject()->className();
+    cache().cancelLoads(&context);
 }
 
 TEST_F(ImageCacheTest, FailuresGiveANullPictureAndTimeOutOnTheClock)
