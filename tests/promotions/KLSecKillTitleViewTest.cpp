@@ -5,6 +5,7 @@
 #include "promotions/SecKillClockLabel.h"
 #include "promotions/SecKillRules.h"
 #include "support/AppTest.h"
+#include "support/EventCounter.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -42,21 +43,6 @@ QImage drawn(QLabel& label)
     label.resize(label.sizeHint().width() + 20, 60);
     return renderAlone(label);
 }
-
-// Counts the times the label is moved or resized.
-class GeometryChanges : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
-            ++count;
-        return false;
-    }
-};
 } // namespace
 
 class KLSecKillTitleViewTest : public AppTest
@@ -124,7 +110,8 @@ TEST_F(KLSecKillTitleViewTest, BothTitlesShowWholeLeftOfTheCountdown)
 TEST_F(KLSecKillTitleViewTest, TicksThatKeepTheTimesWidthMoveNothing)
 {
     countTo(3600);
-    GeometryChanges changes;
+    // The times the label is moved or resized.
+    EventCounter changes({QEvent::Resize, QEvent::Move});
     view.timeLabel()->installEventFilter(&changes);
     const QString before = view.timeLabel()->text();
     for (int second = 0; second < 10; ++second)

@@ -64,7 +64,7 @@ void ImageCache::stopDecoding()
         cache.downloadThread_.wait();
         cache.downloader_ = nullptr;
     }
-    for (QThreadPool* pool : {&shared().decoders_, &shared().lateDecoders_}) {
+    for (QThreadPool* pool : {&cache.decoders_, &cache.lateDecoders_}) {
         pool->clear();
         pool->waitForDone();
     }

@@ -1,26 +1,10 @@
 #include "platform/ui/ReusableCells.h"
 
 #include "platform/ui/Window.h"
+#include "support/EventCounter.h"
 #include "support/UiTest.h"
 
-#include <QEvent>
-
 namespace {
-// Counts the times the cells it watches were shown or hidden.
-class VisibilityChanges : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            ++count;
-        return false;
-    }
-};
-
 class PlainCell : public QWidget
 {
 public:
@@ -127,7 +111,7 @@ TEST_F(ReusableCellsTest, ACellTheSourceBuiltItselfJoinsTheParentAndReportsItsTa
 TEST_F(ReusableCellsTest, ACellHandedOutAgainOnlyMovesAndOnlyCellsLeftOverAreHidden)
 {
     cells->showRange(0, 4);
-    VisibilityChanges changes;
+    EventCounter changes({QEvent::Show, QEvent::Hide});
     for (PlainCell* cell : cells->cells())
         cell->installEventFilter(&changes);
     PlainCell* first = cells->cellAt(0);
