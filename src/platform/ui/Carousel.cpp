@@ -226,9 +226,13 @@ QPixmap Carousel::fittedToPage(const QPixmap& picture) const
     return fitted;
 }
 
-void Carousel::showPage(int page, bool animated)
+void Carousel::showPage(int page, bool animated, qint64 frameMs)
 {
-    scrollView_->setContentOffset(QPoint(page * scrollView_->width(), 0), animated);
+    const QPoint offset(page * scrollView_->width(), 0);
+    if (animated)
+        scrollView_->animateContentOffset(offset, frameMs);
+    else
+        scrollView_->setContentOffset(offset);
     updatePageControl();
 }
 
@@ -271,12 +275,12 @@ void Carousel::turnPage()
     if (scrollView_->isDragging())
         return;
     if (loops()) {
-        showPage(std::min(currentPage() + 1, static_cast<int>(pages_.size()) - 1), true);
+        showPage(std::min(currentPage() + 1, static_cast<int>(pages_.size()) - 1), true, kTurnFrameMs);
         return;
     }
     const int next = currentIndex() + 1;
     if (next < numberOfImages())
-        showPage(pageOfIndex(next), true);
+        showPage(pageOfIndex(next), true, kTurnFrameMs);
     else
         showPage(pageOfIndex(0), false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/ClockAnimation.h"
 #include "platform/ui/ImageView.h"
 
 #include <QColor>
@@ -26,6 +27,10 @@ public:
     static constexpr qint64 kDefaultIntervalMs = 2000;
     // From the bottom edge to the middle of the dots.
     static constexpr int kDotsBottomOffset = 15;
+    // A turn of the banner's own draws every other frame of a 60 Hz screen, evenly paced: at rest on a
+    // screen that shows the banner, its turns are nearly all the app's work, and under X each frame
+    // costs a round trip to the display server. A drag or a tap on the dots draws every frame.
+    static constexpr qint64 kTurnFrameMs = 33;
 
     explicit Carousel(QWidget* parent = nullptr);
 
@@ -78,7 +83,7 @@ private:
     // placeholder fitted to the page, so that the frames of a turn draw both without scaling.
     void loadPictures();
     QPixmap fittedToPage(const QPixmap& picture) const;
-    void showPage(int page, bool animated);
+    void showPage(int page, bool animated, qint64 frameMs = ClockAnimation::kFrameMs);
     void wrapAround();
     void layoutPageControl();
     void updatePageControl();

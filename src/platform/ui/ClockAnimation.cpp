@@ -80,7 +80,8 @@ qreal ClockAnimation::eased(Curve curve, qreal progress)
 void ClockAnimation::scheduleFrame()
 {
     const qint64 remaining = startMs_ + durationMs_ - Clock::current().nowMs();
-    pending_ = MainQueue::after(std::clamp<qint64>(remaining, 0, kFrameMs), this, [this] { frame(); });
+    pending_ =
+        MainQueue::after(std::clamp<qint64>(remaining, 0, frameIntervalMs_), this, [this] { frame(); });
 }
 
 void ClockAnimation::frame()

@@ -3,6 +3,7 @@
 #include "platform/foundation/Clock.h"
 
 #include <QObject>
+#include <algorithm>
 #include <functional>
 
 // Eases a progress from 0 to 1 over a duration on the process clock, one frame at a time, so that tests
@@ -25,6 +26,9 @@ public:
                std::function<void(bool finished)> completion = {});
     void stop();
     bool isRunning() const { return running_; }
+    // A frame every kFrameMs unless set otherwise; a new interval counts from the next frame.
+    qint64 frameIntervalMs() const { return frameIntervalMs_; }
+    void setFrameIntervalMs(qint64 ms) { frameIntervalMs_ = std::max<qint64>(1, ms); }
     // A paused animation keeps running; resumed, it goes on from the progress it had.
     void pause();
     void resume();
@@ -41,6 +45,7 @@ private:
 
     qint64 startMs_ = 0;
     qint64 durationMs_ = 0;
+    qint64 frameIntervalMs_ = kFrameMs;
     Curve curve_ = Curve::Linear;
     std::function<void(qreal)> step_;
     std::function<void(bool)> completion_;

@@ -87,11 +87,16 @@ void ScrollView::setContentInset(const QMargins& inset)
 void ScrollView::setContentOffset(QPoint offset, bool animated)
 {
     if (animated) {
-        settleTo(offset, Settle::Animation);
+        animateContentOffset(offset, ClockAnimation::kFrameMs);
         return;
     }
     settle_->stop();
     setOffset(offset);
+}
+
+void ScrollView::animateContentOffset(QPoint offset, qint64 frameMs)
+{
+    settleTo(offset, Settle::Animation, frameMs);
 }
 
 QPoint ScrollView::maximumContentOffset() const
@@ -436,9 +441,10 @@ QPointF ScrollView::clampedOffset(QPointF offset) const
             dragsVertically() ? limited(offset.y(), min.y(), max.y()) : offset_.y()};
 }
 
-void ScrollView::settleTo(QPointF target, Settle kind)
+void ScrollView::settleTo(QPointF target, Settle kind, qint64 frameMs)
 {
     settle_->stop();
+    settle_->setFrameIntervalMs(frameMs);
     const QPointF from = offset_;
     decelerating_ = kind == Settle::Deceleration;
     showIndicators();

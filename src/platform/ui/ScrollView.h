@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/ui/ClockAnimation.h"
+
 #include <QMargins>
 #include <QPointF>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
 
-class ClockAnimation;
 class ScrollIndicator;
 
 // UIKit's scroll view: a frame onto a larger content view that the user drags, with paging, bounce
@@ -36,6 +37,9 @@ public:
     QPoint contentOffset() const { return offset_.toPoint(); }
     // Not limited to the content, as in UIKit. Animated changes end with didEndScrollingAnimation.
     void setContentOffset(QPoint offset, bool animated = false);
+    // Animated, one frame every `frameMs`: a change the user neither asked for nor follows (a banner
+    // turning by itself) can draw fewer frames than a scroll under a finger.
+    void animateContentOffset(QPoint offset, qint64 frameMs);
     // Room around the content that the offset scrolls into and rests in, as UIKit's content inset: a
     // list rests with its top inset showing above the content, and can scroll its bottom inset into
     // view below it. Changing it leaves the offset where it is.
@@ -129,7 +133,7 @@ private:
     QPointF restingOffset() const;
     QPointF pagedOffset() const;
     QPointF clampedOffset(QPointF offset) const;
-    void settleTo(QPointF target, Settle kind);
+    void settleTo(QPointF target, Settle kind, qint64 frameMs = ClockAnimation::kFrameMs);
     void finishSettling(Settle kind, bool finished);
     void scrollBy(QPointF delta);
     void scrollPage(int direction);

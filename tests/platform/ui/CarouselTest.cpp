@@ -99,15 +99,34 @@ TEST_F(CarouselTest, TurnsEveryIntervalAndRunsOnFromTheLastPictureToTheFirstWith
     }
     // From the last picture the banner moved on to the copy of the first and, at rest, swapped it for
     // the first: every step went forwards except that one jump, between two pages that look the same.
-    QList<int> backwards;
+    QList<std::pair<int, int>> backwards;
     for (qsizetype i = 1; i < offsets.size(); ++i) {
         if (offsets.at(i) < offsets.at(i - 1))
-            backwards.append(offsets.at(i - 1));
+            backwards.append({offsets.at(i - 1), offsets.at(i)});
     }
     ASSERT_EQ(backwards.size(), 1);
-    const int copyPage = backwards.first() / kWidth;
-    EXPECT_EQ(copyPage, 4) << "the page after the three pictures and the leading copy of the last";
-    EXPECT_EQ(offsets.at(offsets.indexOf(backwards.first()) + 1), kWidth);
+    const auto [from, to] = backwards.first();
+    EXPECT_EQ(from / kWidth, 4) << "the page after the three pictures and the leading copy of the last";
+    EXPECT_EQ(to, kWidth);
+}
+
+// Turning by itself, the banner draws every other frame; a turn the user asks for draws them all.
+TEST_F(CarouselTest, ATurnOfItsOwnDrawsHalfTheFramesOfATurnAskedFor)
+{
+    showThree();
+    int frames = 0;
+    QObject::connect(carousel_->scrollView(), &ScrollView::didScroll, [&] { ++frames; });
+    const auto framesOfATurn = [&](int expectedIndex) {
+        frames = 0;
+        for (qint64 ms = 0; ms < kSettle; ++ms)
+            advance(1);
+        EXPECT_EQ(carousel_->currentIndex(), expectedIndex);
+        return frames;
+    };
+    advance(kInterval);
+    EXPECT_EQ(framesOfATurn(1), kSettle / Carousel::kTurnFrameMs + 1);
+    carousel_->scrollToIndex(2);
+    EXPECT_EQ(framesOfATurn(2), kSettle / ClockAnimation::kFrameMs + 1);
 }
 
 // A turn moves the pictures at every frame: what lies beneath and around them is not drawn again.

@@ -30,6 +30,18 @@ TEST_F(ClockAnimationTest, StepsFrameByFrameAndEndsExactlyOnTheDuration)
     EXPECT_FALSE(animation_.isRunning());
 }
 
+TEST_F(ClockAnimationTest, ASlowerFrameRateStepsLessOftenAndStillEndsOnTheDuration)
+{
+    animation_.setFrameIntervalMs(33);
+    start(100);
+    advance(99);
+    EXPECT_EQ(steps_.size(), 3);
+    advance(1);
+    EXPECT_EQ(steps_.size(), 4);
+    EXPECT_EQ(steps_.last(), 1.0);
+    EXPECT_EQ(completions_, QList<bool>({true}));
+}
+
 TEST_F(ClockAnimationTest, ANonPositiveDurationEndsAtOnce)
 {
     start(0);
