@@ -27,7 +27,6 @@ public:
     void stop();
     bool isRunning() const { return running_; }
     // A frame every kFrameMs unless set otherwise; a new interval counts from the next frame.
-    qint64 frameIntervalMs() const { return frameIntervalMs_; }
     void setFrameIntervalMs(qint64 ms) { frameIntervalMs_ = std::max<qint64>(1, ms); }
     // A paused animation keeps running; resumed, it goes on from the progress it had.
     void pause();
