@@ -15,11 +15,11 @@ class ScrollIndicator;
 //
 // Children go into contentView(), placed in content coordinates. Nothing else may lie over the content
 // while it moves, or Qt draws the whole frame again at every step instead of moving its pixels: a view
-// that stays in place over the content floats as a child of it (floatOverContent). A drag may start on any of
-// them, a button included: once the finger has moved far enough along an axis this view scrolls, the press is
-// taken from the child (it sees a release far outside itself, so a button does not fire). A release
-// settles the offset (on the page, back inside the content, or further on with the finger's speed)
-// over settleDurationMs() on the process clock; a duration of 0 settles at once.
+// that stays in place over the content floats as a child of it (floatOverContent). A drag may start on
+// any child, a button included: once the finger has moved far enough along an axis this view scrolls,
+// the press is taken from the child (it sees a release far outside itself, so a button does not fire).
+// A release settles the offset (on the page, back inside the content, or further on with the finger's
+// speed) over settleDurationMs() on the process clock; a duration of 0 settles at once.
 class ScrollView : public QWidget
 {
     Q_OBJECT
