@@ -19,8 +19,6 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
@@ -98,10 +96,7 @@ void MineViewController::viewWillAppear(bool animated)
         UINavigationBar::cnSetBackgroundColor(navigationBar, Qt::transparent, QString());
         overlayAlpha_ = 0;
         navigationBar->setBarTintColor(Qt::white);
-        navigationController()->setNavigationBarHidden(false);
     }
-    if (TabBarController* tabs = tabBarController())
-        tabs->tabBar()->setHidden(false);
     setHidesBottomBarWhenPushed(false);
     if (navigationBar) {
         navigationBar->setBarStyle(BarStyle::Black);
@@ -230,8 +225,6 @@ void MineViewController::layoutRows()
 
 void MineViewController::leaveTab(std::unique_ptr<ViewController> screen)
 {
-    if (TabBarController* tabs = tabBarController())
-        tabs->tabBar()->setHidden(true);
     setHidesBottomBarWhenPushed(true);
     NavigationController* navigation = navigationController();
     if (!screen || !navigation)

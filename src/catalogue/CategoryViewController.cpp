@@ -82,8 +82,6 @@ void CategoryViewController::viewDidLoad()
 void CategoryViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    if (NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(false);
     SuperViewController::applyBarLook(*this);
 }
 

@@ -12,8 +12,6 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 #include "service/ReplySuccess.h"
 #include "service/Times.h"
@@ -186,8 +184,6 @@ void HightRebatesViewController::viewWillAppear(bool animated)
     if (Window* window = Window::keyWindow())
         window->setStatusBarStyle(StatusBarStyle::Default);
     setHidesBottomBarWhenPushed(fromHome_ == 1);
-    if (TabBarController* tabs = tabBarController())
-        tabs->tabBar()->setHidden(fromHome_ == 1);
 }
 
 // Back from the filter, chosen or not: a later filter of another pager is not ours.

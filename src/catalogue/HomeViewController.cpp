@@ -33,8 +33,6 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Storyboard.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/TabBarController.h"
 #include "platform/ui/ToTopButton.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
@@ -175,10 +173,7 @@ void HomeViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     setHidesBottomBarWhenPushed(false);
-    if (TabBarController* tabs = tabBarController())
-        tabs->tabBar()->setHidden(false);
     if (NavigationController* navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false);
         NavigationBar* bar = navigation->navigationBar();
         bar->setBackgroundImage(QPixmap());
         bar->setBarTintColor(kAccent);

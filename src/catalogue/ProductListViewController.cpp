@@ -32,6 +32,8 @@ ProductListViewController::~ProductListViewController()
 void ProductListViewController::viewDidLoad()
 {
     SuperViewController::viewDidLoad();
+    // The head bar stands in for the navigation bar.
+    setPrefersNavigationBarHidden(true);
     NotificationCenter::defaultCenter().addObserver(
         this, kKeywordNotification, [this](const Notification& notification) {
             tongzhi(notification.userInfo.value(QStringLiteral("keyword")).toString());
@@ -109,13 +111,6 @@ void ProductListViewController::applyLayout()
     collectionView_->setCollectionViewLayout(layout);
 }
 
-void ProductListViewController::viewWillAppear(bool animated)
-{
-    SuperViewController::viewWillAppear(animated);
-    if (NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
-}
-
 // The screen it leaves for gets the plain bar back, whatever look the head bar stood in for.
 void ProductListViewController::viewDidDisappear(bool animated)
 {
@@ -139,7 +134,6 @@ void ProductListViewController::LeftBtnMethod()
     if (!navigation)
         return;
     navigation->popViewController(true);
-    navigation->setNavigationBarHidden(false);
 }
 
 void ProductListViewController::loadProductListMethod()

@@ -57,7 +57,6 @@ public:
 protected:
     void viewDidLoad() override;
     void initNavView() override;
-    void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void LeftBtnMethod() override;
 

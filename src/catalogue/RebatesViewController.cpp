@@ -4,8 +4,6 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/TabBarController.h"
 
 namespace {
 // A page whose screen is not in this build shows blank rather than failing the tab.
@@ -29,10 +27,6 @@ RebatesViewController::RebatesViewController()
 void RebatesViewController::viewWillAppear(bool animated)
 {
     SuperViewController::viewWillAppear(animated);
-    if (NavigationController* navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false);
+    if (NavigationController* navigation = navigationController())
         navigation->navigationBar()->setTranslucent(false);
-    }
-    if (TabBarController* tabs = tabBarController())
-        tabs->tabBar()->setHidden(false);
 }

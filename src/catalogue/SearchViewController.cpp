@@ -44,6 +44,8 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& frame, qreal si
 void SearchViewController::viewDidLoad()
 {
     SuperViewController::viewDidLoad();
+    // The search bar stands in for the navigation bar.
+    setPrefersNavigationBarHidden(true);
     retry_ = new RetryButton(view(), kHeadHeight);
     connect(retry_, &Button::clicked, this, [this] {
         retry_->hide();
@@ -147,13 +149,6 @@ int SearchViewController::buildTutorialLine(int top, int width)
     return steps->geometry().bottom() + 1;
 }
 
-void SearchViewController::viewWillAppear(bool animated)
-{
-    ViewController::viewWillAppear(animated);
-    if (NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
-}
-
 void SearchViewController::viewDidAppear(bool animated)
 {
     SuperViewController::viewDidAppear(animated);
@@ -163,8 +158,6 @@ void SearchViewController::viewDidAppear(bool animated)
 void SearchViewController::viewWillDisappear(bool animated)
 {
     SuperViewController::viewWillDisappear(animated);
-    if (NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(false);
     keywordTF_->clearFocus();
 }
 

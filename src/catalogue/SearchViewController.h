@@ -32,7 +32,6 @@ public:
 protected:
     void viewDidLoad() override;
     void initNavView() override;
-    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 

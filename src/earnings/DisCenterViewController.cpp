@@ -19,6 +19,8 @@
 #include "service/JsonValue.h"
 
 namespace {
+// The header's colour, which shows through the clear bar.
+const QColor kHeaderColor(242, 21, 72);
 constexpr int kSectionGap = 10;
 } // namespace
 
@@ -33,8 +35,7 @@ void DisCenterViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
     FxBarLook::addBackButton(*this, QStringLiteral("return-white"));
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setTintColor(QColor(242, 21, 72));
+    FxBarLook::addBarBackdrop(*this, kHeaderColor);
     initTableView();
     getFXInfoMethod();
 }
@@ -101,7 +102,7 @@ void DisCenterViewController::push(std::unique_ptr<ViewController> screen)
 void DisCenterViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    FxBarLook::applyClear(*this);
+    FxBarLook::applyClear(*this, kHeaderColor);
 }
 
 void DisCenterViewController::viewWillDisappear(bool animated)

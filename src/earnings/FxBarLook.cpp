@@ -37,9 +37,10 @@ QPixmap clearImage()
 
 namespace FxBarLook {
 
-void applyClear(ViewController& screen)
+void applyClear(ViewController& screen, const QColor& tint)
 {
     if (NavigationBar* bar = barOf(screen)) {
+        bar->setTintColor(tint);
         bar->setTitleColor(Qt::white);
         bar->setTitleFont(Font::systemFontOfSize(kTitleSize));
         bar->setBackgroundImage(clearImage());
@@ -59,6 +60,18 @@ void restore(ViewController& screen)
         bar->setTitleFont(Font::systemFontOfSize(kTitleSize));
     }
     setStatusBarStyle(StatusBarStyle::Default);
+}
+
+void addBarBackdrop(ViewController& screen, const QColor& color)
+{
+    auto* strip = new QWidget(screen.view());
+    strip->setObjectName(QStringLiteral("barBackdrop"));
+    strip->setGeometry(0, 0, Window::screenSize().width(), NavigationBar::kHeight);
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Window, color);
+    strip->setPalette(palette);
+    strip->setAutoFillBackground(true);
+    strip->lower();
 }
 
 void addBackButton(ViewController& screen, const QString& imageName)

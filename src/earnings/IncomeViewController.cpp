@@ -15,6 +15,8 @@
 #include <QLabel>
 
 namespace {
+// The header's colour, which shows through the clear bar.
+const QColor kHeaderColor(233, 0, 56);
 const QString kCellIdentifier = QStringLiteral("IncomeDetailCell");
 // A hairline between the rows.
 constexpr int kRowGap = 1;
@@ -45,9 +47,6 @@ IncomeViewController::IncomeViewController()
 void IncomeViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
-    FxBarLook::applyClear(*this);
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setTintColor(QColor(233, 0, 56));
     FxBarLook::addBackButton(*this, QStringLiteral("return-white"));
     initTableView();
     getFXInfoMethod();
@@ -102,6 +101,12 @@ void IncomeViewController::reloadData()
 {
     header_->IncomeLabel()->setText(model_.money0);
     table_->reloadData();
+}
+
+void IncomeViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    FxBarLook::applyClear(*this, kHeaderColor);
 }
 
 void IncomeViewController::viewWillDisappear(bool animated)

@@ -22,6 +22,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:

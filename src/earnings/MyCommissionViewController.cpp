@@ -21,6 +21,8 @@
 #include <QLabel>
 
 namespace {
+// The header's colour, which shows through the clear bar.
+const QColor kHeaderColor(233, 0, 56);
 constexpr int kSectionGap = 10;
 
 struct Row
@@ -48,8 +50,7 @@ void MyCommissionViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
     FxBarLook::addBackButton(*this, QStringLiteral("return-white"));
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setTintColor(QColor(233, 0, 56));
+    FxBarLook::addBarBackdrop(*this, kHeaderColor);
     initTableView();
     getFXInfoMethod();
 }
@@ -103,7 +104,7 @@ void MyCommissionViewController::tableViewDidSelectRow(int section, int row)
 void MyCommissionViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    FxBarLook::applyClear(*this);
+    FxBarLook::applyClear(*this, kHeaderColor);
 }
 
 void MyCommissionViewController::viewWillDisappear(bool animated)

@@ -5,7 +5,6 @@
 #include "earnings/FxRequest.h"
 #include "earnings/MyTeamCell.h"
 #include "platform/ui/NavigationBar.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/Window.h"
 
@@ -32,13 +31,6 @@ void MyTeamViewController::viewDidLoad()
     list_ = new FxListTable(view(), QRect(0, 0, screen.width(), screen.height() - NavigationBar::kHeight),
                             options, FxListTable::cellsOf<MyTeamCell, MyTeamModel>());
     list_->reload();
-}
-
-void MyTeamViewController::viewWillAppear(bool animated)
-{
-    ViewController::viewWillAppear(animated);
-    if (NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(false);
 }
 
 void MyTeamViewController::viewWillDisappear(bool animated)

@@ -16,7 +16,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:

@@ -7,8 +7,6 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/TabBarController.h"
 #include "platform/ui/Unwind.h"
 #include "platform/ui/Window.h"
 
@@ -18,6 +16,12 @@ namespace {
 constexpr int kBackButtonSide = 21;
 
 } // namespace
+
+// Below a tab's first screen the tab bar hides; the tab bar controller shows it again on that screen.
+SuperViewController::SuperViewController()
+{
+    setHidesBottomBarWhenPushed(true);
+}
 
 void SuperViewController::viewDidLoad()
 {
@@ -90,11 +94,6 @@ void SuperViewController::viewWillAppear(bool animated)
 {
     Q_UNUSED(animated)
     applyBarLook(*this);
-    NavigationController* navigation = navigationController();
-    // Only hidden here: a tab's first screen that wants the bar back shows it itself.
-    TabBarController* tabs = tabBarController();
-    if (navigation && tabs && navigation->viewControllers().size() > 1)
-        tabs->tabBar()->setHidden(true);
 }
 
 void SuperViewController::viewDidDisappear(bool animated)

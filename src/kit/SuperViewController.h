@@ -11,6 +11,8 @@ class SuperViewController : public ViewController
     Q_OBJECT
 
 public:
+    SuperViewController();
+
     // The back button's object name.
     static QString backButtonName() { return QStringLiteral("returnButton"); }
 

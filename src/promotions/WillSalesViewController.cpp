@@ -24,7 +24,11 @@ Button* imageButton(const QString& image, const QRect& frame, QWidget* parent)
 }
 } // namespace
 
-WillSalesViewController::WillSalesViewController() : fade_(new ClockAnimation(this)) {}
+// Its own header stands in for the navigation bar.
+WillSalesViewController::WillSalesViewController() : fade_(new ClockAnimation(this))
+{
+    setPrefersNavigationBarHidden(true);
+}
 
 void WillSalesViewController::viewDidLoad()
 {
@@ -33,13 +37,6 @@ void WillSalesViewController::viewDidLoad()
     view()->setPalette(QPalette(Qt::white));
     addCollectionView();
     initView();
-}
-
-void WillSalesViewController::viewWillAppear(bool animated)
-{
-    ViewController::viewWillAppear(animated);
-    if (NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(true, false);
 }
 
 void WillSalesViewController::initView()

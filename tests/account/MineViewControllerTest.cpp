@@ -234,7 +234,7 @@ TEST_F(MineViewControllerTest, EveryControlPushesItsScreenWithTheBottomBarHidden
     }
 }
 
-TEST_F(MineViewControllerTest, ATagOutsideTheGridOnlyHidesTheTabBar)
+TEST_F(MineViewControllerTest, ATagOutsideTheGridOpensNothingAndKeepsTheTabBar)
 {
     MineViewController* mine = show();
     for (int tag : {0, 10, -1}) {
@@ -243,7 +243,7 @@ TEST_F(MineViewControllerTest, ATagOutsideTheGridOnlyHidesTheTabBar)
         mine->OnClickMidCellBtn(tag);
         processEvents();
         EXPECT_EQ(nav(mine)->topViewController(), mine);
-        EXPECT_TRUE(shell->tabBar()->isHidden());
+        EXPECT_FALSE(shell->tabBar()->isHidden()) << "nothing covers the tab's first screen";
     }
 }
 

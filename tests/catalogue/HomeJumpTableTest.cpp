@@ -108,7 +108,8 @@ TEST_F(HomeJumpTableTest, EveryJumpCodeOpensItsScreen)
         {"5", "ShakeViewController title=入口 login"},
         {"6", "HightRebatesViewController type=3 fromHome=1 title=入口"},
         {"7", "HightRebatesViewController type=9 fromHome=1 title=入口"},
-        {"16", "KLHomeSecKillViewController keepsTabBar"},
+        // Not marked by the table; as a base screen it hides the tab bar all the same.
+        {"16", "KLHomeSecKillViewController"},
         {"8", "nothing"},
         {"01", "nothing"},
         {" 1", "nothing"},

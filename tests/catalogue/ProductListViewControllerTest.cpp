@@ -290,9 +290,9 @@ TEST_F(ProductListViewControllerTest, SiftTappedTwiceSlidesThePanelInAndOutWitho
     EXPECT_TRUE(serverStillSees(1));
 }
 
-// The head bar stands in for the navigation bar; whatever look a screen gave the bar, the screen the
-// list leaves for, over it or under it, finds the plain white one and dark status-bar text.
-TEST_F(ProductListViewControllerTest, LeavingRestoresThePlainNavigationBar)
+// The head bar stands in for the navigation bar; whatever look a screen gave the bar, a screen opened
+// over the list finds the plain white one and dark status-bar text, and the screen under it its own.
+TEST_F(ProductListViewControllerTest, LeavingRestoresThePlainNavigationBarOrTheOneBelow)
 {
     for (const bool popped : {false, true}) {
         SCOPED_TRACE(popped ? "popped" : "covered");
@@ -312,7 +312,9 @@ TEST_F(ProductListViewControllerTest, LeavingRestoresThePlainNavigationBar)
             nav->pushViewController(std::make_unique<ViewController>(), false);
         processEvents();
         EXPECT_NE(nav->topViewController(), screen);
-        EXPECT_TRUE(bar->backgroundImage().isNull());
+        EXPECT_FALSE(nav->isNavigationBarHidden());
+        // The base screen below sets all but the background picture as it appears; that stays its own.
+        EXPECT_EQ(bar->backgroundImage().cacheKey(), popped ? red.cacheKey() : QPixmap().cacheKey());
         EXPECT_TRUE(bar->shadowImage().isNull());
         EXPECT_EQ(bar->barTintColor(), QColor(Qt::white));
         EXPECT_FALSE(bar->isTranslucent());

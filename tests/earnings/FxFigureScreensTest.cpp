@@ -122,6 +122,7 @@ TEST_F(FxFigureScreensTest, CentreTilesAndButtonsOpenTheirScreensAndTheBarComesB
     server.setReply(QStringLiteral("act=fxapi&ctrl=qdcy"), Reply::never());
     server.setReply(QStringLiteral("act=fxapi&ctrl=order"), Reply::never());
     server.setReply(QStringLiteral("act=fxapi&ctrl=yjly"), Reply::never());
+    const NavigationBarLook below = nav->navigationBar()->look();
     auto* centre = push(std::make_unique<DisCenterViewController>());
     ASSERT_TRUE(waitForTable());
     struct Case
@@ -147,8 +148,10 @@ TEST_F(FxFigureScreensTest, CentreTilesAndButtonsOpenTheirScreensAndTheBarComesB
     EXPECT_EQ(requestsOf(kCentre).size(), 1);
     nav->popViewController(false);
     processEvents();
+    // The screen below has the bar back as it left it.
     EXPECT_TRUE(nav->navigationBar()->backgroundImage().isNull());
-    EXPECT_EQ(nav->navigationBar()->tintColor(), QColor(Qt::white));
+    EXPECT_EQ(nav->navigationBar()->tintColor(), below.tintColor);
+    EXPECT_EQ(nav->navigationBar()->titleColor(), below.titleColor.isValid() ? below.titleColor : Qt::black);
     EXPECT_EQ(Window::keyWindow()->statusBarStyle(), StatusBarStyle::Default);
 }
 

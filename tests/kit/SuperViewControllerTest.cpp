@@ -120,17 +120,19 @@ TEST_F(SuperViewControllerTest, AppearingResetsTheBarAStackedScreenMayHaveChange
     EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::Default);
 }
 
-TEST_F(SuperViewControllerTest, APushedScreenHidesTheTabBarForGood)
+TEST_F(SuperViewControllerTest, APushedScreenHidesTheTabBarUntilTheTabsFirstScreenShowsAgain)
 {
     EXPECT_TRUE(tabs->tabBar()->isShowing()) << "a tab's first screen leaves the bar alone";
 
     push(QStringLiteral("C"));
     EXPECT_FALSE(tabs->tabBar()->isShowing());
+    push(QStringLiteral("D"));
+    EXPECT_FALSE(tabs->tabBar()->isShowing());
 
-    nav->popViewController(false);
+    nav->popToRootViewController(false);
     processEvents();
     EXPECT_EQ(nav->viewControllers().size(), 1);
-    EXPECT_FALSE(tabs->tabBar()->isShowing()) << "only a first screen that wants the bar shows it again";
+    EXPECT_TRUE(tabs->tabBar()->isShowing());
 }
 
 TEST_F(SuperViewControllerTest, TheProgressHudGoesWithTheScreenThatShowedIt)

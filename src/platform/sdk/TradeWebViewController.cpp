@@ -39,6 +39,8 @@ void TradeWebViewController::viewDidLoad()
     auto* backButton = new BarButton(QStringLiteral("返回"), navigationItem()->holder());
     backButton->setObjectName(backButtonName());
     backButton->setStyle(BarButton::Style::Back);
+    // One colour whether the page is pushed or presented, whatever tint the bar was left with.
+    backButton->setTintColor(Qt::black);
     connect(backButton, &QAbstractButton::clicked, this, &TradeWebViewController::back);
     navigationItem()->setLeftBarButtonItem(backButton);
 

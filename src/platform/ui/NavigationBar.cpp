@@ -110,6 +110,26 @@ void NavigationBar::setTitleFont(const QFont& font)
     layoutItems();
 }
 
+NavigationBarLook NavigationBar::look() const
+{
+    return {tintColor_,   barTintColor_, translucent_, barStyle_, backgroundImage_,
+            shadowImage_, shadowHidden_, titleColor_,  titleFont_};
+}
+
+void NavigationBar::setLook(const NavigationBarLook& look)
+{
+    tintColor_ = look.tintColor;
+    barTintColor_ = look.barTintColor;
+    translucent_ = look.translucent;
+    barStyle_ = look.barStyle;
+    backgroundImage_ = look.backgroundImage;
+    shadowImage_ = look.shadowImage;
+    shadowHidden_ = look.shadowHidden;
+    setTitleColor(look.titleColor);
+    setTitleFont(look.titleFont);
+    update();
+}
+
 void NavigationBar::setTopItem(NavigationItem* item, bool showsBackButton, const QString& backTitle)
 {
     if (item != item_) {

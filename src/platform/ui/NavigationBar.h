@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/BarStyle.h"
+#include "platform/ui/NavigationBarLook.h"
 #include "platform/ui/NavigationItem.h"
 
 #include <QPixmap>
@@ -8,8 +10,6 @@
 
 class BarButton;
 class QLabel;
-
-enum class BarStyle { Default, Black };
 
 // The navigation bar: 44 points of title and items below the status bar, its background reaching up
 // behind the status bar (64 points in all), as on iOS. It shows the item of the screen on top, with a
@@ -47,6 +47,8 @@ public:
     void setTitleColor(const QColor& color);
     QFont titleFont() const { return titleFont_; }
     void setTitleFont(const QFont& font);
+    NavigationBarLook look() const;
+    void setLook(const NavigationBarLook& look);
 
     void setTopItem(NavigationItem* item, bool showsBackButton, const QString& backTitle);
     NavigationItem* topItem() const { return item_; }

@@ -5,9 +5,12 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SwipeRecognizer.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
 
 #include <QWidget>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 NavigationController::NavigationController() = default;
 
@@ -83,15 +86,79 @@ void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewCo
 }
 
 // The stack already holds its new order here, so the screens' callbacks see it as it now is.
+//
+// The bar's look as the screens leave it: a screen coming back on top gets its own look back, with
+// what it changes as it appears; a new screen starts from what the leaving one left, tidying done
+// as it went included, and what the new one changes as it appears wins over that tidying.
 void NavigationController::settleStack(ViewController* previousTop, const QList<ViewController*>& removed,
                                        bool animated)
 {
-    updateTabBar();
+    for (const ViewController* controller : removed)
+        coveredLooks_.remove(controller);
     ViewController* top = topViewController();
+    if (bar_ && previousTop && previousTop != top && !removed.contains(previousTop))
+        coveredLooks_.insert(previousTop, currentLook());
+    updateTabBar();
+    struct Entry
+    {
+        bool returning = false;
+        std::optional<Look> before;
+        std::optional<Look> after;
+    };
+    auto entry = std::make_shared<Entry>();
     transition(transitionGeneration(), previousTop, top, appearance(), animated,
-               [this, previousTop] { showTopView(previousTop); });
+               {.beforeEntering =
+                    [this, top, entry] {
+                        entry->returning = restoreLookOf(top);
+                        if (bar_)
+                            entry->before = currentLook();
+                    },
+                .swapViews =
+                    [this, previousTop, entry] {
+                        showTopView(previousTop);
+                        if (bar_)
+                            entry->after = currentLook();
+                    },
+                .afterLeaving =
+                    [this, top, entry] {
+                        if (entry->before && entry->after)
+                            applyLook(entry->returning
+                                          ? *entry->after
+                                          : currentLook().withChanges(*entry->before, *entry->after));
+                        if (top)
+                            setNavigationBarHidden(top->prefersNavigationBarHidden());
+                        updateTabBar();
+                    }});
     for (ViewController* controller : removed)
         disposeChildLater(controller);
+}
+
+NavigationController::Look NavigationController::currentLook() const
+{
+    const Window* window = Window::of(viewIfLoaded());
+    return {bar_->look(), window ? window->statusBarStyle() : StatusBarStyle::Default};
+}
+
+void NavigationController::applyLook(const Look& look)
+{
+    bar_->setLook(look.bar);
+    // The status bar is the window's: only the stack on screen sets it.
+    Window* window = Window::of(viewIfLoaded());
+    if (window && appearance() != Appearance::Disappeared)
+        window->setStatusBarStyle(look.statusBar);
+}
+
+bool NavigationController::restoreLookOf(ViewController* top)
+{
+    if (!top)
+        return false;
+    setNavigationBarHidden(top->prefersNavigationBarHidden());
+    const auto covered = coveredLooks_.constFind(top);
+    if (covered == coveredLooks_.cend())
+        return false;
+    applyLook(*covered);
+    coveredLooks_.erase(covered);
+    return true;
 }
 
 void NavigationController::showTopView(ViewController* previousTop)
@@ -113,6 +180,11 @@ void NavigationController::showTopView(ViewController* previousTop)
     }
     if (previousTop && previousTop != top && previousTop->isViewLoaded())
         previousTop->view()->hide();
+    // A push from inside another one skips that push's swap: no screen below the top stays shown.
+    for (ViewController* below : childViewControllers()) {
+        if (below != top && below->isViewLoaded())
+            below->view()->hide();
+    }
     updateNavigationBar();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/ui/NavigationBarLook.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/ViewController.h"
 
+#include <QHash>
 #include <vector>
 
 class NavigationBar;
@@ -9,6 +12,11 @@ class NavigationBar;
 // A stack of screens under a navigation bar. The stack and the screens' life-cycle calls are settled
 // before each call returns; controllers leaving the stack are deleted on the next turn of the event
 // loop. Only the top screen's view is loaded and shown.
+//
+// The bar belongs to the screen on top: a screen covered by another gets the bar's look (and the
+// status bar's) back as it left it when it comes on top again, and the bar shows or hides as the top
+// screen prefers. What the leaving screen does to the bar as it goes never undoes what the screen
+// taking its place does to it as it appears.
 class NavigationController : public ViewController
 {
     Q_OBJECT
@@ -51,6 +59,22 @@ private:
     // Shows the new top after a change of the stack and lets the removed controllers go.
     void settleStack(ViewController* previousTop, const QList<ViewController*>& removed, bool animated);
     void showTopView(ViewController* previousTop);
+    struct Look
+    {
+        NavigationBarLook bar;
+        StatusBarStyle statusBar = StatusBarStyle::Default;
+
+        Look withChanges(const Look& before, const Look& after) const
+        {
+            return {bar.withChanges(before.bar, after.bar),
+                    before.statusBar == after.statusBar ? statusBar : after.statusBar};
+        }
+    };
+    Look currentLook() const;
+    void applyLook(const Look& look);
+    // Before the top screen hears it will appear: its bar shown or hidden, and its own look back when
+    // it was on top before (then true).
+    bool restoreLookOf(ViewController* top);
     void updateNavigationBar();
     void updateTabBar();
     QRect contentRect() const;
@@ -58,4 +82,6 @@ private:
 
     QPointer<NavigationBar> bar_;
     bool barHidden_ = false;
+    // The looks of the screens below the top, as each left the bar when it was covered.
+    QHash<const ViewController*, Look> coveredLooks_;
 };

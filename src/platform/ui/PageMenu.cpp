@@ -99,7 +99,7 @@ void PageMenu::select(int index)
     ViewController* previous = selectedViewController();
     selectedIndex_ = index;
     transition(transitionGeneration(), previous, selectedViewController(), appearance(), false,
-               [this, previous] { showSelectedView(previous); });
+               {.swapViews = [this, previous] { showSelectedView(previous); }});
     placeIndicator();
 }
 

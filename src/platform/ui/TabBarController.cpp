@@ -61,7 +61,7 @@ void TabBarController::select(int index, ViewController* previous)
         tabBar_->setSelectedIndex(index);
     updateTabBarVisibility();
     transition(transitionGeneration(), previous, selectedViewController(), appearance(), false,
-               [this, previous] { showSelectedView(previous); });
+               {.swapViews = [this, previous] { showSelectedView(previous); }});
 }
 
 void TabBarController::showSelectedView(ViewController* previous)
@@ -97,6 +97,9 @@ void TabBarController::updateTabBarVisibility()
     if (!tabBar_)
         return;
     auto* navigation = qobject_cast<NavigationController*>(selectedViewController());
+    // A tab's first screen always has the bar, whatever the screens that were above it did to it.
+    if (!navigation || navigation->viewControllers().size() <= 1)
+        tabBar_->setHidden(false);
     tabBar_->setSuppressed(navigation && navigation->hidesTabBarOfTop());
 }
 

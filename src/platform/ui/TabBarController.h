@@ -28,7 +28,8 @@ public:
     void setSelectedViewController(ViewController* controller);
 
     TabBar* tabBar();
-    // Hides the tab bar while the selected tab's navigation stack asks for it.
+    // Hides the tab bar while the selected tab's navigation stack asks for it; shows it on a tab's
+    // first screen.
     void updateTabBarVisibility();
 
 Q_SIGNALS:

@@ -213,11 +213,14 @@ void ViewController::endAppearanceTransition()
 }
 
 void ViewController::transition(quint64& generation, ViewController* from, ViewController* to,
-                                Appearance containerState, bool animated,
-                                const std::function<void()>& swapViews)
+                                Appearance containerState, bool animated, const TransitionSteps& steps)
 {
     const quint64 mine = ++generation;
     const auto current = [&generation, mine] { return generation == mine; };
+    const auto run = [&current](const std::function<void()>& step) {
+        if (step && current())
+            step();
+    };
     const QPointer<ViewController> leaving =
         from && from != to && isOnScreen(from->appearance_) ? from : nullptr;
     const QPointer<ViewController> entering = to && to != from && isOnScreen(containerState) ? to : nullptr;
@@ -226,12 +229,13 @@ void ViewController::transition(quint64& generation, ViewController* from, ViewC
         entering->view();
     if (leaving)
         leaving->beginAppearanceTransition(false, animated);
+    run(steps.beforeEntering);
     if (entering && current())
         entering->beginAppearanceTransition(true, animated);
-    if (current())
-        swapViews();
+    run(steps.swapViews);
     if (leaving)
         leaving->endAppearanceTransition();
+    run(steps.afterLeaving);
     // While the container itself is still appearing, its own end of transition ends the child's.
     if (entering && current() && containerState == Appearance::Appeared)
         entering->endAppearanceTransition();
@@ -288,12 +292,12 @@ void ViewController::presentViewController(std::unique_ptr<ViewController> contr
     context->presented_ = presented;
     const QPointer<QWidget> contextView = context->view_;
     const QPointer<Window> host = window;
-    transition(context->transitions_, context, presented, context->appearance_, animated, [=] {
-        if (host)
-            host->showPresentedView(presented->view());
-        if (contextView)
-            contextView->hide();
-    });
+    transition(context->transitions_, context, presented, context->appearance_, animated, {.swapViews = [=] {
+                   if (host)
+                       host->showPresentedView(presented->view());
+                   if (contextView)
+                       contextView->hide();
+               }});
     if (completion)
         completion();
 }
@@ -312,14 +316,14 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     const QPointer<QWidget> presenterView = presenter->view_;
     // The presenter appears again presenting nothing, as it then finds itself.
     presenter->presented_ = nullptr;
-    transition(presenter->transitions_, top, presenter, top->appearance_, animated, [=] {
-        if (presenterView)
-            presenterView->show();
-        for (const QPointer<QWidget>& view : views) {
-            if (Window* window = Window::of(view))
-                window->hidePresentedView(view);
-        }
-    });
+    transition(presenter->transitions_, top, presenter, top->appearance_, animated, {.swapViews = [=] {
+                   if (presenterView)
+                       presenterView->show();
+                   for (const QPointer<QWidget>& view : views) {
+                       if (Window* window = Window::of(view))
+                           window->hidePresentedView(view);
+                   }
+               }});
     dismissed->disposeLater();
     if (completion)
         completion();

@@ -37,6 +37,10 @@ public:
     virtual TabBarItem* tabBarItem();
     bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
     void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBarWhenPushed_ = hides; }
+    // Whether the navigation bar hides while this screen is on top of its stack; the navigation
+    // controller applies it each time the screen comes on top.
+    bool prefersNavigationBarHidden() const { return prefersNavigationBarHidden_; }
+    void setPrefersNavigationBarHidden(bool hidden) { prefersNavigationBarHidden_ = hidden; }
     // Turns off the swipe back while this screen is on top of its navigation stack.
     bool interactivePopDisabled() const { return interactivePopDisabled_; }
     void setInteractivePopDisabled(bool disabled) { interactivePopDisabled_ = disabled; }
@@ -75,13 +79,24 @@ public:
     // Sends viewDidAppear/viewDidDisappear to this controller and then to the children on screen.
     void endAppearanceTransition();
 
+    // What a container does at each step of a transition besides the calls to the screens.
+    struct TransitionSteps
+    {
+        // After from's viewWillDisappear, before to's viewWillAppear.
+        std::function<void()> beforeEntering = {};
+        // After to's viewWillAppear.
+        std::function<void()> swapViews = {};
+        // After from's viewDidDisappear, before to's viewDidAppear.
+        std::function<void()> afterLeaving = {};
+    };
+
     // Moves the screen from one controller to another in UIKit's order: from's viewWillDisappear,
     // to's viewWillAppear, then the views are swapped, then from's viewDidDisappear and to's
     // viewDidAppear. Only a controller on screen disappears, and only when the container is on screen
     // does the other appear. When a callback starts a newer transition of the same container
     // (generation changes), this one leaves the entering side to it.
     static void transition(quint64& generation, ViewController* from, ViewController* to,
-                           Appearance containerState, bool animated, const std::function<void()>& swapViews);
+                           Appearance containerState, bool animated, const TransitionSteps& steps);
 
 protected:
     // Builds the view; the default is a white widget of the screen's size. Overrides call setView.
@@ -123,6 +138,7 @@ private:
     NavigationItem* navigationItem_ = nullptr;
     TabBarItem* tabBarItem_ = nullptr;
     bool hidesBottomBarWhenPushed_ = false;
+    bool prefersNavigationBarHidden_ = false;
     bool interactivePopDisabled_ = false;
     bool extendsUnderNavigationBar_ = false;
     QPointer<ViewController> parent_;

@@ -55,7 +55,7 @@ void Window::makeKeyAndVisible()
         return;
     visible_ = true;
     ViewController::transition(transitions_, nullptr, root_.get(), ViewController::Appearance::Appeared,
-                               false, [] {});
+                               false, {});
 }
 
 void Window::setRootViewController(std::unique_ptr<ViewController> controller)
@@ -81,11 +81,11 @@ void Window::setRootViewController(std::unique_ptr<ViewController> controller)
     ViewController::transition(transitions_, leaving, root,
                                visible_ ? ViewController::Appearance::Appeared
                                         : ViewController::Appearance::Disappeared,
-                               false, [this, root, hideOldViews] {
+                               false, {.swapViews = [this, root, hideOldViews] {
                                    if (root)
                                        installRootView(root);
                                    hideOldViews();
-                               });
+                               }});
     // A newer replacement from inside a callback skips the swap above; the old views go all the same.
     hideOldViews();
 }

@@ -4,6 +4,8 @@
 #include "platform/sdk/MarketplacePages.h"
 #include "platform/sdk/TradeEnding.h"
 #include "platform/sdk/TradeWebViewController.h"
+#include "platform/ui/BarButton.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
@@ -91,6 +93,25 @@ TEST_F(TradeSdkTest, PushedOnTheParentsStackOrPresentedInAStackOfItsOwn)
     EXPECT_EQ(onStack->url(), QUrl(QStringLiteral("https://m.example.com/a?b=1")));
     EXPECT_TRUE(successes_.isEmpty());
     EXPECT_TRUE(failures_.isEmpty());
+}
+
+TEST_F(TradeSdkTest, TheBackButtonHasOneColourPushedOrPresented)
+{
+    // The stack's bar as another screen may have left it.
+    navigation_->navigationBar()->setTintColor(QColor(0, 122, 255));
+    TradeWebViewController* pushed = show(TradePage::itemDetailPage(QStringLiteral("500123")), true);
+    ASSERT_NE(pushed, nullptr);
+    auto* pushedBack = qobject_cast<BarButton*>(pushed->navigationItem()->leftBarButtonItem());
+    ASSERT_NE(pushedBack, nullptr);
+    const QColor colour = pushedBack->tintColor();
+    end(pushed, ending(TradeEnding::Result::Cancelled));
+
+    TradeWebViewController* presented = show(TradePage::myCartsPage(), false);
+    ASSERT_NE(presented, nullptr);
+    auto* presentedBack = qobject_cast<BarButton*>(presented->navigationItem()->leftBarButtonItem());
+    ASSERT_NE(presentedBack, nullptr);
+    EXPECT_EQ(presentedBack->tintColor(), colour);
+    EXPECT_EQ(colour, QColor(Qt::black));
 }
 
 TEST_F(TradeSdkTest, EachEndingGivesExactlyItsCallbackAndClosesTheScreen)

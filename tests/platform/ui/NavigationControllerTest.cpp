@@ -150,6 +150,25 @@ TEST_F(NavigationControllerTest, AScreenPushedWhileTheRootLoadsIsTheOneShown)
     }
 }
 
+// A web page that opens its trade page as it loads: what lies below both is covered, and does no work.
+TEST_F(NavigationControllerTest, AScreenPushedWhileThePushedOneLoadsCoversTheScreenBelowToo)
+{
+    NavigationController* navigation = showNavigation();
+    auto page = recording(QStringLiteral("B"), journal);
+    RecordingController* pageScreen = page.get();
+    pageScreen->onEvent = [&](const QString& event) {
+        if (event == QLatin1String("didLoad"))
+            navigation->pushViewController(recording(QStringLiteral("C"), journal), false);
+    };
+    navigation->pushViewController(std::move(page), false);
+
+    ASSERT_EQ(navigation->viewControllers().size(), 3);
+    EXPECT_TRUE(navigation->topViewController()->view()->isVisible());
+    EXPECT_FALSE(a->view()->isVisible());
+    EXPECT_FALSE(pageScreen->view()->isVisible());
+    EXPECT_EQ(a->appearance(), ViewController::Appearance::Disappeared);
+}
+
 TEST_F(NavigationControllerTest, BarShowsTheTopTitleAndABackButtonThatPops)
 {
     NavigationController* navigation = showNavigation();
@@ -250,11 +269,12 @@ TEST_F(NavigationControllerTest, TabBarHidesUnderAScreenThatAsksAndReturnsAfterT
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(nav->view()->height(), 667 - 49);
 
-    // The bar's own hidden flag is the screens' to set: a pop does not show a bar a screen hid.
+    // Whatever a screen above did to the bar, the tab's first screen has it back and it takes taps.
     nav->pushViewController(recording(QStringLiteral("D"), journal), true);
     bar->setHidden(true);
     nav->popViewController(true);
-    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(nav->view()->height(), 667 - 49);
 }
 
 TEST_F(NavigationControllerTest, SwipeFromTheLeftEdgePops)
@@ -283,4 +303,82 @@ TEST_F(NavigationControllerTest, SwipeFromTheLeftEdgePops)
     navigation->pushViewController(std::move(locked), false);
     drag({5, 300}, {300, 300});
     EXPECT_EQ(navigation->viewControllers().size(), 2);
+}
+
+// Screens that change the bar as they come and undo it as they go, as the app's screens do.
+TEST_F(NavigationControllerTest, AScreenComingBackOnTopGetsTheBarAsItLeftIt)
+{
+    NavigationController* navigation = showNavigation();
+    NavigationBar* bar = navigation->navigationBar();
+    bar->setBarTintColor(Qt::red);
+    bar->setTintColor(Qt::white);
+    bar->setBarStyle(BarStyle::Black);
+    window().setStatusBarStyle(StatusBarStyle::LightContent);
+
+    auto pushed = recording(QStringLiteral("B"), journal);
+    RecordingController* b = pushed.get();
+    b->onEvent = [&](const QString& event) {
+        if (event == QLatin1String("willAppear")) {
+            bar->setBarTintColor(Qt::blue);
+            window().setStatusBarStyle(StatusBarStyle::Default);
+        }
+        // A screen that puts back a plain bar only once it has gone.
+        if (event == QLatin1String("didDisappear")) {
+            bar->setBarTintColor(Qt::white);
+            bar->setTintColor(Qt::black);
+            bar->setBarStyle(BarStyle::Default);
+            window().setStatusBarStyle(StatusBarStyle::Default);
+        }
+    };
+    navigation->pushViewController(std::move(pushed), true);
+    EXPECT_EQ(bar->barTintColor(), QColor(Qt::blue)) << "a new screen starts from the bar as it is";
+
+    navigation->popViewController(true);
+    EXPECT_EQ(bar->barTintColor(), QColor(Qt::red));
+    EXPECT_EQ(bar->tintColor(), QColor(Qt::white));
+    EXPECT_EQ(bar->barStyle(), BarStyle::Black);
+    EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::LightContent);
+}
+
+TEST_F(NavigationControllerTest, TheLeavingScreenCannotUndoTheLookOfTheOneThatTakesItsPlace)
+{
+    NavigationController* navigation = showNavigation();
+    NavigationBar* bar = navigation->navigationBar();
+    a->onEvent = [&](const QString& event) {
+        if (event == QLatin1String("didDisappear"))
+            bar->setBarTintColor(Qt::white);
+    };
+    auto pushed = recording(QStringLiteral("B"), journal);
+    pushed->onEvent = [&](const QString& event) {
+        if (event == QLatin1String("willAppear"))
+            bar->setBarTintColor(Qt::red);
+    };
+    navigation->pushViewController(std::move(pushed), true);
+
+    EXPECT_EQ(bar->barTintColor(), QColor(Qt::red));
+}
+
+TEST_F(NavigationControllerTest, TheBarShowsOrHidesAsTheScreenOnTopPrefers)
+{
+    NavigationController* navigation = showNavigation();
+    a->setPrefersNavigationBarHidden(true);
+    navigation->pushViewController(recording(QStringLiteral("B"), journal), false);
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+
+    auto pushed = recording(QStringLiteral("C"), journal);
+    pushed->setPrefersNavigationBarHidden(true);
+    // A screen that shows the bar again as it goes, for the one it leaves to.
+    pushed->onEvent = [&](const QString& event) {
+        if (event == QLatin1String("didDisappear"))
+            navigation->setNavigationBarHidden(false);
+    };
+    navigation->pushViewController(std::move(pushed), false);
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+    EXPECT_FALSE(navigation->navigationBar()->isVisible());
+
+    navigation->popViewController(false);
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+    navigation->popViewController(false);
+    EXPECT_TRUE(navigation->isNavigationBarHidden()) << "the root hides the bar again";
+    EXPECT_EQ(a->view()->geometry().top(), 0);
 }
