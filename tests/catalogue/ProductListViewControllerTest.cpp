@@ -1,6 +1,8 @@
 #include "catalogue/ProductListViewController.h"
 
 #include "GoodsScreenTest.h"
+#include "catalogue/KLAPIProductsTool.h"
+#include "catalogue/KLProductDetailController.h"
 #include "catalogue/ProductSiftPanel.h"
 #include "catalogue/SearchViewController.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -11,6 +13,7 @@
 #include "service/LoginToken.h"
 #include "support/ScriptedServer.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -322,4 +325,28 @@ TEST_F(ProductListViewControllerTest, LeavingRestoresThePlainNavigationBarOrTheO
         nav->popToRootViewController(false);
         processEvents();
     }
+}
+
+// The detail page has the bar the list hid: its title and the way back.
+TEST_F(ProductListViewControllerTest, AGoodsDetailOpenedFromTheListHasItsTitleAndBackButton)
+{
+    QFile detailReply(QStringLiteral(REBATE_TEST_DATA "/goods_detail.json"));
+    ASSERT_TRUE(detailReply.open(QIODevice::ReadOnly));
+    server.setReply(QString(kGoodsDetailRequest), Reply::json(detailReply.readAll()));
+    ProductListViewController* screen = open(QStringLiteral("杯"));
+    ASSERT_TRUE(listsArrive(1));
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    auto detail = std::make_unique<KLProductDetailController>();
+    detail->setGid(QStringLiteral("10231"));
+    nav->pushViewController(std::move(detail), true);
+    processEvents();
+    ASSERT_EQ(nav->viewControllers().size(), 3);
+
+    EXPECT_FALSE(nav->isNavigationBarHidden());
+    EXPECT_TRUE(nav->navigationBar()->isVisible());
+    EXPECT_TRUE(waitFor([&] { return nav->navigationBar()->titleText() == QStringLiteral("商品详情"); }));
+    ASSERT_TRUE(tapButton(SuperViewController::backButtonName()));
+    processEvents();
+    EXPECT_EQ(nav->topViewController(), screen);
+    EXPECT_TRUE(nav->isNavigationBarHidden()) << "the list's head bar stands in for it again";
 }

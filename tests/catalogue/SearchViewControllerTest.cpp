@@ -4,6 +4,7 @@
 #include "catalogue/ProductListViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/NavigationBar.h"
 #include "support/ScriptedServer.h"
 
 #include <QLineEdit>
@@ -170,4 +171,20 @@ TEST_F(SearchViewControllerTest, OtherwiseAKeywordOpensANewProductList)
         nav->popToRootViewController(false);
         processEvents();
     }
+}
+
+// The search bar stands in for the navigation bar, also after a product list opened from it closes.
+TEST_F(SearchViewControllerTest, BackFromAProductListTheNavigationBarStaysHidden)
+{
+    open();
+    ASSERT_TRUE(keywordsArrive());
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    ASSERT_TRUE(tapButton(QStringLiteral("热词3")));
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
+    ASSERT_TRUE(waitFor([] { return HttpClient::sharedManager().findChildren<QNetworkReply*>().isEmpty(); }));
+
+    ASSERT_TRUE(tapButton(SuperViewController::backButtonName()));
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_FALSE(nav->navigationBar()->isVisible());
 }

@@ -205,3 +205,42 @@ TEST_F(FxFigureScreensTest, IncomeShowsLevelTitlesBeforeTheReplyAndLeavesAMissin
     EXPECT_EQ(texts(QStringLiteral("rightLabel")),
               QStringList({QStringLiteral("60.00"), QString(), QStringLiteral("5.5")}));
 }
+
+// Each screen of the centre colours the bar each time it shows, whatever the screen before it left.
+TEST_F(FxFigureScreensTest, EveryFigureScreenHasItsClearBarWhicheverScreenCameBefore)
+{
+    server.setReply(kCentre, Reply::json(envelope(QJsonObject{})));
+    server.setReply(kCommissions, Reply::never());
+    server.setReply(kIncome, Reply::never());
+    auto* centre = push(std::make_unique<DisCenterViewController>());
+    ASSERT_TRUE(waitForTable());
+    NavigationBar* bar = nav->navigationBar();
+    for (const char* tapped : {"moreBtn", "收益统计", "moreBtn", "收益统计"}) {
+        SCOPED_TRACE(tapped);
+        ASSERT_TRUE(tap(findVisible(QString::fromUtf8(tapped))));
+        ASSERT_TRUE(waitFor([&] { return top() != centre; }));
+        EXPECT_EQ(bar->titleColor(), QColor(Qt::white));
+        EXPECT_FALSE(bar->backgroundImage().isNull()) << "the header shows through";
+        EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::LightContent);
+        nav->popViewController(false);
+        processEvents();
+        Hud::progress().dismiss();
+        EXPECT_EQ(bar->titleColor(), QColor(Qt::white)) << "back on the centre";
+    }
+}
+
+// Until the figures come (or when they never do), the white title and back button sit on the
+// header's colour, not on a white page.
+TEST_F(FxFigureScreensTest, WithoutItsFiguresTheBarStillShowsOnTheHeadersColour)
+{
+    server.setReply(kCommissions, Reply::json("oops", 500));
+    push(std::make_unique<MyCommissionViewController>());
+    ASSERT_TRUE(waitFor([&] { return !requestsOf(kCommissions).isEmpty(); }));
+    processEvents();
+    QWidget* backdrop = top()->view()->findChild<QWidget*>(QStringLiteral("barBackdrop"));
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->isVisible());
+    // A corner of the bar, clear of its title and buttons.
+    const QImage shot = window().grab(QRect(window().width() - 4, 60, 1, 1)).toImage();
+    EXPECT_EQ(shot.pixelColor(0, 0).rgb(), QColor(233, 0, 56).rgb());
+}
