@@ -1,6 +1,5 @@
 #include "catalogue/HightRebatesViewController.h"
 
-#include "catalogue/GoodsQuery.h"
 #include "catalogue/KLMCouponPurchaseController.h"
 #include "catalogue/ProductCVViewController.h"
 #include "catalogue/SiftViewController.h"
@@ -61,9 +60,6 @@ void HightRebatesViewController::viewDidLoad()
     setupNav();
     NotificationCenter::defaultCenter().addObserver(this, ProductCVViewController::kPushNotification,
                                                     [this](const Notification&) { pushTongzhi(); });
-    NotificationCenter::defaultCenter().addObserver(
-        this, SiftViewController::kNotification,
-        [this](const Notification& notification) { siftChosen(notification.userInfo); });
 }
 
 void HightRebatesViewController::loadCategoryNameMethod()
@@ -157,18 +153,7 @@ void HightRebatesViewController::RightBtnMethod()
         return;
     auto sift = std::make_unique<SiftViewController>();
     sift->setHidesBottomBarWhenPushed(true);
-    awaitingSift_ = true;
     navigation->pushViewController(std::move(sift), true);
-}
-
-// The filter narrows the page the user looks at; the other pages keep their query.
-void HightRebatesViewController::siftChosen(const QVariantMap& userInfo)
-{
-    if (!awaitingSift_)
-        return;
-    awaitingSift_ = false;
-    if (auto* grid = qobject_cast<ProductCVViewController*>(selectedViewController()))
-        grid->applyQuery(GoodsQuery::fromSift(userInfo));
 }
 
 void HightRebatesViewController::pushTongzhi()
@@ -184,11 +169,4 @@ void HightRebatesViewController::viewWillAppear(bool animated)
     if (Window* window = Window::keyWindow())
         window->setStatusBarStyle(StatusBarStyle::Default);
     setHidesBottomBarWhenPushed(fromHome_ == 1);
-}
-
-// Back from the filter, chosen or not: a later filter of another pager is not ours.
-void HightRebatesViewController::viewDidAppear(bool animated)
-{
-    PageMenu::viewDidAppear(animated);
-    awaitingSift_ = false;
 }

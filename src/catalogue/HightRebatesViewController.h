@@ -47,14 +47,12 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
 
 private:
     void categoriesArrived(const JsonValue& reply);
     void setupNav();
     void LeftBtnMethod();
     void RightBtnMethod();
-    void siftChosen(const QVariantMap& userInfo);
     void pushTongzhi();
 
     QStringList categoryIdArray_;
@@ -63,6 +61,4 @@ private:
     int fromHome_ = 0;
     int fromNoti_ = 0;
     int toIndex_ = 0;
-    // Set while this pager's filter is open: a filter applies only to the pager that opened it.
-    bool awaitingSift_ = false;
 };

@@ -10,7 +10,7 @@ ImageView* makeSide(const QString& imageName, const QString& objectName, QWidget
     auto* side = new ImageView(ImageLibrary::named(imageName), parent);
     side->setObjectName(objectName);
     // The picture keeps its own size in the middle of the padded view.
-    side->setContentMode(ImageView::ContentMode::ScaleAspectFit);
+    side->setContentMode(ImageView::ContentMode::Center);
     const QSize image = side->image().deviceIndependentSize().toSize();
     side->resize(image.width() + KLCustomSearchBar::kImagePadding,
                  image.height() + KLCustomSearchBar::kImagePadding);

@@ -2,6 +2,7 @@
 
 #include "catalogue/GoodsItem.h"
 #include "catalogue/GoodsOpenRule.h"
+#include "catalogue/SiftViewController.h"
 #include "catalogue/XYHRebatesCell.h"
 #include "kit/PagedList.h"
 #include "platform/foundation/ModelMapper.h"
@@ -27,7 +28,14 @@ CollectionViewFlowLayout gridLayout(int width)
 }
 } // namespace
 
-ProductCVViewController::ProductCVViewController() = default;
+// Every grid takes every filter, whichever pager opened it; one not shown yet asks with it when it loads.
+ProductCVViewController::ProductCVViewController()
+{
+    NotificationCenter::defaultCenter().addObserver(
+        this, SiftViewController::kNotification, [this](const Notification& notification) {
+            applyQuery(GoodsQuery::fromSift(notification.userInfo));
+        });
+}
 
 void ProductCVViewController::viewDidLoad()
 {

@@ -39,7 +39,8 @@ public:
     const GoodsQuery& query() const { return query_; }
     void setQuery(const GoodsQuery& query) { query_ = query; }
 
-    // Takes the filter's choice and reloads from the first page.
+    // Takes the filter's choice and reloads from the first page; a grid not loaded yet asks with it
+    // when it loads. Every grid takes every choice of the goods filter.
     void applyQuery(const GoodsQuery& query);
     void loadProductListMethod();
 

@@ -5,7 +5,6 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageLibrary.h"
 
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -74,7 +73,8 @@ QLineEdit* ProductSiftPanel::priceField(const QString& placeholder, const QRect&
     field->setFont(Font::systemFontOfSize(14));
     field->setGeometry(frame);
     field->setInputMethodHints(Qt::ImhDigitsOnly);
-    field->setValidator(new QIntValidator(0, 99999999, field));
+    // No validator: it would drop the point of a typed "12.5" and ask from 125. The text goes as typed
+    // and counts by its whole yuan, as in the pager's filter.
     field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #dddddd; border-radius: 4px; "
                                         "background: #f7f7f7; }"));
     return field;

@@ -1,5 +1,6 @@
 #include "earnings/InviteViewController.h"
 
+#include "account/InvitationShare.h"
 #include "earnings/InvitFriendsCell.h"
 #include "earnings/InviteHeadView.h"
 #include "kit/PagedList.h"
@@ -175,8 +176,5 @@ void InviteViewController::clickToGetRuleDetailsMethod()
 
 void InviteViewController::ClickToInvitMethod()
 {
-    ShareComposer::present(this, {ShareComposer::invitationLink(),
-                                  defaultShareText(),
-                                  {QStringLiteral("sina"), QStringLiteral("qzone"),
-                                   QStringLiteral("wxsession"), QStringLiteral("wxtimeline")}});
+    InvitationShare::present(this, defaultShareText());
 }

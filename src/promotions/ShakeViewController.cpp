@@ -1,5 +1,6 @@
 #include "promotions/ShakeViewController.h"
 
+#include "account/InvitationShare.h"
 #include "catalogue/GoodsItem.h"
 #include "catalogue/GoodsOpenRule.h"
 #include "kit/ShareComposer.h"
@@ -175,10 +176,7 @@ void ShakeViewController::getShareInfoMethod()
 
 void ShakeViewController::shareMethod()
 {
-    ShareComposer::present(this, {ShareComposer::invitationLink(),
-                                  QStringLiteral("摇一摇，好货天天摇出来，领券购物还能拿返利"),
-                                  {QStringLiteral("sina"), QStringLiteral("qzone"),
-                                   QStringLiteral("wxsession"), QStringLiteral("wxtimeline")}});
+    InvitationShare::present(this, QStringLiteral("摇一摇，好货天天摇出来，领券购物还能拿返利"));
 }
 
 QString ShakeViewController::rebatesText(const ShakeModel& good) const

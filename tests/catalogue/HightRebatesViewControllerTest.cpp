@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 const QString kGoods = ProductCVViewController::kRequest;
@@ -152,40 +153,49 @@ TEST_F(HightRebatesViewControllerTest, AFindGoodsTileOpensThePagerOnItsPage)
     EXPECT_EQ(pager->fromHome(), 1);
 }
 
-TEST_F(HightRebatesViewControllerTest, TheFilterRequeriesTheVisibleGridOfThePagerThatOpenedIt)
+// A filter reaches every grid there is: the pages already visited ask again at once, in this pager
+// and in the one below it, and the pages not yet visited ask with it when they first show.
+TEST_F(HightRebatesViewControllerTest, TheFilterRequeriesEveryGridOfEveryPager)
 {
     server.setReply(kCates, ScriptedServer::Reply::json(categories(3)));
     server.setReply(kGoods, ScriptedServer::Reply::json(goods(2)));
-    HightRebatesViewController* pager = open(3);
+    HightRebatesViewController* below = open(3);
     ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 1; }));
-    pager->setSelectedIndex(1);
+    below->setSelectedIndex(1);
     ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 2; }));
-
-    // A filter some other pager asked for is not this one's.
-    NotificationCenter::defaultCenter().postNotificationName(
-        SiftViewController::kNotification,
-        {{"keyword", "x"}, {"minPrice", ""}, {"maxPrice", ""}, {"sort", 2}});
-    EXPECT_TRUE(serverStillSees(3));
+    HightRebatesViewController* top = open(1);
+    ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 3; }));
+    ASSERT_TRUE(allAnswered());
 
     ASSERT_TRUE(tapButton(QStringLiteral("siftButton")));
     auto* sift = qobject_cast<SiftViewController*>(nav->topViewController());
     ASSERT_NE(sift, nullptr);
-    sift->keywordTF()->setText(QStringLiteral("连衣裙"));
-    sift->minPrice()->setText(QStringLiteral("100"));
+    QTest::keyClicks(sift->keywordTF(), QStringLiteral("dress"));
+    QTest::keyClicks(sift->minPrice(), QStringLiteral("12.5"));
     ASSERT_TRUE(tapButton(QStringLiteral("最热")));
     ASSERT_TRUE(tapButton(QStringLiteral("筛选完成")));
-    ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 3; }));
-    EXPECT_TRUE(serverStillSees(4)) << "only the visible grid asks again";
+    ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 6; }));
+    EXPECT_TRUE(serverStillSees(server.requestCount())) << "the pages not yet shown wait";
 
-    const ScriptedServer::Request sent = goodsRequests().last();
-    EXPECT_EQ(sent.field(QStringLiteral("cid")), QStringLiteral("101"));
-    EXPECT_EQ(sent.field(QStringLiteral("keyword")), QStringLiteral("连衣裙"));
-    EXPECT_EQ(sent.field(QStringLiteral("price1")), QStringLiteral("100"));
-    EXPECT_EQ(sent.field(QStringLiteral("price2")), QStringLiteral("0"));
-    EXPECT_EQ(sent.field(QStringLiteral("sort")), QStringLiteral("2"));
-    EXPECT_EQ(sent.field(QStringLiteral("p")), QStringLiteral("1"));
-    auto* other = qobject_cast<ProductCVViewController*>(pager->childViewControllers().at(0));
-    EXPECT_EQ(other->query(), GoodsQuery{}) << "the page out of sight keeps its query";
+    QStringList categoriesAsked;
+    for (const ScriptedServer::Request& sent : goodsRequests().mid(3)) {
+        categoriesAsked << sent.field(QStringLiteral("cid")) + sent.field(QStringLiteral("type"));
+        EXPECT_EQ(sent.field(QStringLiteral("keyword")), QStringLiteral("dress"));
+        EXPECT_EQ(sent.field(QStringLiteral("price1")), QStringLiteral("12"));
+        EXPECT_EQ(sent.field(QStringLiteral("price2")), QStringLiteral("0"));
+        EXPECT_EQ(sent.field(QStringLiteral("sort")), QStringLiteral("2"));
+        EXPECT_EQ(sent.field(QStringLiteral("p")), QStringLiteral("1"));
+    }
+    categoriesAsked.sort();
+    EXPECT_EQ(categoriesAsked,
+              (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1011")}));
+
+    ASSERT_TRUE(waitFor([&] { return nav->topViewController() == top; }));
+    top->setSelectedIndex(2);
+    ASSERT_TRUE(waitFor([&] { return goodsRequests().size() == 7; }));
+    EXPECT_EQ(goodsRequests().last().field(QStringLiteral("cid")), QStringLiteral("102"));
+    EXPECT_EQ(goodsRequests().last().field(QStringLiteral("keyword")), QStringLiteral("dress"));
+    EXPECT_EQ(goodsRequests().last().field(QStringLiteral("price1")), QStringLiteral("12"));
 }
 
 TEST_F(HightRebatesViewControllerTest, AReplyForAnEarlierQueryIsDropped)

@@ -6,12 +6,32 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 
 namespace {
 void sendFocus(QWidget* widget, QEvent::Type type)
 {
     QFocusEvent event(type, Qt::MouseFocusReason);
     QApplication::sendEvent(widget, &event);
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+QImage drawnBy(QWidget* view)
+{
+    QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
 }
 } // namespace
 
@@ -48,6 +68,17 @@ TEST_F(KLCustomSearchBarTest, TheLensAndTheMicrophoneSitPaddedAtEitherEnd)
     EXPECT_EQ(bar->rightImageView()->geometry().right(), bar->width() - 1);
     EXPECT_EQ(bar->textMargins().left(), bar->leftImageView()->width());
     EXPECT_EQ(bar->textMargins().right(), bar->rightImageView()->width());
+}
+
+// The pictures keep their own size: a view 20 points larger only leaves 10 points of room around them.
+TEST_F(KLCustomSearchBarTest, EachPictureIsDrawnAtItsOwnSizeInTheMiddleOfItsView)
+{
+    for (ImageView* side : {bar->leftImageView(), bar->rightImageView()}) {
+        SCOPED_TRACE(side->objectName().toStdString());
+        const QRect ownInk = inkBounds(side->image().toImage());
+        ASSERT_FALSE(ownInk.isEmpty());
+        EXPECT_EQ(inkBounds(drawnBy(side)), ownInk.translated(10, 10));
+    }
 }
 
 TEST_F(KLCustomSearchBarTest, TheMicrophoneRunsHornClickedAndTheClearButtonTakesItsPlaceWhileEditing)

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 using Reply = ScriptedServer::Reply;
@@ -191,6 +192,39 @@ TEST_F(ProductListViewControllerTest, TheFilterSendsItsRangeAndTmallOnlyWithDone
         EXPECT_EQ(lastField(QStringLiteral("token")), QStringLiteral("tok-9"));
         advance(ProductSiftPanel::kSlideMs);
         EXPECT_FALSE(minPrice->isVisible()) << "完成 closes the panel";
+        nav->popViewController(false);
+        processEvents();
+    }
+}
+
+// Typed as a user types them, prices keep their point and count by their whole yuan, as in the
+// pager's filter: 12.5 asks from 12, never from 125.
+TEST_F(ProductListViewControllerTest, TypedPricesShowAsTypedAndCountByTheirWholeYuan)
+{
+    struct Case
+    {
+        const char* min;
+        const char* max;
+        const char* start;
+        const char* end;
+    };
+    for (const Case& c : {Case{"12.5", "99.99", "12", "99"}, Case{"0.5", "8.", "0", "8"}}) {
+        SCOPED_TRACE(c.min);
+        const int before = static_cast<int>(lists().size());
+        open(QStringLiteral("包"));
+        ASSERT_TRUE(listsArrive(before + 1));
+        ASSERT_TRUE(tapButton(QStringLiteral("筛选")));
+        auto* minPrice = window().findChild<QLineEdit*>(QStringLiteral("minPrice"));
+        auto* maxPrice = window().findChild<QLineEdit*>(QStringLiteral("maxPrice"));
+        ASSERT_TRUE(minPrice && maxPrice);
+        QTest::keyClicks(minPrice, QString::fromUtf8(c.min));
+        QTest::keyClicks(maxPrice, QString::fromUtf8(c.max));
+        EXPECT_EQ(minPrice->text(), QString::fromUtf8(c.min));
+        EXPECT_EQ(maxPrice->text(), QString::fromUtf8(c.max));
+        ASSERT_TRUE(tapButton(QStringLiteral("完成")));
+        ASSERT_TRUE(listsArrive(before + 2));
+        EXPECT_EQ(lastField(QStringLiteral("start_price")), QString::fromUtf8(c.start));
+        EXPECT_EQ(lastField(QStringLiteral("end_price")), QString::fromUtf8(c.end));
         nav->popViewController(false);
         processEvents();
     }

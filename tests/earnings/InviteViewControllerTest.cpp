@@ -21,6 +21,7 @@ const QString kPicture = QStringLiteral("act=api&ctrl=getpic");
 const QString kTop = QStringLiteral("act=api&ctrl=getExtendtopthree");
 const QString kFriends = QStringLiteral("act=api&ctrl=getFirendOrder");
 const QString kShareInfo = QStringLiteral("act=api&ctrl=getShareInfo");
+const QString kProfile = QStringLiteral("act=api&ctrl=getUserInfo");
 
 UserDefaults& defaults()
 {
@@ -216,7 +217,7 @@ TEST_F(InviteViewControllerTest, ThousandsOfFriendsOrdersHaveRowsOnlyForAScreenf
     EXPECT_LE(rows(), screenful);
 }
 
-TEST_F(InviteViewControllerTest, InvitingSharesTheInvitationLinkToFourPlatformsAndNeedsAPromotionId)
+TEST_F(InviteViewControllerTest, InvitingSharesTheInvitationLinkToFourPlatforms)
 {
     server.setReply(kFriends, Reply::json(numberOne(orders(1))));
     open();
@@ -230,14 +231,28 @@ TEST_F(InviteViewControllerTest, InvitingSharesTheInvitationLinkToFourPlatformsA
     EXPECT_EQ(panel->platforms(), (QStringList{QStringLiteral("sina"), QStringLiteral("qzone"),
                                                QStringLiteral("wxsession"), QStringLiteral("wxtimeline")}));
     EXPECT_EQ(findLabelText(QStringLiteral("shareText")), InviteViewController::defaultShareText());
-    EXPECT_TRUE(findLabelText(QStringLiteral("shareLink")).endsWith(QStringLiteral("&tid=100001")));
+    EXPECT_TRUE(ShareSdk::shared().weChat().url.endsWith(QStringLiteral("&tid=100001")));
     panel->cancel();
-    processEvents();
+}
 
+// A new login has no promotion id cached until "我的" refreshes: the tap loads the profile, then shares.
+TEST_F(InviteViewControllerTest, WithoutAPromotionIdInvitingLoadsTheProfileFirst)
+{
+    server.setReply(kFriends, Reply::json(numberOne(orders(1))));
+    server.setReply(kProfile,
+                    Reply::json(numberOne(QJsonObject{{QStringLiteral("nickname"), QStringLiteral("小红")},
+                                                      {QStringLiteral("tid"), QStringLiteral("100002")}})));
     defaults().removeObjectForKey(QStringLiteral("tid"));
+    open();
+    ASSERT_TRUE(waitForRows(1));
+    ASSERT_TRUE(waitForRequests(kShareInfo, 1));
+    Hud::progress().dismiss();
     ASSERT_TRUE(tapButton(QStringLiteral("立即邀请")));
-    processEvents();
-    EXPECT_TRUE(SharePanel::visiblePanels().isEmpty());
+    ASSERT_TRUE(waitFor([] { return SharePanel::visiblePanels().size() == 1; }));
+    EXPECT_EQ(requestsOf(kProfile).size(), 1);
+    EXPECT_EQ(requestsOf(kProfile).first().field(QStringLiteral("token")), QStringLiteral("tok-fx"));
+    EXPECT_TRUE(ShareSdk::shared().weChat().url.endsWith(QStringLiteral("&tid=100002")));
+    SharePanel::visiblePanels().first()->cancel();
 }
 
 TEST_F(InviteViewControllerTest, TheRulesOpenInTheInAppBrowser)

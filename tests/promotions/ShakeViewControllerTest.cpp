@@ -10,6 +10,7 @@
 #include "platform/sdk/MultimediaBackend.h"
 #include "platform/sdk/MultimediaModule.h"
 #include "platform/sdk/SharePanel.h"
+#include "platform/sdk/ShareSdk.h"
 #include "platform/sdk/SystemSound.h"
 #include "platform/sdk/Vibration.h"
 #include "platform/ui/Hud.h"
@@ -362,4 +363,21 @@ TEST_F(ShakeViewControllerTest, TheOverlaySharesTheInvitationLinkThroughTheShare
                                                QStringLiteral("wxsession"), QStringLiteral("wxtimeline")}));
     EXPECT_TRUE(shows(QStringLiteral("摇一摇，好货天天摇出来，领券购物还能拿返利")));
     panel->cancel();
+}
+
+// With no promotion id cached (a new login before "我的" refreshed) the share button loads the
+// profile, then shares the link with its id.
+TEST_F(ShakeViewControllerTest, WithoutAPromotionIdTheOverlayLoadsTheProfileBeforeSharing)
+{
+    const QString profileRequest = QStringLiteral("act=api&ctrl=getUserInfo");
+    server.setReply(profileRequest,
+                    Reply::json(R"({"success":1,"data":{"nickname":"小红","tid":"100002"}})"));
+    UserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("tid"));
+    open();
+    shakeFor(QStringLiteral("页面好物"));
+    ASSERT_TRUE(tap(overlays().first()->shareBtnView()));
+    ASSERT_TRUE(waitFor([] { return SharePanel::visiblePanels().size() == 1; }));
+    EXPECT_EQ(sent(profileRequest), 1);
+    EXPECT_TRUE(ShareSdk::shared().weChat().url.endsWith(QStringLiteral("&tid=100002")));
+    SharePanel::visiblePanels().first()->cancel();
 }

@@ -112,7 +112,7 @@ void ImageView::refitRemoteImage()
 
 ImageFit ImageView::shownFit() const
 {
-    if (size().isEmpty())
+    if (size().isEmpty() || contentMode_ == ContentMode::Center)
         return {};
     const qreal ratio = devicePixelRatioF();
     return {(QSizeF(size()) * ratio).toSize(), aspectRatioMode(contentMode_), ratio};
@@ -139,6 +139,7 @@ Qt::AspectRatioMode ImageView::aspectRatioMode(ContentMode mode)
     case ContentMode::ScaleAspectFill:
         return Qt::KeepAspectRatioByExpanding;
     case ContentMode::ScaleToFill:
+    case ContentMode::Center:
         break;
     }
     return Qt::IgnoreAspectRatio;
@@ -148,7 +149,8 @@ QRectF ImageView::imageRect(QSizeF imageSize, QSizeF frame, ContentMode mode)
 {
     if (mode == ContentMode::ScaleToFill || imageSize.isEmpty())
         return {QPointF(), frame};
-    const QSizeF fitted = imageSize.scaled(frame, aspectRatioMode(mode));
+    const QSizeF fitted =
+        mode == ContentMode::Center ? imageSize : imageSize.scaled(frame, aspectRatioMode(mode));
     return {QPointF((frame.width() - fitted.width()) / 2, (frame.height() - fitted.height()) / 2), fitted};
 }
 

@@ -19,7 +19,8 @@ class ImageView : public QWidget
     Q_OBJECT
 
 public:
-    enum class ContentMode { ScaleToFill, ScaleAspectFit, ScaleAspectFill };
+    // Center draws the picture at its own size in the middle of the frame, cut where it is larger.
+    enum class ContentMode { ScaleToFill, ScaleAspectFit, ScaleAspectFill, Center };
 
     explicit ImageView(QWidget* parent = nullptr);
     explicit ImageView(const QPixmap& image, QWidget* parent = nullptr);
@@ -51,7 +52,8 @@ public:
     static Qt::AspectRatioMode aspectRatioMode(ContentMode mode);
     // Where the picture is drawn inside a frame of that size (before the scale).
     static QRectF imageRect(QSizeF imageSize, QSizeF frame, ContentMode mode);
-    // The size a picture is shown at: the frame in device pixels, filled by the content mode.
+    // The size a picture is shown at: the frame in device pixels, filled by the content mode; empty
+    // (its own size) for Center.
     ImageFit shownFit() const;
 
 protected:

@@ -40,6 +40,8 @@ TEST(ImageView, PlacesThePictureByContentMode)
                           Case{Mode::ScaleAspectFit, {50, 50}, {50, 0, 100, 100}},
                           Case{Mode::ScaleAspectFit, {400, 100}, {0, 25, 200, 50}},
                           Case{Mode::ScaleAspectFill, {50, 50}, {0, -50, 200, 200}},
+                          Case{Mode::Center, {50, 50}, {75, 25, 50, 50}},
+                          Case{Mode::Center, {400, 120}, {-100, -10, 400, 120}},
                           Case{Mode::ScaleAspectFit, {}, {0, 0, 200, 100}}}) {
         SCOPED_TRACE(testing::Message() << int(c.mode) << " " << c.image.width() << "x" << c.image.height());
         EXPECT_EQ(ImageView::imageRect(c.image, frame, c.mode), c.expected);
@@ -238,7 +240,7 @@ TEST_F(RemoteImageViewTest, APictureArrivesAtTheViewsSizeTimesItsPixelRatio)
         QSizeF shown;
     };
     for (const Case& c : {Case{Mode::ScaleToFill, {20, 10}}, Case{Mode::ScaleAspectFit, {20, 10}},
-                          Case{Mode::ScaleAspectFill, {40, 20}}}) {
+                          Case{Mode::ScaleAspectFill, {40, 20}}, Case{Mode::Center, {80, 40}}}) {
         SCOPED_TRACE(int(c.mode));
         ImageView view;
         view.resize(20, 20);
