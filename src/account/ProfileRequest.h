@@ -22,7 +22,9 @@ public:
 
     // Shows the progress HUD and asks; the profile reaches the block while the context lives, and the
     // block dismisses the HUD once it has shown it. A refusal shows the service's message; a refusal,
-    // a success without a profile object and a transport failure dismiss the HUD.
+    // a success without a profile object and a transport failure dismiss the HUD. Nothing is sent
+    // without a login token, and an ask while a request for the same token is out waits for that
+    // request's answer instead of sending another.
     static void getUserInfo(const QObject* context, std::function<void(const ProfileModel&)> onProfile,
                             Progress progress = Progress::Shown);
 };

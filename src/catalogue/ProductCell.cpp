@@ -10,6 +10,7 @@
 namespace {
 constexpr int kImageSide = 86;
 constexpr int kMargin = 8;
+constexpr int kBadgeGap = 3;
 } // namespace
 
 ProductCell::ProductCell(const QRect& frame, QWidget* parent)
@@ -25,7 +26,8 @@ ProductCell::ProductCell(const QRect& frame, QWidget* parent)
     shopImgView_->setGeometry(0, 3, 18, 10);
     const int line = goodsTitle_->geometry().bottom() + 1 + 5;
     price_->setGeometry(textX, line, 50, 21);
-    fan_->setGeometry(price_->geometry().right() + 1, line + 3, 14, 14);
+    // A price shrunk to fit fills its label to the end: the badge keeps clear of it.
+    fan_->setGeometry(price_->geometry().right() + 1 + kBadgeGap, line + 3, 14, 14);
     const int rebatesX = fan_->geometry().right() + 1 + 3;
     rebates_->setGeometry(rebatesX, line, width - rebatesX - 40, 21);
     sales_->setGeometry(textX, height - 18 - kMargin, 120, 21);

@@ -23,6 +23,7 @@ public:
     ImageView* shopImgView() const { return shopImgView_; }
     QLabel* goodsTitle() const { return goodsTitle_; }
     OneLineLabel* price() const { return price_; }
+    ImageView* fan() const { return fan_; }
     OneLineLabel* rebates() const { return rebates_; }
     OneLineLabel* sales() const { return sales_; }
     LikeButton* likeBtn() const { return likeBtn_; }

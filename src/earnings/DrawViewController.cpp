@@ -94,6 +94,7 @@ void DrawViewController::RightBtnMethod()
 
 void DrawViewController::tongzhi()
 {
+    reloadOnReturn_ = true;
     pushCodeScene(*this, SharedScenes::kProfileScene);
 }
 
@@ -101,6 +102,10 @@ void DrawViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     SuperViewController::applyBarLook(*this);
+    if (reloadOnReturn_) {
+        reloadOnReturn_ = false;
+        webView_->reload();
+    }
 }
 
 void DrawViewController::viewWillDisappear(bool animated)

@@ -8,7 +8,8 @@ class RefreshHeader;
 #include "platform/ui/WebView.h"
 
 // The withdrawal web page, with "提现记录" to the withdrawal records. While it exists, confirming the
-// page's alert that no Alipay account is bound opens the profile, where the account is bound. Screens
+// page's alert that no Alipay account is bound opens the profile, where the account is bound; the
+// page reloads when it shows again after that, so that it shows the account just bound. Screens
 // of other subsystems make it through the storyboard registry, so its address is a property they can
 // set by name.
 class DrawViewController : public ViewController
@@ -41,4 +42,5 @@ private:
     QString url_;
     QPointer<WebView> webView_;
     RefreshHeader* refreshHeader_ = nullptr;
+    bool reloadOnReturn_ = false;
 };

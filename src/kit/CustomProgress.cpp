@@ -1,9 +1,9 @@
 #include "kit/CustomProgress.h"
 
+#include "kit/BarLabel.h"
 #include "kit/RoundedBar.h"
 #include "platform/ui/Font.h"
 
-#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -26,10 +26,9 @@ RoundedBar* makeBar(QWidget* parent)
 } // namespace
 
 CustomProgress::CustomProgress(QWidget* parent)
-    : QWidget(parent), bgimg_(makeBar(this)), leftimg_(makeBar(this)), presentlab_(new QLabel(this))
+    : QWidget(parent), bgimg_(makeBar(this)), leftimg_(makeBar(this)), presentlab_(new BarLabel(this))
 {
     presentlab_->setObjectName(QStringLiteral("presentlab"));
-    presentlab_->setAlignment(Qt::AlignCenter);
     presentlab_->setFont(Font::systemFontOfSize(16));
     QPalette palette = presentlab_->palette();
     palette.setColor(QPalette::WindowText, Qt::white);

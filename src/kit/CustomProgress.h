@@ -6,8 +6,9 @@ class QLabel;
 class RoundedBar;
 
 // A rounded bar with a percentage: the fill grows over the track with the value, the text in the
-// middle. Callers colour the track and the fill (their palette's window colour) and set maxValue
-// before the first setPresent. Each bar draws its own rounded shape; neither has a graphics effect.
+// middle, whole however thin the bar. Callers colour the track and the fill (their palette's window
+// colour) and set maxValue before the first setPresent. Each bar draws its own rounded shape; neither
+// has a graphics effect.
 class CustomProgress : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "promotions/KLHSecKillBeginCell.h"
 
 #include "catalogue/CouponRule.h"
+#include "kit/BarLabel.h"
 #include "kit/CustomProgress.h"
 #include "kit/DiscountLabel.h"
 #include "kit/UIColorHex.h"
@@ -25,14 +26,14 @@ KLHSecKillBeginCell::KLHSecKillBeginCell(QWidget* parent)
     : KLHSecKillPublicCell(kReuseIdentifier, parent),
       rebateLabel_(makeLabel(QStringLiteral("rebateLabel"), Font::systemFontOfSize(14), kAccent)),
       progressView_(new CustomProgress(contentView())),
-      soldCountLabel_(makeLabel(QStringLiteral("soldCountLabel"), Font::systemFontOfSize(12), Qt::white)),
+      soldCountLabel_(
+          makeLabel<BarLabel>(QStringLiteral("soldCountLabel"), Font::systemFontOfSize(12), Qt::white)),
       couponLabel_(makeLabel(QStringLiteral("couponLabel"), Font::systemFontOfSize(12), kAccent))
 {
     realPriceLabel()->setFont(Font::systemFontOfSize(15));
     QPalette palette = realPriceLabel()->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     realPriceLabel()->setPalette(palette);
-    soldCountLabel_->setAlignment(Qt::AlignCenter);
     progressView_->setObjectName(QStringLiteral("progressView"));
     progressView_->presentlab()->hide();
     progressView_->setBarColors(kPaleAccent, kAccent);

@@ -42,15 +42,14 @@ KLHSecKillPublicCell::KLHSecKillPublicCell(const QString& reuseIdentifier, QWidg
     connect(stateButton_, &QAbstractButton::clicked, this, [this] { observingStateButton(); });
 }
 
-QLabel* KLHSecKillPublicCell::makeLabel(const QString& objectName, const QFont& font, const QColor& colour)
+void KLHSecKillPublicCell::style(QLabel* label, const QString& objectName, const QFont& font,
+                                 const QColor& colour)
 {
-    auto* label = new QLabel(contentView());
     label->setObjectName(objectName);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    return label;
 }
 
 void KLHSecKillPublicCell::showGoods(const KLHSecKillProudctModel& model)

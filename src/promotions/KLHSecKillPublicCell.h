@@ -2,12 +2,12 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <QLabel>
 #include <functional>
 
 class Button;
 class DiscountLabel;
 class ImageView;
-class QLabel;
 class KLHSecKillProudctModel;
 
 // What every flash-sale row has: the picture, the title, the sale price, the struck-through list price
@@ -40,13 +40,21 @@ protected:
     void showGoods(const KLHSecKillProudctModel& model);
     void setButtonSelected(bool selected) { buttonSelected_ = selected; }
     void setButtonTitle(const QString& title);
-    QLabel* makeLabel(const QString& objectName, const QFont& font, const QColor& colour);
+    // A label of the row, of that kind, named and styled.
+    template <typename Label = QLabel>
+    Label* makeLabel(const QString& objectName, const QFont& font, const QColor& colour)
+    {
+        auto* label = new Label(contentView());
+        style(label, objectName, font, colour);
+        return label;
+    }
     void layoutSubviews() override;
     // The bottom of the picture: the rows lay their lower parts out along it.
     int pictureBottom() const { return kMargin + kPictureSize; }
     int textLeft() const { return kMargin + kPictureSize + kMargin; }
 
 private:
+    static void style(QLabel* label, const QString& objectName, const QFont& font, const QColor& colour);
     void observingStateButton();
 
     ImageView* proImageView_;

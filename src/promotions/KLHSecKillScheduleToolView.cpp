@@ -111,10 +111,20 @@ void KLHSecKillScheduleToolView::selectedTimeAtIndex(int index)
 {
     if (index < 0 || index >= items_.size() || (index != 0 && index == currentIndex_))
         return;
+    // The first selection has no marker to move yet: a white marker sliding in under white labels
+    // would show a blank box, so it appears on the item, its labels already in the accent colour.
+    if (indicatorView_->isHidden()) {
+        QRect frame = indicatorView_->geometry();
+        frame.moveCenter(QPoint(items_.at(index)->geometry().center().x(), frame.center().y()));
+        indicatorView_->setGeometry(frame);
+        indicatorView_->show();
+        finishSelection(index);
+        return;
+    }
     for (QWidget* item : std::as_const(items_))
         item->setAttribute(Qt::WA_TransparentForMouseEvents, item != items_.at(index));
-    indicatorView_->show();
-    styleItem(currentIndex_, false);
+    if (index != currentIndex_)
+        styleItem(currentIndex_, false);
     const int from = indicatorView_->geometry().center().x();
     const int to = items_.at(index)->geometry().center().x();
     move_->start(

@@ -2,6 +2,7 @@
 
 #include "account/AccountScenes.h"
 #include "account/FigureLabel.h"
+#include "account/LoginSession.h"
 #include "account/MineHeaderView.h"
 #include "account/ProfileRequest.h"
 #include "catalogue/CatalogueScenes.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/OneLineLabel.h"
 #include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarButton.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/Window.h"
@@ -83,7 +85,7 @@ protected:
         shell = setRoot(std::move(tabs));
         processEvents();
         if (held)
-            waitFor([&] { return profileRequests() == 2; });
+            waitFor([&] { return profileRequests() == 1; });
         else
             settle();
         return shown;
@@ -130,7 +132,7 @@ TEST_F(MineViewControllerTest, ShowsTheCacheAtOnceThenTheServicesProfileAskedAtL
     defaults().setObject(QStringLiteral("普通会员"), QStringLiteral("vip"));
     server.setReply(ProfileRequest::requestString(), Reply::never());
     MineViewController* mine = show(true);
-    EXPECT_EQ(profileRequests(), 2) << "once as the tab loads, once as it is shown";
+    EXPECT_EQ(profileRequests(), 1) << "the tab's showing waits for the request of its load";
     EXPECT_EQ(findLabelText(QStringLiteral("userName")), QStringLiteral("请设置您的昵称"));
     EXPECT_EQ(findLabelText(QStringLiteral("userLevel")), QStringLiteral("普通会员 "));
 
@@ -150,6 +152,43 @@ TEST_F(MineViewControllerTest, ShowsTheCacheAtOnceThenTheServicesProfileAskedAtL
     EXPECT_EQ(mine->model()->tid, QStringLiteral("100001"));
     EXPECT_EQ(defaults().stringForKey(QStringLiteral("fcommission")), QStringLiteral("43.65"));
     EXPECT_NE(Hud::progress().kind(), Hud::Kind::Progress);
+}
+
+// Each showing of the tab asks for the profile once: on the first, the request of the tab's load is
+// still out. Logging out from its settings shows it again with no token, and a request the service
+// can only refuse ("请先登录") is not sent.
+TEST_F(MineViewControllerTest, EachShowingAsksOnceAndALogoutAsksNothing)
+{
+    auto tabs = std::make_unique<TabBarController>();
+    auto home = std::make_unique<ViewController>();
+    home->tabBarItem()->setTitle(QStringLiteral("首页"));
+    tabs->addChildViewController(std::make_unique<NavigationController>(std::move(home)));
+    auto tab = std::make_unique<MineViewController>();
+    MineViewController* mine = tab.get();
+    tabs->addChildViewController(std::make_unique<NavigationController>(std::move(tab)));
+    shell = setRoot(std::move(tabs));
+    processEvents();
+    const QList<TabBarButton*> buttons = shell->tabBar()->buttons();
+    ASSERT_EQ(buttons.size(), 2);
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        ASSERT_TRUE(tap(buttons.at(1)));
+        settle();
+        EXPECT_EQ(profileRequests(), showing);
+        ASSERT_TRUE(tap(buttons.at(0)));
+        processEvents();
+    }
+
+    ASSERT_TRUE(tap(buttons.at(1)));
+    settle();
+    const int before = profileRequests();
+    ASSERT_TRUE(tap(mine->settingBtn()));
+    processEvents();
+    LoginSession::logout(nav(mine)->topViewController());
+    advance(1000);
+    waitFor([] { return HttpClient::sharedManager().findChildren<QNetworkReply*>().isEmpty(); });
+    processEvents();
+    EXPECT_EQ(profileRequests(), before);
 }
 
 TEST_F(MineViewControllerTest, TheAlipayWarningIsThereOnlyWhenNoAccountWasBoundAsTheTabWasBuilt)

@@ -6,11 +6,14 @@
 #include "platform/foundation/Configuration.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Hud.h"
 #include "service/LoginToken.h"
 #include "service/Times.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
+
+#include <QNetworkReply>
 
 namespace {
 using Reply = ScriptedServer::Reply;
@@ -92,6 +95,74 @@ TEST_F(ProfileRequestTest, ARefusalAFailureOrAReplyWithoutAProfileLeavesTheCache
         EXPECT_EQ(defaults().stringForKey(QStringLiteral("tid")), QStringLiteral("100001"));
         EXPECT_NE(Hud::progress().kind(), Hud::Kind::Progress) << "the progress HUD is gone";
     }
+}
+
+// Without a token the service can only refuse ("请先登录"): nothing goes out, no HUD shows.
+TEST_F(ProfileRequestTest, NothingIsSentWithoutAToken)
+{
+    for (const char* token : {"", "  ", "none stored"}) {
+        SCOPED_TRACE(token);
+        if (QByteArray(token) == "none stored")
+            LoginToken::remove();
+        else
+            LoginToken::store(QString::fromUtf8(token));
+        ProfileRequest::getUserInfo(&context, [](const ProfileModel&) {});
+        EXPECT_TRUE(HttpClient::sharedManager().findChildren<QNetworkReply*>().isEmpty());
+        EXPECT_NE(Hud::progress().kind(), Hud::Kind::Progress);
+    }
+    processEvents();
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+// The tab asks as it loads and again as it shows, and the profile opened from it asks too: while one
+// request for the token is out, each of them waits for its answer.
+TEST_F(ProfileRequestTest, AsksWhileARequestIsOutShareItsAnswer)
+{
+    server.setReply(ProfileRequest::requestString(), Reply::never());
+    QObject profileScreen;
+    QStringList heard;
+    const auto ask = [&heard](QObject* asker, const QString& who) {
+        ProfileRequest::getUserInfo(asker, [&heard, who](const ProfileModel& model) {
+            heard << who + model.nickname.value_or(QString());
+        });
+    };
+    ask(&context, QStringLiteral("tab "));
+    ask(&context, QStringLiteral("tab again "));
+    ask(&profileScreen, QStringLiteral("profile "));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    EXPECT_EQ(HttpClient::sharedManager().findChildren<QNetworkReply*>().size(), 1);
+
+    server.answerHeld(ProfileRequest::requestString(),
+                      Reply::json(R"({"success":1,"data":{"nickname":"小明"}})"));
+    ASSERT_TRUE(waitFor([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("tab 小明"), QStringLiteral("tab again 小明"),
+                                  QStringLiteral("profile 小明")}));
+}
+
+// Only a request still awaited for the same token is shared: once answered, once everyone who asked
+// is gone, or for another user, the ask goes out.
+TEST_F(ProfileRequestTest, AnAskAfterTheAnswerForAnotherTokenOrWithNobodyWaitingGoesOut)
+{
+    server.setReply(ProfileRequest::requestString(), Reply::json(R"({"success":1,"data":{"nickname":"x"}})"));
+    EXPECT_TRUE(refresh());
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(server.requestCount(), 2) << "after the answer";
+
+    server.setReply(ProfileRequest::requestString(), Reply::never());
+    {
+        QObject closedScreen;
+        ProfileRequest::getUserInfo(&closedScreen, [](const ProfileModel&) {});
+    }
+    ProfileRequest::getUserInfo(&context, [](const ProfileModel&) {});
+    LoginToken::store(QStringLiteral("tok-2"));
+    ProfileRequest::getUserInfo(&context, [](const ProfileModel&) {});
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 5; }));
+    QStringList tokens;
+    for (const ScriptedServer::Request& request : server.requests().mid(2))
+        tokens << request.field(QStringLiteral("token"));
+    tokens.sort();
+    EXPECT_EQ(tokens,
+              (QStringList{QStringLiteral("tok-1"), QStringLiteral("tok-1"), QStringLiteral("tok-2")}));
 }
 
 TEST_F(ProfileRequestTest, TheUpdateSendsTheCachedFieldsAndThePhoneOnlyAfterAPhoneBinding)

@@ -2,9 +2,11 @@
 
 #include "catalogue/KLAPIProductsTool.h"
 #include "catalogue/KLBuyProductCell.h"
+#include "kit/BarLabel.h"
 #include "kit/CustomProgress.h"
 #include "kit/PagedList.h"
 #include "kit/ProductDetailRoute.h"
+#include "kit/Rendering.h"
 #include "kit/SuperViewController.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/net/HttpClient.h"
@@ -176,6 +178,28 @@ TEST_F(KLMCouponPurchaseControllerTest, ProgressBarsAreFilledAndPaintCleanly)
     const int x = bar->width() * 40 / 100;
     EXPECT_EQ(image.pixelColor(3, bar->height() / 2), QColor(244, 62, 121)) << "40 per cent filled";
     EXPECT_EQ(image.pixelColor(x + 10, 2), QColor(Qt::white)) << "the track";
+}
+
+// The row's bar is 10 points high, thinner than a line of its text: the percentage still shows whole.
+TEST_F(KLMCouponPurchaseControllerTest, TheBarsPercentageShowsWhole)
+{
+    auto* row = new KLBuyProductCell(setRoot(std::make_unique<ViewController>())->view());
+    row->setGeometry(0, 0, 375, KLBuyProductCell::heightFor(375));
+    row->show();
+    for (const char* share : {"100", "70"}) {
+        SCOPED_TRACE(share);
+        KLBuyProductModel good;
+        good.jindu = QString::fromUtf8(share);
+        row->setModel(good);
+        QLabel* label = row->progressView()->presentlab();
+        EXPECT_EQ(label->text(), QString::fromUtf8(share) + QStringLiteral("％"));
+        const QRect ink = inkBounds(*label);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.top(), BarLabel::kBorder);
+        EXPECT_LE(ink.bottom(), label->height() - 1 - BarLabel::kBorder);
+        EXPECT_GT(ink.left(), 0);
+        EXPECT_LT(ink.right(), label->width() - 1);
+    }
 }
 
 // A reply of thousands of goods costs what a screenful costs: rows exist only for the goods in view,

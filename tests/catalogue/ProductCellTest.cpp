@@ -2,6 +2,7 @@
 
 #include "catalogue/ProductCollectionViewCell.h"
 #include "catalogue/XYRebatesModel.h"
+#include "kit/Rendering.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LikeButton.h"
@@ -96,6 +97,22 @@ TEST_F(ProductCellTest, TheHeartShowsWhetherTheGoodIsLiked)
         for (ProductGoodsCell* cell : cells()) {
             cell->setModel(model);
             EXPECT_EQ(cell->likeBtn()->isLiked(), liked != 0);
+        }
+    }
+}
+
+TEST_F(ProductCellTest, ThePriceKeepsClearOfTheRebateBadge)
+{
+    for (const char* price : {"9.9", "39.9", "1299", "99999.99"}) {
+        SCOPED_TRACE(price);
+        XYRebatesModel model = good("淘宝", "1");
+        model.goods_price = QString::fromUtf8(price);
+        for (ProductGoodsCell* cell : cells()) {
+            SCOPED_TRACE(cell->objectName().toStdString());
+            cell->setModel(model);
+            const int priceEnd = cell->price()->x() + inkBounds(*cell->price()).right();
+            const int badgeStart = cell->fan()->x() + inkBounds(*cell->fan()).left();
+            EXPECT_GE(badgeStart - priceEnd - 1, 2) << "blank columns between them";
         }
     }
 }

@@ -141,6 +141,29 @@ TEST_F(FxListScreensTest, SourcesTabsSwitchBetweenTheListAndTheRecordsPage)
     EXPECT_EQ(requestsOf(kRecords).size(), 1);
 }
 
+// The page sends the user to the profile to bind an account: back from there it shows the account.
+TEST_F(FxListScreensTest, WithdrawalPageReloadsWhenItShowsAgainAfterTheProfile)
+{
+    Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kProfileScene,
+                              [] { return std::make_unique<StandIn>(QStringLiteral("个人资料")); });
+    const QString withdrawal = QStringLiteral("mod=wap&act=drawals&ctrl=withdrawal&token=tok-fx");
+    server.setReply(withdrawal, Reply::with("text/html; charset=utf-8", "<title>支付宝 未绑定</title>"));
+    auto screen = std::make_unique<DrawViewController>();
+    screen->setUrl(server.baseUrl() + withdrawal);
+    auto* draw = push(std::move(screen));
+    ASSERT_TRUE(waitFor([&] { return draw->title() == QStringLiteral("支付宝 未绑定"); }, 20000));
+
+    NotificationCenter::defaultCenter().postNotificationName(JavaScriptAlert::kPushProfile);
+    processEvents();
+    ASSERT_TRUE(waitFor([&] { return top()->title() == QStringLiteral("个人资料"); }));
+    server.setReply(withdrawal,
+                    Reply::with("text/html; charset=utf-8", "<title>支付宝 zs@alipay.cn</title>"));
+    nav->popViewController(false);
+    processEvents();
+    EXPECT_TRUE(waitFor([&] { return draw->title() == QStringLiteral("支付宝 zs@alipay.cn"); }, 20000));
+    EXPECT_EQ(requestsOf(withdrawal).size(), 2);
+}
+
 TEST_F(FxListScreensTest, WithdrawalPageOpensTheProfileOnPushProfileAndItsRecordsOnTheRightButton)
 {
     Storyboard::registerScene(SharedScenes::kCodeStoryboard, SharedScenes::kProfileScene,

@@ -94,3 +94,32 @@ TEST(CustomProgress, BarsPaintTheirColoursInsideABorderedViewWithoutClashing)
     for (const RoundedBar* bar : {progress->bgimg(), progress->leftimg()})
         EXPECT_EQ(bar->graphicsEffect(), nullptr);
 }
+
+// The rows give their bars 10 and 15 points: the percentage shows whole inside the bar's border, as
+// far from its top as from its bottom, and from 15 points up with a point of the bar clear around it.
+TEST(CustomProgress, ThePercentageShowsWholeAndCentredInAThinBar)
+{
+    struct Case
+    {
+        int height;
+        int firstRow; // the highest and lowest rows the glyphs may reach
+        int lastRow;
+    };
+    for (const Case& c : {Case{10, 1, 8}, Case{15, 2, 12}, Case{20, 2, 17}}) {
+        for (const int present : {100, 70, 5}) {
+            SCOPED_TRACE(std::to_string(c.height) + " " + std::to_string(present));
+            CustomProgress progress;
+            progress.resize(75, c.height);
+            progress.setMaxValue(100);
+            progress.setPresent(present);
+            const QRect ink = inkBounds(*progress.presentlab());
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_GE(ink.top(), c.firstRow);
+            EXPECT_LE(ink.bottom(), c.lastRow);
+            EXPECT_LE(std::abs(ink.top() - (c.height - 1 - ink.bottom())), 1) << "centred";
+            EXPECT_GT(ink.left(), 0);
+            EXPECT_LT(ink.right(), 75 - 1);
+            EXPECT_GE(ink.height(), c.height / 2) << "still readable";
+        }
+    }
+}

@@ -87,3 +87,26 @@ TEST_F(KLHSecKillScheduleToolViewTest, ATapMovesTheMarkerCentresTheItemAndReport
     advance(KLHSecKillScheduleToolView::kMoveMs + 400);
     EXPECT_EQ(bar->contentOffset().x(), 0);
 }
+
+// The marker is white: wherever it shows, the labels on it must already be in the accent colour.
+TEST_F(KLHSecKillScheduleToolViewTest, TheMarkerNeverShowsWithoutTheSelectedLabelOnIt)
+{
+    const QColor accent(244, 62, 121);
+    const auto marker = [this] { return bar->findChild<QLabel*>(QStringLiteral("indicatorView")); };
+    showSessions(5);
+    bar->selectedTimeAtIndex(2);
+    processEvents();
+    ASSERT_TRUE(marker()->isVisible());
+    EXPECT_EQ(marker()->geometry().center().x(), bar->itemAt(2)->geometry().center().x())
+        << "the first selection shows on its item at once";
+    EXPECT_EQ(timeLabelOf(2)->palette().color(QPalette::WindowText), accent);
+    EXPECT_EQ(bar->currentIndex(), 2);
+
+    bar->selectedTimeAtIndex(0);
+    advance(KLHSecKillScheduleToolView::kMoveMs + 400);
+    ASSERT_TRUE(tap(bar->itemAt(0)));
+    advance(KLHSecKillScheduleToolView::kMoveMs / 2);
+    EXPECT_EQ(marker()->geometry().center().x(), bar->itemAt(0)->geometry().center().x());
+    EXPECT_EQ(timeLabelOf(0)->palette().color(QPalette::WindowText), accent)
+        << "the selected first item tapped again stays readable";
+}

@@ -1,8 +1,11 @@
+#include "kit/BarLabel.h"
 #include "kit/CustomProgress.h"
+#include "kit/Rendering.h"
 #include "kit/RoundedBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 #include "promotions/KLHSecKillBeginCell.h"
 #include "promotions/KLHSecKillTBDCell.h"
 #include "support/UiTest.h"
@@ -129,4 +132,52 @@ TEST_F(SecKillRowsTest, AnUpcomingRowPrefersItsOwnTimeTextAndCountsReminders)
         EXPECT_EQ(row.remindCountLabel()->text(), c.reminders);
     }
     EXPECT_GT(KLHSecKillTBDCell::heightForModel(good(QStringLiteral("未开始")), 375), 110);
+}
+
+// The sold count sits in a 15-point bar, thinner than its line: its glyphs show whole, a point clear
+// of the bar's border, as far from its top as from its bottom.
+TEST_F(SecKillRowsTest, TheSoldCountShowsWholeAndCentredInItsBar)
+{
+    for (const char* sales : {"45", "12345"}) {
+        SCOPED_TRACE(sales);
+        KLHSecKillProudctModel model = good(QStringLiteral("马上抢"));
+        model.goods_sales = QString::fromUtf8(sales);
+        KLHSecKillBeginCell* row = runningRow(model);
+        QLabel* label = row->soldCountLabel();
+        EXPECT_EQ(label->geometry(), row->progressView()->geometry());
+        const QRect ink = inkBounds(*label);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.top(), BarLabel::kBorder + 1);
+        EXPECT_LE(ink.bottom(), label->height() - 2 - BarLabel::kBorder);
+        EXPECT_LE(std::abs(ink.top() - (label->height() - 1 - ink.bottom())), 1) << "centred";
+        delete row;
+    }
+}
+
+// A title of two lines leaves less room above the bar: at every screen width the title, the prices,
+// the coupon price and the bar still follow each other down the row, their glyphs apart.
+TEST_F(SecKillRowsTest, UnderATwoLineTitleTheCouponPriceStaysAboveTheBar)
+{
+    const auto ink = [](QWidget* label) { return inkBounds(*label).translated(label->pos()); };
+    for (const QSize screen : {QSize(320, 568), QSize(375, 667), QSize(414, 736)}) {
+        SCOPED_TRACE(screen.width());
+        window().setScreenSize(screen);
+        KLHSecKillProudctModel model = good(QStringLiteral("马上抢"), QStringLiteral("5.00"));
+        model.goods_title = QStringLiteral("母婴推荐纯棉婴儿连体衣母婴店同款宝宝秋冬");
+        auto* row = new KLHSecKillBeginCell(host);
+        row->setGeometry(0, 100, screen.width(), KLHSecKillBeginCell::kHeight);
+        row->setModel(model);
+        row->show();
+        const QRect title = ink(row->proDescriptionLabel());
+        const QRect price = ink(row->realPriceLabel());
+        const QRect coupon = ink(row->couponLabel());
+        const QRect bar = row->progressView()->geometry();
+        EXPECT_GT(row->proDescriptionLabel()->height(),
+                  row->proDescriptionLabel()->fontMetrics().lineSpacing())
+            << "two lines";
+        EXPECT_LT(title.bottom(), price.top());
+        EXPECT_LT(price.bottom(), coupon.top());
+        EXPECT_LT(coupon.bottom(), bar.top()) << "the coupon price's glyphs end above the bar";
+        delete row;
+    }
 }
