@@ -12,6 +12,7 @@
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 
@@ -303,11 +304,34 @@ TEST_F(HightRebatesViewControllerTest, ASidewaysSwipeOverThePageMovesToItsNeighb
           Case{200, 80, 200, 2}, Case{60, 320, 0, 1}, Case{60, 320, 0, 0}, Case{60, 320, 0, 0}}) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.from).arg(c.to).toStdString());
         drag(QPoint(c.from, middle), QPoint(c.to, middle + c.dy));
-        waitFor([&] { return pager->selectedIndex() == c.page; }, 300);
+        advance(ScrollView::kDefaultSettleMs);
         EXPECT_EQ(pager->selectedIndex(), c.page);
         EXPECT_EQ(pager->titleButtons().at(c.page)->titleColor(), QColor(Qt::red));
     }
     EXPECT_EQ(nav->topViewController(), pager) << "a swipe towards the right pages, it does not go back";
+}
+
+// A mostly vertical drag started on a tile moves the grid under it (here a pull that asks again); it
+// never pages and opens no good.
+TEST_F(HightRebatesViewControllerTest, AVerticalDragOnATileMovesTheGridAndNeverPages)
+{
+    server.setReply(kCates, ScriptedServer::Reply::json(categories(3)));
+    server.setReply(kGoods, ScriptedServer::Reply::json(goods(2)));
+    HightRebatesViewController* pager = open(3);
+    ASSERT_TRUE(waitFor([&] { return pager->childViewControllers().size() == 3; }));
+    auto* grid = qobject_cast<ProductCVViewController*>(pager->selectedViewController());
+    ASSERT_TRUE(gridShows(grid, 2));
+    ASSERT_TRUE(allAnswered());
+    QWidget* tile = grid->collectionView()->cellForItemAtIndexPath(1);
+    ASSERT_NE(tile, nullptr);
+    const QPoint from = tile->mapTo(&window(), tile->rect().center());
+    drag(from, from + QPoint(0, 200));
+    ASSERT_TRUE(allAnswered());
+    advance(ScrollView::kDefaultSettleMs);
+    EXPECT_EQ(pager->selectedIndex(), 0);
+    EXPECT_EQ(goodsRequests().size(), 2) << "the pull asked for the first page again";
+    EXPECT_EQ(goodsRequests().last().field(QStringLiteral("cid")), QStringLiteral("100"));
+    EXPECT_EQ(nav->topViewController(), pager);
 }
 
 // 我的 leaves white status-bar text for its coloured head; the pager's bar is white.

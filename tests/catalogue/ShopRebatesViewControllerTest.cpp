@@ -6,6 +6,7 @@
 #include "kit/secondViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
+#include "platform/ui/ScrollView.h"
 #include "service/LoginToken.h"
 
 #include <QJsonArray>
@@ -35,6 +36,17 @@ QByteArray malls(const QString& address)
                                  {"scdg_logo", ""},
                                  {"scdg_dizhi", address},
                                  {"scdg_bili", "8%"}}});
+}
+QByteArray manyMalls(int count)
+{
+    QJsonArray data;
+    for (int i = 0; i < count; ++i)
+        data.append(QJsonObject{{"id", QString::number(i)},
+                                {"shop_name", QStringLiteral("商城%1").arg(i)},
+                                {"scdg_logo", ""},
+                                {"scdg_dizhi", "http://mall.example/"},
+                                {"scdg_bili", "8%"}});
+    return envelope(data);
 }
 } // namespace
 
@@ -84,6 +96,24 @@ TEST_F(ShopRebatesViewControllerTest, ShowsAPageOfMallsPerCategory)
     auto* cell = qobject_cast<XYShopRebatesCell*>(grid->collectionView()->cellForItemAtIndexPath(0));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->rebates()->text(), QStringLiteral("最高返利8%"));
+}
+
+// A mostly vertical drag started on a mall scrolls the grid; it never pages and opens no mall.
+TEST_F(ShopRebatesViewControllerTest, AVerticalDragOnAMallScrollsTheGridAndNeverPages)
+{
+    server.setReply(kCates, ScriptedServer::Reply::json(mallCategories()));
+    server.setReply(kMalls, ScriptedServer::Reply::json(manyMalls(30)));
+    ShopRebatesViewController* shop = open();
+    ShopRebatesCVController* grid = firstPageWithMalls(shop);
+    ASSERT_NE(grid, nullptr);
+    QWidget* mall = grid->collectionView()->cellForItemAtIndexPath(2);
+    ASSERT_NE(mall, nullptr);
+    const QPoint from = mall->mapTo(&window(), mall->rect().center());
+    drag(from, from - QPoint(0, 150));
+    advance(ScrollView::kDefaultSettleMs);
+    EXPECT_EQ(shop->selectedIndex(), 0);
+    EXPECT_GT(grid->collectionView()->contentOffset().y(), 0);
+    EXPECT_EQ(nav->topViewController(), shop);
 }
 
 TEST_F(ShopRebatesViewControllerTest, AMallOpensOnlyAWebAddress)

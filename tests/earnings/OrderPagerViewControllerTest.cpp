@@ -2,6 +2,7 @@
 #include "earnings/FindOrderViewController.h"
 #include "earnings/HiddenWebPage.h"
 #include "earnings/OrderBaseViewController.h"
+#include "earnings/OrderListCell.h"
 #include "earnings/OrderListViewController.h"
 #include "earnings/OrderRequest.h"
 #include "earnings/ShopOrderViewController.h"
@@ -9,8 +10,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
 
 namespace {
 using Reply = ScriptedServer::Reply;
@@ -161,4 +164,29 @@ TEST_F(OrderPagerViewControllerTest, TheBarsRightButtonOpensTheClaim)
     ASSERT_NE(find, nullptr);
     EXPECT_TRUE(find->hidesBottomBarWhenPushed());
     EXPECT_NE(orders, nullptr);
+}
+
+// Wherever a mostly vertical drag starts, on a card or below the cards, it pulls the list under it.
+TEST_F(OrderPagerViewControllerTest, AVerticalDragOnAnOrderCardPullsTheListAndStaysOnItsTab)
+{
+    server.setReply(kRequest, Reply::json(replyOf(2)));
+    OrderBaseViewController* orders = open();
+    OrderPagerViewController* taobao = pager(orders, 0);
+    ASSERT_TRUE(waitFor([&] { return taobao->childViewControllers().size() == 3; }));
+    auto* all = qobject_cast<OrderListViewController*>(taobao->selectedViewController());
+    ASSERT_TRUE(waitFor([&] { return all->dataArray().size() == 2; }));
+    settle();
+    const qsizetype asked = requestsOf(kRequest).size();
+    for (const int x : {300, 40}) {
+        SCOPED_TRACE(x);
+        const QPoint onCard(x, all->cellAt(0)->mapTo(&window(), QPoint(0, 20)).y());
+        drag(onCard, onCard + QPoint(0, 200));
+        settle();
+        advance(ScrollView::kDefaultSettleMs);
+        EXPECT_EQ(taobao->selectedIndex(), 0);
+        EXPECT_TRUE(all->view()->isVisible());
+    }
+    EXPECT_EQ(requestsOf(kRequest).size(), asked + 2) << "each drag pulled the list to ask again";
+    EXPECT_EQ(requestsOf(kRequest).last().field(QStringLiteral("statu")), QStringLiteral("0"));
+    EXPECT_EQ(nav->topViewController(), orders) << "the drag opened no order";
 }

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 constexpr int kTitlePadding = 24;
@@ -21,6 +22,21 @@ PageMenu::PageMenu()
 void PageMenu::loadView()
 {
     ViewController::loadView();
+    pager_ = new ScrollView(view());
+    pager_->setObjectName(kPagerName);
+    pager_->setBackgroundColor(Qt::white);
+    pager_->setPagingEnabled(true);
+    pager_->setBounces(false);
+    pager_->setShowsHorizontalScrollIndicator(false);
+    pager_->setShowsVerticalScrollIndicator(false);
+    pager_->setReservedLeftEdge(SwipeRecognizer::kEdgeWidth);
+    connect(pager_, &ScrollView::didScroll, this, &PageMenu::showPagesInView);
+    connect(pager_, &ScrollView::didEndDecelerating, this, &PageMenu::pagerSettled);
+    // A drag let go right on a page has nothing left to settle.
+    connect(pager_, &ScrollView::didEndDragging, this, [this](bool settles) {
+        if (!settles)
+            pagerSettled();
+    });
     titleBar_ = new ScrollView(view());
     titleBar_->setObjectName(kTitleBarName);
     titleBar_->setBackgroundColor(Qt::white);
@@ -28,14 +44,6 @@ void PageMenu::loadView()
     titleBar_->setShowsVerticalScrollIndicator(false);
     indicator_ = new QWidget(titleBar_->contentView());
     indicator_->setAutoFillBackground(true);
-    // The title bar scrolls itself, and the left edge stays the navigation stack's swipe back.
-    new SwipeRecognizer(
-        view(),
-        [this](QPointF point) { return point.x() > SwipeRecognizer::kEdgeWidth && point.y() >= menuHeight_; },
-        [this](SwipeRecognizer::Direction direction) {
-            setSelectedIndex(selectedIndex_ + (direction == SwipeRecognizer::Direction::Left ? 1 : -1));
-        },
-        this);
 }
 
 void PageMenu::loadChildViews()
@@ -99,7 +107,7 @@ void PageMenu::select(int index)
     ViewController* previous = selectedViewController();
     selectedIndex_ = index;
     transition(transitionGeneration(), previous, selectedViewController(), appearance(), false,
-               {.swapViews = [this, previous] { showSelectedView(previous); }});
+               {.swapViews = [this] { showSelectedView(); }});
     placeIndicator();
 }
 
@@ -109,20 +117,39 @@ ViewController* PageMenu::selectedViewController() const
     return selectedIndex_ >= 0 && selectedIndex_ < pages.size() ? pages.at(selectedIndex_) : nullptr;
 }
 
-void PageMenu::showSelectedView(ViewController* previous)
+void PageMenu::showSelectedView()
 {
-    if (!isViewLoaded())
+    if (!isViewLoaded() || selectedIndex_ < 0)
         return;
-    if (ViewController* selected = selectedViewController()) {
-        QWidget* content = selected->view();
-        if (content->parentWidget() != view())
-            content->setParent(view());
-        content->setGeometry(pageRect());
-        content->stackUnder(titleBar_);
-        content->show();
+    pager_->setContentOffset(QPoint(selectedIndex_ * pager_->width(), 0));
+    showPagesInView();
+}
+
+void PageMenu::showPagesInView()
+{
+    const QList<ViewController*> pages = childViewControllers();
+    const QRect seen(pager_->contentOffset(), pager_->size());
+    for (int i = 0; i < pages.size(); ++i) {
+        if (seen.intersects(QRect(QPoint(i * pager_->width(), 0), pager_->size()))) {
+            placePage(i);
+            pages.at(i)->view()->show();
+        } else if (pages.at(i)->isViewLoaded()) {
+            pages.at(i)->view()->hide();
+        }
     }
-    if (previous && previous != selectedViewController() && previous->isViewLoaded())
-        previous->view()->hide();
+}
+
+void PageMenu::placePage(int index)
+{
+    QWidget* page = childViewControllers().at(index)->view();
+    if (page->parentWidget() != pager_->contentView())
+        page->setParent(pager_->contentView());
+    page->setGeometry(QRect(QPoint(index * pager_->width(), 0), pager_->size()));
+}
+
+void PageMenu::pagerSettled()
+{
+    setSelectedIndex(qRound(qreal(pager_->contentOffset().x()) / std::max(1, pager_->width())));
 }
 
 void PageMenu::placeIndicator()
@@ -156,8 +183,14 @@ void PageMenu::layoutChildViews()
         return;
     titleBar_->setGeometry(0, 0, view()->width(), menuHeight_);
     titleBar_->raise();
-    if (ViewController* selected = selectedViewController(); selected && selected->isViewLoaded())
-        selected->view()->setGeometry(pageRect());
+    pager_->setGeometry(pageRect());
+    const QList<ViewController*> pages = childViewControllers();
+    pager_->setContentSize(QSize(int(pages.size()) * pager_->width(), pager_->height()));
+    for (int i = 0; i < pages.size(); ++i) {
+        if (pages.at(i)->isViewLoaded())
+            placePage(i);
+    }
+    showSelectedView();
 }
 
 QList<ViewController*> PageMenu::appearanceChildren() const

@@ -11,10 +11,12 @@ class Button;
 class ScrollView;
 
 // A title bar over paged child screens: one title per child, named by the child's title, an underline
-// under the selected one, and the selected child's view filling the rest. A sideways swipe over the
-// page moves to its neighbour, as a tap on the neighbour's title does. Only the selected child is
-// on screen, so a page loads its view the first time it is chosen. Children added after the view
-// loaded show once refreshDisplay() rebuilds the bar.
+// under the selected one, and the pages side by side in a horizontally paged scroll view below it. A
+// mostly sideways drag over a page moves the pages with the finger (a mostly vertical one is the list
+// under it), and on release they slide to the nearer page, which becomes the selected one, as a tap on
+// its title does at once. A page loads its view the first time it comes into view; at rest only the
+// selected one is shown. Children added after the view loaded show once refreshDisplay() rebuilds the
+// bar.
 class PageMenu : public ViewController
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
     static constexpr int kDefaultMenuHeight = 40;
     static inline const QString kTitleBarName = QStringLiteral("pageMenuTitleBar");
     static inline const QString kTitleName = QStringLiteral("pageMenuTitle");
+    static inline const QString kPagerName = QStringLiteral("pageMenuPager");
 
     PageMenu();
 
@@ -54,7 +57,11 @@ protected:
 private:
     void rebuildTitles();
     void select(int index);
-    void showSelectedView(ViewController* previous);
+    void showSelectedView();
+    // Shows the pages that the pager's frame reaches, loading them when they first come; hides the rest.
+    void showPagesInView();
+    void placePage(int index);
+    void pagerSettled();
     void placeIndicator();
     QRect pageRect() const;
 
@@ -64,6 +71,7 @@ private:
     bool fullScreen_ = true;
     int selectedIndex_ = -1;
     QPointer<ScrollView> titleBar_;
+    QPointer<ScrollView> pager_;
     QPointer<QWidget> indicator_;
     QList<Button*> titleButtons_;
 };

@@ -6,8 +6,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WebView.h"
 
-#include <QChildEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -15,7 +13,6 @@
 namespace {
 // The arrow's colour, that of the state text.
 const QColor kTextColor(90, 90, 90);
-constexpr int kDragThreshold = 8;
 // Past the top the page follows the finger at half its pace, as a bouncing list does.
 constexpr qreal kRubberBand = 0.5;
 // From the middle of the text to the middle of the arrow or the spinner.
@@ -39,7 +36,11 @@ RefreshHeader* RefreshHeader::attach(WebView* webView, RefreshingBlock refreshin
 {
     auto* header = new RefreshHeader(webView, std::move(refreshingBlock));
     header->webView_ = webView;
-    header->watchWebView(webView);
+    connect(webView, &WebView::pulled, header, &RefreshHeader::followWebPull);
+    connect(webView, &WebView::pullReleased, header, [header] {
+        if (!header->isRefreshing())
+            header->released();
+    });
     header->place();
     return header;
 }
@@ -112,6 +113,13 @@ void RefreshHeader::followScrollView()
         pulled(-scrollView_->contentOffset().y());
 }
 
+// A pull while refreshing leaves the header where it is held.
+void RefreshHeader::followWebPull(qreal distance)
+{
+    if (!isRefreshing())
+        pulled(std::max(0.0, distance * kRubberBand));
+}
+
 void RefreshHeader::pulled(qreal distance)
 {
     if (webView_) {
@@ -177,78 +185,11 @@ void RefreshHeader::place()
     raise();
 }
 
-// Every widget inside the web view gets the filter: the page's input arrives at the engine's own
-// widget, created when the view is first shown.
-void RefreshHeader::watchWebView(QObject* object)
-{
-    if (!object->isWidgetType() || object == this)
-        return;
-    object->installEventFilter(this);
-    for (QObject* child : object->children())
-        watchWebView(child);
-}
-
 bool RefreshHeader::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Resize:
-        if (watched == parent())
-            place();
-        break;
-    case QEvent::ChildAdded:
-        if (webView_)
-            watchWebView(static_cast<QChildEvent*>(event)->child());
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        if (webView_ && watched != this && !isAncestorOf(static_cast<QWidget*>(watched)))
-            return handleWebMouse(static_cast<QMouseEvent*>(event));
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::Resize && watched == parent())
+        place();
     return QWidget::eventFilter(watched, event);
-}
-
-// An event a widget ignores travels up to its parents and arrives here again; each step gives the
-// same answer when it does. Only the moves of a pull are kept from the page; presses and releases
-// always reach it.
-bool RefreshHeader::handleWebMouse(QMouseEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (event->button() == Qt::LeftButton && !(pull_.tracking && pull_.timestamp == event->timestamp())) {
-            pull_ = Pull{};
-            pull_.tracking = !isRefreshing() && webView_->scrollPosition().y() <= 0;
-            pull_.timestamp = event->timestamp();
-            pull_.startGlobal = event->globalPosition();
-        }
-        return false;
-    case QEvent::MouseMove: {
-        if (!pull_.tracking || !(event->buttons() & Qt::LeftButton))
-            return false;
-        const qreal travel = event->globalPosition().y() - pull_.startGlobal.y();
-        if (!pull_.pulling) {
-            // A drag up (or a hesitant one) is the page's own scrolling.
-            if (travel <= -kDragThreshold)
-                pull_.tracking = false;
-            if (travel < kDragThreshold)
-                return false;
-            pull_.pulling = true;
-        }
-        pulled(std::max(0.0, travel * kRubberBand));
-        return true;
-    }
-    default: {
-        const bool endsPull = event->button() == Qt::LeftButton && pull_.tracking && pull_.pulling;
-        if (endsPull) {
-            pull_.tracking = false;
-            released();
-        }
-        return false;
-    }
-    }
 }
 
 void RefreshHeader::resizeEvent(QResizeEvent* event)

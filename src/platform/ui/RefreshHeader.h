@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -8,7 +7,6 @@
 class ActivityIndicatorView;
 class ClockAnimation;
 class QLabel;
-class QMouseEvent;
 class ScrollView;
 class WebView;
 
@@ -19,8 +17,8 @@ class WebView;
 //
 // On a scroll view the header follows the content's top edge as the view bounces, and makes it bounce
 // however short its content; while refreshing it adds its height to the view's top inset. On a web
-// view (whose page does not bounce) a drag down that starts while the page is scrolled to its top
-// pulls the whole page down; any other drag stays the page's own.
+// view (whose page does not bounce) the pull the view reports, a drag down that starts while the page
+// is scrolled to its top, moves the whole page down; any other drag stays the page's own.
 class RefreshHeader : public QWidget
 {
     Q_OBJECT
@@ -57,19 +55,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A finger on a web page, from the press on.
-    struct Pull
-    {
-        bool tracking = false;
-        bool pulling = false;
-        quint64 timestamp = 0;
-        QPointF startGlobal;
-    };
-
     RefreshHeader(QWidget* host, RefreshingBlock refreshingBlock);
     void followScrollView();
-    void watchWebView(QObject* object);
-    bool handleWebMouse(QMouseEvent* event);
+    void followWebPull(qreal distance);
     void setState(State state);
     // The distance the content has been pulled down while the finger is on it.
     void pulled(qreal distance);
@@ -86,5 +74,4 @@ private:
     QLabel* label_;
     ActivityIndicatorView* spinner_;
     ClockAnimation* animation_;
-    Pull pull_;
 };

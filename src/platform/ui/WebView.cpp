@@ -6,6 +6,7 @@
 #include "platform/ui/WebCookies.h"
 #include "platform/ui/WebEngineBackend.h"
 #include "platform/ui/WebEngineModule.h"
+#include "platform/ui/WebViewDrag.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -21,9 +22,12 @@ QString engineMissing()
 }
 } // namespace
 
-WebView::WebView(QWidget* parent) : QWidget(parent)
+WebView::WebView(QWidget* parent)
+    : QWidget(parent), drag_(new WebViewDrag([this] { return scrollPosition().y() <= 0; }, this))
 {
     setObjectName(QStringLiteral("webView"));
+    connect(drag_, &WebViewDrag::pulled, this, &WebView::pulled);
+    connect(drag_, &WebViewDrag::pullReleased, this, &WebView::pullReleased);
 }
 
 // The page goes before the engine view, which is one of this widget's children, and unbinds itself
@@ -208,6 +212,7 @@ void WebView::finishLoad(bool ok, const QString& error)
 void WebView::createEngineView()
 {
     view_ = page_->createView(this);
+    drag_->watch(view_);
     placeEngineView();
     view_->show();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class WebPageBackend;
+class WebViewDrag;
 
 // A web view. The page is created on the first load (loading the web engine module with the first page
 // of the process) and the (slow to create) engine view only when the web view is shown, so a web view
@@ -19,6 +20,9 @@ class WebPageBackend;
 //
 // Every page's alert() shows as a native alert titled "提示信息" with the button "确定"; the page's
 // script goes on at once, and the process-wide alert hook hears which alerts the user confirms.
+//
+// A drag on the page scrolls it, as a finger does on a phone, and a tap clicks (WebViewDrag); a drag
+// down with the page at its top pulls instead, reported for a pull-to-refresh header.
 class WebView : public QWidget, private WebPageDelegate
 {
     Q_OBJECT
@@ -69,6 +73,10 @@ Q_SIGNALS:
     void loadFinished();
     void loadFailed(const QString& error);
     void titleChanged(const QString& title);
+    // The finger has gone that far down since a drag down began with the page at its top.
+    void pulled(qreal distance);
+    // That finger has lifted.
+    void pullReleased();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -89,6 +97,7 @@ private:
 
     std::unique_ptr<WebPageBackend> page_;
     QPointer<QWidget> view_;
+    WebViewDrag* drag_;
     NavigationHandler navigationHandler_;
     // False once this view starts to go: its page, deleted after it, answers the scripts still
     // running with nothing, and those answers must not reach the callers.

@@ -3,8 +3,11 @@
 #include "RecordingController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SwipeRecognizer.h"
 #include "support/UiTest.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class PageMenuTest : public UiTest
@@ -58,7 +61,9 @@ TEST_F(PageMenuTest, WithFullScreenOffPagesStartUnderTheTitleBar)
     auto* bar = menu->view()->findChild<ScrollView*>(PageMenu::kTitleBarName);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->geometry(), QRect(0, 0, menu->view()->width(), 35));
-    EXPECT_EQ(menu->selectedViewController()->view()->geometry(), menu->view()->rect().adjusted(0, 35, 0, 0));
+    QWidget* page = menu->selectedViewController()->view();
+    EXPECT_EQ(QRect(page->mapTo(menu->view(), QPoint(0, 0)), page->size()),
+              menu->view()->rect().adjusted(0, 35, 0, 0));
 }
 
 TEST_F(PageMenuTest, RefreshDisplayRebuildsFromLaterChildrenAndChoosesThePage)
@@ -99,4 +104,183 @@ TEST_F(PageMenuTest, TheIndicatorUnderlinesTheFirstTitleOfPagesAddedBeforeTheMen
     ASSERT_NE(indicator, nullptr);
     const QRect title = menu->titleButtons().at(0)->geometry();
     EXPECT_EQ(indicator->geometry(), QRect(title.x(), 33, title.width(), 2));
+}
+
+// A page whose view is a list of buttons, as the order and goods lists are.
+class ListPage : public RecordingController
+{
+public:
+    using RecordingController::RecordingController;
+
+    ScrollView* list() const { return list_; }
+    QPushButton* row(int index) const { return rows_.at(index); }
+    int clicks = 0;
+    int listDrags = 0;
+
+protected:
+    void viewDidLoad() override
+    {
+        RecordingController::viewDidLoad();
+        list_ = new ScrollView(view());
+        list_->setGeometry(0, 0, 375, 500);
+        list_->setContentSize(QSize(375, 20 * kRowHeight));
+        for (int i = 0; i < 20; ++i) {
+            auto* row = new QPushButton(QStringLiteral("%1 %2").arg(name()).arg(i), list_->contentView());
+            row->setGeometry(0, i * kRowHeight, 375, kRowHeight - 2);
+            QObject::connect(row, &QPushButton::clicked, [this] { ++clicks; });
+            rows_.append(row);
+        }
+        QObject::connect(list_, &ScrollView::willBeginDragging, [this] { ++listDrags; });
+    }
+
+private:
+    static constexpr int kRowHeight = 80;
+    ScrollView* list_ = nullptr;
+    QList<QPushButton*> rows_;
+};
+
+class PageMenuDragTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        auto menu = std::make_unique<PageMenu>();
+        menu->setMenuHeight(35);
+        menu->setFullScreen(false);
+        for (const QString& title : {QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}) {
+            auto page = std::make_unique<ListPage>(title, journal);
+            page->setTitle(title);
+            pages.append(page.get());
+            menu->addChildViewController(std::move(page));
+        }
+        menu_ = setRoot(std::move(menu));
+        processEvents();
+    }
+
+    // A point on the row of the selected page, in the window, at that x.
+    QPoint onRow(int row, int x)
+    {
+        auto* page = static_cast<ListPage*>(menu_->selectedViewController());
+        return QPoint(x, page->row(row)->mapTo(&window(), QPoint(0, 40)).y());
+    }
+    int pageX(int index) { return pages.at(index)->view()->mapTo(&window(), QPoint(0, 0)).x(); }
+    QWidget* pressAt(QPoint point)
+    {
+        QWidget* target = window().childAt(point);
+        QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(&window(), point));
+        return target;
+    }
+    void moveTo(QWidget* target, QPoint point)
+    {
+        QTest::mouseMove(target, target->mapFrom(&window(), point));
+    }
+    void releaseAt(QWidget* target, QPoint point)
+    {
+        QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(&window(), point));
+        processEvents();
+    }
+
+    Journal journal = newJournal();
+    QList<ListPage*> pages;
+    PageMenu* menu_ = nullptr;
+};
+
+// Up, down or slanting, wherever on a row it starts: the list under the finger moves, never the pager.
+TEST_F(PageMenuDragTest, AMostlyVerticalDragOnARowMovesTheListAndNeverPages)
+{
+    struct Case
+    {
+        int x;
+        QPoint travel;
+    };
+    for (const Case& c : {Case{300, {0, -200}}, Case{300, {0, 200}}, Case{60, {0, -200}},
+                          Case{340, {-90, -200}}, Case{200, {90, 200}}}) {
+        SCOPED_TRACE(
+            QStringLiteral("from x %1 by %2, %3").arg(c.x).arg(c.travel.x()).arg(c.travel.y()).toStdString());
+        ListPage* page = pages.at(0);
+        const int drags = page->listDrags;
+        const QPoint from = onRow(1, c.x);
+        drag(from, from + c.travel);
+        advance(ScrollView::kDefaultSettleMs);
+        EXPECT_EQ(menu_->selectedIndex(), 0);
+        EXPECT_EQ(page->listDrags, drags + 1);
+        EXPECT_EQ(pageX(0), 0);
+        EXPECT_EQ(page->clicks, 0);
+        page->list()->setContentOffset(QPoint(0, 0));
+    }
+    EXPECT_FALSE(pages.at(1)->isViewLoaded());
+}
+
+// A sideways drag pages from anywhere on the page, a row included, but the left edge (the navigation
+// stack's swipe back); a short one goes back where it was.
+TEST_F(PageMenuDragTest, AMostlySidewaysDragPagesFromAnywhereButTheLeftEdge)
+{
+    struct Case
+    {
+        int from;
+        int to;
+        int dy;
+        int page;
+    };
+    for (const Case& c :
+         {Case{320, 60, 0, 1}, Case{320, 60, 60, 2}, Case{320, 60, 0, 2}, Case{300, 250, 0, 2},
+          Case{60, 320, 0, 1}, Case{60, 320, -40, 0}, Case{60, 320, 0, 0}}) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.from).arg(c.to).toStdString());
+        const QPoint from = onRow(1, c.from);
+        drag(from, QPoint(c.to, from.y() + c.dy));
+        advance(ScrollView::kDefaultSettleMs);
+        EXPECT_EQ(menu_->selectedIndex(), c.page);
+        EXPECT_EQ(pageX(c.page), 0);
+        EXPECT_TRUE(pages.at(c.page)->view()->isVisible());
+    }
+    for (ListPage* page : pages)
+        EXPECT_EQ(page->clicks, 0) << "a drag taps no row";
+
+    ASSERT_TRUE(tap(menu_->titleButtons().at(1)));
+    const QPoint edge = onRow(1, SwipeRecognizer::kEdgeWidth / 2);
+    drag(edge, edge + QPoint(300, 0));
+    advance(ScrollView::kDefaultSettleMs);
+    EXPECT_EQ(menu_->selectedIndex(), 1);
+    EXPECT_EQ(pageX(1), 0);
+}
+
+// The pages move with the finger: the next one comes in beside the one that goes, and on release they
+// slide to the nearer page, which is then the one chosen.
+TEST_F(PageMenuDragTest, ThePagesFollowTheFingerAndSlideToTheNearerPage)
+{
+    const QPoint from = onRow(1, 300);
+    QWidget* target = pressAt(from);
+    for (int step = 1; step <= 7; ++step)
+        moveTo(target, from - QPoint(20 * step, 0));
+    advance(1000);
+    EXPECT_EQ(pageX(0), -140);
+    ASSERT_TRUE(pages.at(1)->isViewLoaded());
+    EXPECT_TRUE(pages.at(1)->view()->isVisible());
+    EXPECT_EQ(pageX(1), 375 - 140);
+    journal->clear();
+    releaseAt(target, from - QPoint(140, 0));
+    advance(ScrollView::kDefaultSettleMs / 2);
+    EXPECT_GT(pageX(0), -140) << "it slides back";
+    EXPECT_LT(pageX(0), 0);
+    advance(ScrollView::kDefaultSettleMs);
+    EXPECT_EQ(pageX(0), 0);
+    EXPECT_EQ(menu_->selectedIndex(), 0);
+    EXPECT_FALSE(pages.at(1)->view()->isVisible()) << "a page out of view is hidden";
+    EXPECT_TRUE(journal->isEmpty());
+
+    target = pressAt(from);
+    for (int step = 1; step <= 10; ++step)
+        moveTo(target, from - QPoint(20 * step, 0));
+    releaseAt(target, from - QPoint(200, 0));
+    EXPECT_EQ(menu_->selectedIndex(), 0) << "chosen once it rests";
+    advance(ScrollView::kDefaultSettleMs / 2);
+    EXPECT_LT(pageX(1), 375 - 200);
+    EXPECT_GT(pageX(1), 0);
+    advance(ScrollView::kDefaultSettleMs);
+    EXPECT_EQ(pageX(1), 0);
+    EXPECT_EQ(menu_->selectedIndex(), 1);
+    EXPECT_FALSE(pages.at(0)->view()->isVisible());
+    EXPECT_EQ(*journal, (QStringList{QStringLiteral("甲:willDisappear"), QStringLiteral("乙:willAppear"),
+                                     QStringLiteral("甲:didDisappear"), QStringLiteral("乙:didAppear")}));
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/WebView.h"
 
 #include "platform/ui/Alert.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "support/AppTest.h"
 #include "support/ScriptedServer.h"
@@ -12,6 +13,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cmath>
 
 class WebViewTest : public AppTest
 {
@@ -178,4 +180,71 @@ TEST_F(WebViewPageTest, LocalContentReachesNeitherFilesNorRemoteAddresses)
                      .arg(script.arg(QUrl::fromLocalFile(secret.fileName()).toString(), remote.toString())),
                  QUrl::fromLocalFile(folder.filePath(QStringLiteral("page.html"))));
     EXPECT_TRUE(waitForTitle(QStringLiteral("refused,refused"))) << qPrintable(web.title());
+}
+
+// A long page of text with a button, filling a screen of the window.
+class WebViewFingerTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ViewController* root = setRoot(std::make_unique<ViewController>());
+        web = new WebView(root->view());
+        web->setGeometry(0, 0, 375, 600);
+        web->show();
+        QString text;
+        for (int i = 0; i < 80; ++i)
+            text += QStringLiteral("<p>第%1段 一段可以被选中的文字，可以被选中的文字。</p>").arg(i);
+        server.setReply(QStringLiteral("long"),
+                        ScriptedServer::Reply::with(
+                            "text/html; charset=utf-8",
+                            QStringLiteral("<html><head><title>长页</title></head><body style='margin:0'>"
+                                           "<button style='width:375px;height:80px' "
+                                           "onclick='document.title=\"点了\"+(++window.taps)'>按钮</button>"
+                                           "<script>window.taps=0</script>%1</body></html>")
+                                .arg(text)
+                                .toUtf8()));
+        bool loaded = false;
+        QObject::connect(web, &WebView::loadFinished, web, [&] { loaded = true; });
+        web->load(QUrl(server.baseUrl() + QStringLiteral("long")));
+        ASSERT_TRUE(waitFor([&] { return loaded; }, 20000));
+    }
+
+    QString selectedText()
+    {
+        QVariant result;
+        web->evaluateJavaScript(QStringLiteral("window.getSelection().toString()"),
+                                [&](const QVariant& value) { result = value; });
+        waitFor([&] { return result.isValid(); }, 5000);
+        return result.toString();
+    }
+    bool scrollsTo(qreal y)
+    {
+        return waitFor([&] { return std::abs(web->scrollPosition().y() - y) <= 1; }, 5000);
+    }
+
+    ScriptedServer server;
+    WebView* web = nullptr;
+};
+
+// As a finger on a phone: the page follows the drag, up and then down, and no text is selected.
+TEST_F(WebViewFingerTest, ADragScrollsThePageAndSelectsNoText)
+{
+    drag(QPoint(100, 500), QPoint(100, 200));
+    EXPECT_TRUE(scrollsTo(300)) << web->scrollPosition().y();
+    drag(QPoint(200, 300), QPoint(200, 420));
+    EXPECT_TRUE(scrollsTo(180)) << web->scrollPosition().y();
+    EXPECT_EQ(selectedText(), QString());
+}
+
+// A press that lifts where it was is a tap on the page; a drag that starts on the button, sideways or
+// down, is not.
+TEST_F(WebViewFingerTest, ATapClicksAndADragDoesNot)
+{
+    drag(QPoint(300, 40), QPoint(100, 40));
+    drag(QPoint(300, 40), QPoint(300, 300));
+    drag(QPoint(300, 40), QPoint(300, 40));
+    ASSERT_TRUE(waitFor([&] { return web->title() != QStringLiteral("长页"); }, 5000));
+    EXPECT_EQ(web->title(), QStringLiteral("点了1"));
 }
