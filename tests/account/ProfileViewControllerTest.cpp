@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QTest>
 namespace {
 using Reply = ScriptedServer::Reply;
 
@@ -296,6 +297,19 @@ TEST_F(ProfileViewControllerTest, TheCameraIsOfferedWhereThereIsOneAndItsShotBec
     QImage frame(400, 300, QImage::Format_RGB32);
     frame.fill(Qt::blue);
     camera->feed(frame);
+// The avatar sheet's way out is its first button, "取消", drawn as a warning: Escape takes it too.
+TEST_F(ProfileViewControllerTest, EscapeClosesTheAvatarSheetAsItsCancelButtonWould)
+{
+    openProfile();
+    ASSERT_TRUE(tap(window().findChild<UserPictureCell*>()->userImg()));
+    processEvents();
+    ASSERT_EQ(Alert::visibleAlerts().size(), 1);
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    processEvents();
+    EXPECT_TRUE(Alert::visibleAlerts().isEmpty());
+    EXPECT_EQ(nav->presentedViewController(), nullptr) << "no album opened";
+}
+
     ASSERT_TRUE(tapButton(QStringLiteral("shutterButton")));
     EXPECT_FALSE(camera->running) << "the camera stops with the shot";
     const ScriptedServer::Request* upload = waitForSent(UserUpdate::requestString(), 1);

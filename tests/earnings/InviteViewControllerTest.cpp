@@ -229,10 +229,10 @@ TEST_F(InviteViewControllerTest, InvitingSharesTheInvitationLinkToFourPlatformsA
     SharePanel* panel = SharePanel::visiblePanels().first();
     EXPECT_EQ(panel->platforms(), (QStringList{QStringLiteral("sina"), QStringLiteral("qzone"),
                                                QStringLiteral("wxsession"), QStringLiteral("wxtimeline")}));
-    EXPECT_EQ(findLabelText(QStringLiteral("shareText")), InviteViewController::defaultShareText());
-    EXPECT_TRUE(findLabelText(QStringLiteral("shareLink")).endsWith(QStringLiteral("&tid=100001")));
-    panel->cancel();
+    ASSERT_TRUE(panel->choose(QStringLiteral("sina")));
     processEvents();
+    EXPECT_EQ(ShareSdk::shared().shares().last().text, InviteViewController::defaultShareText());
+    EXPECT_TRUE(ShareSdk::shared().shares().last().link.endsWith(QStringLiteral("&tid=100001")));
 
     defaults().removeObjectForKey(QStringLiteral("tid"));
     ASSERT_TRUE(tapButton(QStringLiteral("立即邀请")));

@@ -10,6 +10,7 @@
 #include "platform/sdk/MultimediaBackend.h"
 #include "platform/sdk/MultimediaModule.h"
 #include "platform/sdk/SharePanel.h"
+#include "platform/sdk/ShareSdk.h"
 #include "platform/sdk/SystemSound.h"
 #include "platform/sdk/Vibration.h"
 #include "platform/ui/Hud.h"
@@ -360,6 +361,8 @@ TEST_F(ShakeViewControllerTest, TheOverlaySharesTheInvitationLinkThroughTheShare
     SharePanel* panel = SharePanel::visiblePanels().first();
     EXPECT_EQ(panel->platforms(), (QStringList{QStringLiteral("sina"), QStringLiteral("qzone"),
                                                QStringLiteral("wxsession"), QStringLiteral("wxtimeline")}));
-    EXPECT_TRUE(shows(QStringLiteral("摇一摇，好货天天摇出来，领券购物还能拿返利")));
-    panel->cancel();
+    ASSERT_TRUE(panel->choose(QStringLiteral("sina")));
+    processEvents();
+    EXPECT_EQ(ShareSdk::shared().shares().last().text,
+              QStringLiteral("摇一摇，好货天天摇出来，领券购物还能拿返利"));
 }

@@ -1,9 +1,11 @@
 #include "platform/ui/Window.h"
 
+#include "platform/ui/Cancellable.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ViewController.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -88,6 +90,29 @@ void Window::setRootViewController(std::unique_ptr<ViewController> controller)
                                });
     // A newer replacement from inside a callback skips the swap above; the old views go all the same.
     hideOldViews();
+}
+
+// Keys no widget took come up to the window: Escape from a field under an alert lands here too.
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelTopOverlay())
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+// Only the topmost takes it, even when it has no cancel button: the one beneath waits its turn.
+bool Window::cancelTopOverlay()
+{
+    const QObjectList& layers = children();
+    for (auto layer = layers.crbegin(); layer != layers.crend(); ++layer) {
+        auto* widget = qobject_cast<QWidget*>(*layer);
+        auto* overlay = dynamic_cast<Cancellable*>(*layer);
+        if (widget && overlay && widget->isVisible()) {
+            overlay->cancel();
+            return true;
+        }
+    }
+    return false;
 }
 
 void Window::installRootView(ViewController* controller)
