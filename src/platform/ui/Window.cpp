@@ -4,6 +4,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ViewController.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,6 +22,7 @@ Window::Window(QSize screenSize) : statusBar_(new StatusBar(this))
     setObjectName(QStringLiteral("window"));
     setFont(Font::systemFontOfSize(17));
     setScreenSize(screenSize);
+    qApp->installEventFilter(this);
 }
 
 // The tree goes first, while the widgets its views sit in still exist.
@@ -92,12 +94,21 @@ void Window::setRootViewController(std::unique_ptr<ViewController> controller)
     hideOldViews();
 }
 
-// Keys no widget took come up to the window: Escape from a field under an alert lands here too.
-void Window::keyPressEvent(QKeyEvent* event)
+// Escape is taken before the widget with the focus sees it: a web page under an alert keeps the focus
+// and would swallow the key.
+bool Window::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelTopOverlay())
-        return;
-    QWidget::keyPressEvent(event);
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !widget ||
+        widget->window() != this)
+        return false;
+    if (!cancelTopOverlay())
+        return false;
+    event->accept();
+    return true;
 }
 
 // Only the topmost takes it, even when it has no cancel button: the one beneath waits its turn.

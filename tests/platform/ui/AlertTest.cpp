@@ -4,7 +4,7 @@
 #include "platform/ui/Window.h"
 #include "support/UiTest.h"
 
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -91,14 +91,28 @@ TEST_F(AlertTest, TwoButtonsSitSideBySideOthersStack)
 }
 
 // A desktop user's Escape answers the topmost alert as its way out would: the cancel button, or the
-// only button there is; an alert of two real choices stays until one is taken. Escape reaches the
-// alert from a field beneath it too, as keys no field takes go up to the window.
+// only button there is; an alert of two real choices stays until one is taken. The widget with the
+// focus beneath never sees the key first, even one that takes every key, as a web page does.
 TEST_F(AlertTest, EscapeTapsTheWayOutOfTheTopmostAlert)
 {
+    class KeyTaker : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+        int keys = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            ++keys;
+            event->accept();
+        }
+    };
     auto screen = std::make_unique<ViewController>();
-    auto* field = new QLineEdit(screen->view());
+    auto* page = new KeyTaker(screen->view());
+    page->setFocusPolicy(Qt::StrongFocus);
     setRoot(std::move(screen));
-    field->setFocus();
+    page->setFocus();
     using Style = Alert::ButtonStyle;
     struct Case
     {
@@ -127,13 +141,14 @@ TEST_F(AlertTest, EscapeTapsTheWayOutOfTheTopmostAlert)
         if (c.namedCancel >= 0)
             alert->setCancelButtonIndex(c.namedCancel);
         QPointer<Alert> shown = Alert::present(std::move(alert));
-        QTest::keyClick(field, Qt::Key_Escape);
+        QTest::keyClick(page, Qt::Key_Escape);
         EXPECT_EQ(tapped, c.tappedByEscape);
         EXPECT_EQ(Alert::visibleAlerts().isEmpty(), !c.tappedByEscape.isEmpty());
         if (shown && shown->isVisible())
             shown->tapButton(c.buttons.first().first);
         processEvents();
     }
+    EXPECT_EQ(page->keys, 0) << "the page beneath got the key";
 
     presentThreeButtons();
     Alert::present(QStringLiteral("第二个"), QString(), QStringLiteral("知道了"));
