@@ -18,7 +18,8 @@ QString css()
 .levels{display:flex;text-align:center}.levels div{flex:1;font-size:12px;color:#999}
 .levels b{display:block;font-size:14px;color:#222;margin-bottom:2px}.levels .now b{color:#f43e79}
 .field{display:flex;align-items:center;border-bottom:1px solid #f3f3f3;padding:10px 0;font-size:14px}
-.field label{width:80px;color:#666}.field input{flex:1;border:0;font-size:16px;outline:0}
+.field label{flex:none;width:80px;color:#666}.field input{flex:1;border:0;font-size:16px;outline:0}
+.field span{flex:1;min-width:0;overflow-wrap:anywhere}
 .note{color:#f5a623;font-size:12px;margin-top:8px}
 )css");
 }

@@ -55,7 +55,9 @@ void CodeStepView::initGetButton(int y)
     const int width = Window::screenSize().width();
     getBtn_ = new CountdownButton(this);
     getBtn_->setObjectName(QStringLiteral("getBtn"));
-    getBtn_->setGeometry(int(UIView::right(secondTF_)) + 5, y, width / 3, kRowHeight);
+    // It ends where the fields above and below end, on every screen width.
+    const int left = int(UIView::right(secondTF_)) + 5;
+    getBtn_->setGeometry(left, y, width - kMargin - left, kRowHeight);
     getBtn_->setText(QStringLiteral("点击获取验证码"));
     getBtn_->setTitleColor(QColor(128, 128, 128));
     getBtn_->setFont(Font::systemFontOfSize(13));

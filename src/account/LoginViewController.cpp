@@ -48,6 +48,9 @@ Button* addButton(QWidget* parent, const QString& title, int tag, qreal fontSize
     button->setFont(Font::systemFontOfSize(fontSize));
     button->setTitleColor(titleColor);
     button->setProperty("tag", tag);
+    // A desktop user tabs from the password on to the login and the links; a click still leaves the
+    // field being edited alone.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -144,6 +147,7 @@ void LoginViewController::initFields()
     pwd_ = addField(bottom(userName_) + kMargin, QStringLiteral("请输入密码"));
     pwd_->setObjectName(QStringLiteral("pwd"));
     pwd_->setEchoMode(QLineEdit::Password);
+    connect(pwd_, &QLineEdit::returnPressed, this, &LoginViewController::checkLoginMethod);
 }
 
 void LoginViewController::initButtons()

@@ -4,21 +4,35 @@
 #include "account/MidCellBtnClickDelegate.h"
 #include "account/MineStyle.h"
 #include "account/MineTexts.h"
+#include "kit/UILabelExtension.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/OneLineLabel.h"
 
 #include <QLabel>
 
 namespace {
 constexpr int kIconSize = 32;
+// A half row narrower than this (the 320-point screen's) sits its icon closer to the edge and the
+// text closer to the icon, for the caption's room.
+constexpr int kRoomyHalf = 180;
 
 ImageView* icon(const QString& name, QWidget* parent)
 {
     auto* view = new ImageView(ImageLibrary::named(name), parent);
     view->setContentMode(ImageView::ContentMode::ScaleAspectFit);
     return view;
+}
+
+// On the narrow screen the half row is short of room: the caption's end, "去提现", is what it offers.
+OneLineLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new OneLineLabel(parent);
+    label->setText(text);
+    UILabel::keepBothEnds(label);
+    return label;
 }
 } // namespace
 
@@ -27,11 +41,10 @@ MidCell::MidCell(QWidget* parent)
       leftBtn_(makeButton(kWithdrawTag, QStringLiteral("leftBtn"))),
       leftIcon_(icon(QStringLiteral("mine_wallet"), contentView())),
       Integral_(new FigureLabel(contentView())),
-      leftCaption_(new QLabel(QStringLiteral("佣金余额 · 去提现"), contentView())),
+      leftCaption_(caption(QStringLiteral("佣金余额 · 去提现"), contentView())),
       rightBtn_(makeButton(kLikeTag, QStringLiteral("rightBtn"))),
       rightIcon_(icon(QStringLiteral("mine_like"), contentView())), mylike_(new QLabel(contentView())),
-      rightCaption_(new QLabel(QStringLiteral("我的喜欢"), contentView())),
-      divider_(new QWidget(contentView()))
+      rightCaption_(caption(QStringLiteral("我的喜欢"), contentView())), divider_(new QWidget(contentView()))
 {
     setObjectName(QStringLiteral("midCell"));
     MineStyle::setBackground(this, Qt::white);
@@ -85,8 +98,10 @@ void MidCell::layoutSubviews()
 
 void MidCell::layoutHalf(int left, int width, ImageView* icon, QWidget* figure, QLabel* caption)
 {
-    const int textLeft = left + 20 + kIconSize + 10;
-    icon->setGeometry(left + 20, (contentView()->height() - kIconSize) / 2, kIconSize, kIconSize);
+    const bool roomy = width >= kRoomyHalf;
+    const int iconLeft = left + (roomy ? 20 : 12);
+    const int textLeft = iconLeft + kIconSize + (roomy ? 10 : 8);
+    icon->setGeometry(iconLeft, (contentView()->height() - kIconSize) / 2, kIconSize, kIconSize);
     figure->setGeometry(textLeft, 18, left + width - textLeft - 8, 32);
     caption->setGeometry(textLeft, 52, left + width - textLeft - 8, 20);
 }

@@ -5,6 +5,7 @@
 #include "account/ProfileCache.h"
 #include "kit/TapGesture.h"
 #include "kit/UIImageExtension.h"
+#include "kit/UILabelExtension.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/ImageView.h"
@@ -91,9 +92,8 @@ void MineHeaderView::buildAlipayLine()
     }
     // On the narrow screens the line runs past the block, as the block does not clip it; a tap on the
     // line still reaches the block where they overlap.
-    // A long account shrinks rather than losing its end.
     auto* alipay = new OneLineLabel(this);
-    alipay->setAdjustsFontSizeToFitWidth(true);
+    UILabel::keepBothEnds(alipay);
     userAlipay_ = alipay;
     MineStyle::style(userAlipay_, QStringLiteral("userAlipay"), 14, Qt::white);
     userAlipay_->setGeometry(QRect(userBlock_->mapToParent(QPoint(labelLeft, top)), QSize(200, kLineHeight)));

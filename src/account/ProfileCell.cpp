@@ -1,8 +1,10 @@
 #include "account/ProfileCell.h"
 
 #include "account/MineStyle.h"
+#include "kit/UILabelExtension.h"
 #include "platform/ui/ImageLibrary.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/OneLineLabel.h"
 
 #include <QLabel>
 
@@ -23,12 +25,13 @@ ProfileCell* ProfileCell::loadFromNib(QWidget* parent)
 
 ProfileCell::ProfileCell(QWidget* parent)
     : SuperTableViewCell(QStringLiteral("ProfileCell"), parent), leftLbl_(new QLabel(contentView())),
-      rightLbl_(new QLabel(contentView())),
+      rightLbl_(new OneLineLabel(contentView())),
       moreImg_(new ImageView(ImageLibrary::named(QStringLiteral("productdetail_right")), contentView()))
 {
     MineStyle::style(leftLbl_, QStringLiteral("leftLbl"), 15, MineStyle::kDark);
     MineStyle::style(rightLbl_, QStringLiteral("rightLbl"), 14, MineStyle::kGrey);
     rightLbl_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    UILabel::keepBothEnds(rightLbl_);
     moreImg_->setObjectName(QStringLiteral("moreImg"));
     for (QWidget* view :
          {static_cast<QWidget*>(leftLbl_), static_cast<QWidget*>(rightLbl_), static_cast<QWidget*>(moreImg_)})

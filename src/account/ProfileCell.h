@@ -3,6 +3,7 @@
 #include "kit/SuperTableViewCell.h"
 
 class ImageView;
+class OneLineLabel;
 class QLabel;
 
 // A row of the profile screen: the row's name on the left, its value on the right before the
@@ -18,7 +19,7 @@ public:
     static ProfileCell* loadFromNib(QWidget* parent);
 
     QLabel* leftLbl() const { return leftLbl_; }
-    QLabel* rightLbl() const { return rightLbl_; }
+    OneLineLabel* rightLbl() const { return rightLbl_; }
     ImageView* moreImg() const { return moreImg_; }
 
 protected:
@@ -28,6 +29,6 @@ private:
     explicit ProfileCell(QWidget* parent);
 
     QLabel* leftLbl_;
-    QLabel* rightLbl_;
+    OneLineLabel* rightLbl_;
     ImageView* moreImg_;
 };

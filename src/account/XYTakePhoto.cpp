@@ -18,6 +18,7 @@ void XYTakePhoto::sharePicture(PictureBlock block)
     shared.sPictureBlock_ = std::move(block);
     auto sheet = std::make_unique<Alert>(QStringLiteral("设置头像"), QString());
     sheet->addButton(QStringLiteral("取消"), {}, Alert::ButtonStyle::Destructive);
+    sheet->setCancelButtonIndex(0);
     // Opened once here, to know whether to offer it, and handed to the camera screen.
     auto camera = std::make_shared<std::unique_ptr<CameraDevice>>(Camera::openDefault());
     if (*camera)

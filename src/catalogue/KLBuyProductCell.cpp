@@ -11,11 +11,14 @@
 #include "platform/ui/Window.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 const QColor kAccent(244, 62, 121);
 constexpr int kInset = 10;
 constexpr int kBarCornerRadius = 5;
+// The bar at the foot of the price column: 10 high and 5 above the column's bottom.
+constexpr int kBarRoom = 15;
 } // namespace
 
 KLBuyProductCell::KLBuyProductCell(QWidget* parent)
@@ -119,13 +122,20 @@ void KLBuyProductCell::layoutSubviews()
     titleLabel_->setGeometry(textLeft, proImageView_->y(), width - kInset - textLeft, titleHeight);
     operationBtn_->move(width - kInset - operationBtn_->width(), (height - operationBtn_->height()) / 2);
     const int priceTop = titleLabel_->geometry().bottom() + 1 + 5;
-    priceView_->setGeometry(textLeft, priceTop, operationBtn_->x() - kInset - textLeft,
-                            proImageView_->geometry().bottom() + 1 - priceTop);
+    const int captionHeight = priceTitleLabel_->sizeHint().height();
+    const int priceHeight = realPriceLabel_->sizeHint().height();
+    // On the narrow screen the picture is too short for the caption, the price and the bar: the column
+    // reaches into the row's foot as far as it needs, the caption rises and the price sits under it.
+    const int columnHeight =
+        std::max(proImageView_->geometry().bottom() + 1 - priceTop,
+                 std::min(captionHeight + priceHeight + kBarRoom, height - 5 - priceTop));
+    priceView_->setGeometry(textLeft, priceTop, operationBtn_->x() - kInset - textLeft, columnHeight);
     const int w = priceView_->width();
     const int h = priceView_->height();
-    priceTitleLabel_->setGeometry(0, 5, w / 2, priceTitleLabel_->sizeHint().height());
-    const int priceHeight = realPriceLabel_->sizeHint().height();
-    realPriceLabel_->setGeometry(0, (h - priceHeight) / 2, w / 2, priceHeight);
+    const int captionTop = std::clamp(h - kBarRoom - priceHeight - captionHeight, 0, 5);
+    priceTitleLabel_->setGeometry(0, captionTop, w / 2, captionHeight);
+    realPriceLabel_->setGeometry(0, std::max((h - priceHeight) / 2, captionTop + captionHeight), w / 2,
+                                 priceHeight);
     const int lineBottom = realPriceLabel_->geometry().bottom() + 1;
     verticalLineView_->setGeometry(w / 2, 5, 1, lineBottom - 5);
     const int half = (lineBottom - 5) / 2;

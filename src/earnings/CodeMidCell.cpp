@@ -2,14 +2,20 @@
 
 #include "kit/UIImageViewBXExtension.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Window.h"
+
+#include <algorithm>
 
 CodeMidCell::CodeMidCell(QWidget* parent) : QWidget(parent), codeImg_(new ImageView(this))
 {
     setObjectName(QStringLiteral("CodeMidCell"));
     codeImg_->setObjectName(QStringLiteral("codeImg"));
-    codeImg_->setGeometry((Window::screenSize().width() - kCodeSide) / 2, (kHeight - kCodeSide) / 2,
-                          kCodeSide, kCodeSide);
+}
+
+void CodeMidCell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int side = std::clamp(height() - 2 * kCodeMargin, 0, kCodeSide);
+    codeImg_->setGeometry((width() - side) / 2, (height() - side) / 2, side, side);
 }
 
 void CodeMidCell::setCodeUrl(const QString& address)

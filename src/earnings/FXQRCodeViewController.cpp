@@ -14,6 +14,8 @@
 #include "service/JsonValue.h"
 #include "service/ServerSettings.h"
 
+#include <algorithm>
+
 FXQRCodeViewController::FXQRCodeViewController()
 {
     setTitle(QStringLiteral("我的二维码"));
@@ -45,9 +47,11 @@ void FXQRCodeViewController::initTableView()
     headerCell_ = new CodeHeaderCell(content);
     midCell_ = new CodeMidCell(content);
     footCell_ = new CodeFootCell(this, content);
-    const std::pair<QWidget*, int> rows[] = {{headerCell_, CodeHeaderCell::kHeight},
-                                             {midCell_, CodeMidCell::kHeight},
-                                             {footCell_, CodeFootCell::kHeight}};
+    // On a short screen the code's row gives up height, so that the share row is in view too.
+    const int codeHeight = std::min(CodeMidCell::kHeight, xy_TableView_->height() - CodeHeaderCell::kHeight -
+                                                              CodeFootCell::kHeight);
+    const std::pair<QWidget*, int> rows[] = {
+        {headerCell_, CodeHeaderCell::kHeight}, {midCell_, codeHeight}, {footCell_, CodeFootCell::kHeight}};
     int top = xy_TableView_->rowsTop();
     for (const auto& [cell, height] : rows) {
         cell->setGeometry(0, top, screen.width(), height);

@@ -1,6 +1,7 @@
 #include "kit/UILabelExtension.h"
 
 #include "platform/ui/Font.h"
+#include "platform/ui/OneLineLabel.h"
 
 #include <QLabel>
 
@@ -45,6 +46,13 @@ QLabel* labelWithTitle(const QString& title, const QColor& color, const QFont& f
     label->setAlignment(alignment & Qt::AlignVertical_Mask ? alignment : alignment | Qt::AlignVCenter);
     label->resize(fittingSize(label));
     return label;
+}
+
+void keepBothEnds(OneLineLabel* label)
+{
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumFontSize(OneLineLabel::kSmallestReadableSize);
+    label->setElideMode(Qt::ElideMiddle);
 }
 
 } // namespace UILabel

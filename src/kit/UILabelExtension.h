@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 
+class OneLineLabel;
 class QLabel;
 class QWidget;
 
@@ -17,5 +18,9 @@ QLabel* labelWithTitle(const QString& title, const QColor& color, qreal fontSize
 QLabel* labelWithTitle(const QString& title, const QColor& color, const QFont& font, QWidget* parent);
 QLabel* labelWithTitle(const QString& title, const QColor& color, const QFont& font, Qt::Alignment alignment,
                        QWidget* parent);
+
+// For a long text read by its ends, an account or a result with its amount last: it shrinks to the
+// smallest readable size, then loses its middle.
+void keepBothEnds(OneLineLabel* label);
 
 } // namespace UILabel

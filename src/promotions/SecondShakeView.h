@@ -28,6 +28,8 @@ public:
     Button* closeBtn() const { return closeBtn_; }
 
 private:
+    void layoutCard(const QRect& card);
+
     QWidget* shakeBg_;
     ImageView* productImg_;
     QLabel* productTitle_;

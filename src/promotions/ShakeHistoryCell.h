@@ -2,9 +2,11 @@
 
 #include "kit/SuperTableViewCell.h"
 
+class OneLineLabel;
 class QLabel;
 
-// A row of the shake history: the record's text on the left in the accent colour, its time on the right.
+// A row of the shake history: the record's text on the left in the accent colour, its time on the
+// right as wide as the service's times are. A text too long for the rest keeps its amount, at its end.
 class ShakeHistoryCell : public SuperTableViewCell
 {
     Q_OBJECT
@@ -15,7 +17,7 @@ public:
     // The row as its nib lays it out, awake.
     static ShakeHistoryCell* loadFromNib(QWidget* parent);
 
-    QLabel* leftLable() const { return leftLable_; }
+    OneLineLabel* leftLable() const { return leftLable_; }
     QLabel* rightLable() const { return rightLable_; }
 
 protected:
@@ -24,6 +26,6 @@ protected:
 private:
     explicit ShakeHistoryCell(QWidget* parent);
 
-    QLabel* leftLable_;
+    OneLineLabel* leftLable_;
     QLabel* rightLable_;
 };

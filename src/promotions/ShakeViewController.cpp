@@ -165,6 +165,11 @@ void ShakeViewController::refused(const JsonValue& reply)
 {
     XYNetworkAPI::queryFinishTip(reply);
     XYNetworkAPI::cancelAllRequest();
+    // The card of the shake before would read as this one's result.
+    if (overlay_) {
+        overlay_->hide();
+        overlay_->deleteLater();
+    }
     shaking_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/CountdownButton.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
 #include "service/Times.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
@@ -88,6 +89,23 @@ protected:
 
 // Nothing is sent while the first field is blank or malformed, or the code is empty; a blank field
 // shakes, a malformed one only says so.
+// The code button closes the row of the code field: its right edge is the other fields' on every
+// screen width (at 414 points it stopped 14 short).
+TEST_F(CodeStepViewTest, TheCodeButtonEndsWhereTheFieldsEnd)
+{
+    for (const QSize screen : {QSize(320, 568), QSize(375, 667), QSize(414, 736)}) {
+        SCOPED_TRACE(screen.width());
+        window().setScreenSize(screen);
+        for (Host host : {Host::Register, Host::ForgetEmail}) {
+            CodeStepView* step = open(host);
+            const QRect button = step->getBtn()->geometry();
+            EXPECT_EQ(button.right(), step->firstTF()->geometry().right());
+            EXPECT_GT(button.left(), step->secondTF()->geometry().right());
+            EXPECT_EQ(button.top(), step->secondTF()->geometry().top());
+        }
+    }
+}
+
 TEST_F(CodeStepViewTest, InputIsCheckedBeforeAnythingIsSent)
 {
     struct Case

@@ -19,6 +19,10 @@
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 namespace {
 const QString kSessionPage = QStringLiteral("act=api&ctrl=is_app&token=");
 } // namespace
@@ -436,6 +440,35 @@ TEST_F(LoginScreenTest, AnEmptyInputIsRefusedWithItsNoticeAndAShake)
     EXPECT_EQ(sent.requestString, LoginViewController::passwordLoginRequest());
     EXPECT_EQ(sent.field(QStringLiteral("username")), QStringLiteral(" "));
     EXPECT_EQ(sent.field(QStringLiteral("pwd")), Times::md5(QStringLiteral(" pass ")));
+}
+
+// A desktop user's keys: Tab walks from the phone to the password and on to the login and the links,
+// never back to the phone at once; Return in the password field, or on the focused login button,
+// logs in as a tap on it does.
+TEST_F(LoginScreenTest, TheKeyboardTabsOnToTheButtonsAndReturnLogsIn)
+{
+    LoginViewController* login = open();
+    ASSERT_TRUE(login->userName()->hasFocus());
+    const QStringList order{QStringLiteral("pwd"), QStringLiteral("马上登录"), QStringLiteral("忘记密码"),
+                            QStringLiteral("注册")};
+    for (const QString& next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+    }
+
+    server.setReply(LoginViewController::passwordLoginRequest(), ScriptedServer::Reply::never());
+    login->pwd()->setFocus();
+    QTest::keyClicks(login->pwd(), QStringLiteral("123456"));
+    login->userName()->setText(QStringLiteral("13800138000"));
+    QTest::keyClick(login->pwd(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    EXPECT_EQ(server.requests().first().field(QStringLiteral("pwd")), Times::md5(QStringLiteral("123456")));
+
+    QTest::keyClick(login->pwd(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    EXPECT_EQ(server.requests().last().requestString, LoginViewController::passwordLoginRequest());
 }
 
 // The password login against the real service stand-in, which checks the digest and the signature.

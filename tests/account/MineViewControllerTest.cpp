@@ -33,6 +33,7 @@
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 
+#include <QLabel>
 #include <QNetworkReply>
 
 namespace {
@@ -213,16 +214,51 @@ TEST_F(MineViewControllerTest, TheAlipayWarningIsThereOnlyWhenNoAccountWasBoundA
     EXPECT_EQ(unbound->userAlipay()->x(), boundLeft + 12 + 5);
 }
 
-TEST_F(MineViewControllerTest, ALongAlipayAccountShowsWhole)
+// A longer account shrinks to show whole, but no further than a text is still read (half size was 7
+// pixels, and a 49-character account was cut even so): then it keeps both its ends.
+TEST_F(MineViewControllerTest, ALongAlipayAccountShrinksToAReadableSizeThenLosesItsMiddle)
 {
-    defaults().setObject(QStringLiteral("zhangsan.longname@example.com"), QStringLiteral("zfb_au"));
-    server.setReply(ProfileRequest::requestString(), Reply::never());
-    MineViewController* mine = show(true);
-    auto* line = qobject_cast<OneLineLabel*>(mine->userAlipay());
-    ASSERT_NE(line, nullptr) << "a plain label cuts the end off";
-    EXPECT_EQ(line->text(), QStringLiteral("支付宝: zhangsan.longname@example.com"));
-    EXPECT_EQ(line->shownText(), line->text());
-    EXPECT_LT(line->fittedScale(), 1.0);
+    struct Case
+    {
+        const char* account;
+        bool whole;
+    };
+    for (const Case& c : {Case{"zhangsan@example.com", true},
+                          Case{"zhangsan.a.very.long.alipay.acct@example-mail.com", false}}) {
+        SCOPED_TRACE(c.account);
+        QByteArray profile = kProfile;
+        const QByteArray bound = QByteArray(R"("zfb_au":")") + c.account + '"';
+        profile.replace(QByteArray(R"("zfb_au":null)"), bound);
+        server.setReply(ProfileRequest::requestString(), Reply::json(profile));
+        MineViewController* mine = show();
+        auto* line = qobject_cast<OneLineLabel*>(mine->userAlipay());
+        ASSERT_NE(line, nullptr) << "a plain label cuts the end off";
+        EXPECT_EQ(line->text(), QStringLiteral("支付宝: ") + QString::fromUtf8(c.account));
+        EXPECT_LT(line->fittedScale(), 1.0);
+        EXPECT_GE(line->fittedScale() * line->font().pixelSize(), OneLineLabel::kSmallestReadableSize);
+        const QString shown = line->shownText();
+        EXPECT_EQ(shown == line->text(), c.whole) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("支付宝: zhang"))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(".com"))) << shown.toStdString();
+    }
+}
+
+// The narrow screen's half row read "去提" under the commission: the caption shrinks to fit, and
+// shows whole inside its half on every screen.
+TEST_F(MineViewControllerTest, TheCommissionCaptionShowsWholeOnEveryScreen)
+{
+    for (const QSize size : {QSize(320, 568), QSize(375, 667), QSize(414, 736)}) {
+        SCOPED_TRACE(size.width());
+        window().setScreenSize(size);
+        MineViewController* mine = show();
+        auto* caption = qobject_cast<OneLineLabel*>(
+            mine->view()->findChild<QLabel*>(QStringLiteral("commissionCaption")));
+        ASSERT_NE(caption, nullptr) << "a plain label cuts \"去提现\" short";
+        ASSERT_TRUE(caption->isVisible());
+        EXPECT_EQ(caption->shownText(), QStringLiteral("佣金余额 · 去提现"));
+        EXPECT_GE(caption->fittedScale() * caption->font().pixelSize(), OneLineLabel::kSmallestReadableSize);
+        EXPECT_LE(caption->geometry().right(), caption->parentWidget()->width() / 2);
+    }
 }
 
 TEST_F(MineViewControllerTest, EveryControlPushesItsScreenWithTheBottomBarHidden)

@@ -20,6 +20,7 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/OneLineLabel.h"
 #include "platform/ui/Window.h"
 #include "support/FakeCamera.h"
 
@@ -27,6 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 using Reply = ScriptedServer::Reply;
@@ -81,6 +83,24 @@ TEST_F(ProfileViewControllerTest, RowsShowTheCachedProfile)
     EXPECT_EQ(row(QStringLiteral("所在地"))->rightLbl()->text(), QStringLiteral("请选择您的所在地"));
     EXPECT_EQ(textColour(row(QStringLiteral("所在地"))->rightLbl()), MineStyle::kAccent);
     EXPECT_EQ(row(QStringLiteral("支付宝"))->rightLbl()->text(), QStringLiteral("立即绑定拿返利"));
+}
+
+// A right-aligned plain label cut a long account at its start, through a glyph: the value shrinks to
+// a readable size, then keeps both its ends.
+TEST_F(ProfileViewControllerTest, ALongValueKeepsBothEndsAtAReadableSize)
+{
+    const QString account = QStringLiteral("zhangsan.a.very.long.alipay.acct@example-mail.com");
+    ProfileViewController* profile = openProfile();
+    UserDefaults::standardUserDefaults().setObject(account, ProfileCache::kZfbAu);
+    profile->reloadData();
+    auto* value = qobject_cast<OneLineLabel*>(row(QStringLiteral("支付宝"))->rightLbl());
+    ASSERT_NE(value, nullptr) << "a plain label cuts through a glyph";
+    EXPECT_EQ(value->text(), account);
+    EXPECT_GE(value->fittedScale() * value->font().pixelSize(), OneLineLabel::kSmallestReadableSize);
+    const QString shown = value->shownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("zhang"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("mail.com"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
 }
 
 // Each row opens its screen with the tab bar hidden; the Taobao row does nothing.
@@ -275,6 +295,19 @@ TEST_F(ProfileViewControllerTest, AFileThatIsNoPictureSendsNothing)
     ASSERT_TRUE(waitFor([] { return Hud::progress().text() == QStringLiteral("更换头像失败了~"); }));
     settle();
     EXPECT_TRUE(sent(UserUpdate::requestString()).isEmpty());
+}
+
+// The avatar sheet's way out is its first button, "取消", drawn as a warning: Escape takes it too.
+TEST_F(ProfileViewControllerTest, EscapeClosesTheAvatarSheetAsItsCancelButtonWould)
+{
+    openProfile();
+    ASSERT_TRUE(tap(window().findChild<UserPictureCell*>()->userImg()));
+    processEvents();
+    ASSERT_EQ(Alert::visibleAlerts().size(), 1);
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    processEvents();
+    EXPECT_TRUE(Alert::visibleAlerts().isEmpty());
+    EXPECT_EQ(nav->presentedViewController(), nullptr) << "no album opened";
 }
 
 // Where the device has a camera the sheet offers it, and the picture it takes becomes the avatar.

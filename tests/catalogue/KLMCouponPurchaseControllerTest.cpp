@@ -158,6 +158,29 @@ TEST_F(KLMCouponPurchaseControllerTest, TextOneBringsTheRowsOfItsCategory)
     EXPECT_FALSE(header()->isVisible());
 }
 
+// On the narrow screen the row's price column is short: "领券购" and the price sat over each other.
+// Top to bottom, the caption, the price and the bar never overlap, on every screen.
+TEST_F(KLMCouponPurchaseControllerTest, TheCaptionThePriceAndTheBarStackWithoutOverlapOnEveryScreen)
+{
+    for (const QSize size : {QSize(320, 568), QSize(375, 667), QSize(414, 736)}) {
+        SCOPED_TRACE(size.width());
+        window().setScreenSize(size);
+        auto page = std::make_unique<KLMCouponPurchaseController>();
+        screen = page.get();
+        nav->pushViewController(std::move(page), false);
+        ASSERT_TRUE(waitFor([this] { return screen->rows().size() == 3; }));
+        processEvents();
+        const KLBuyProductCell* row = screen->rows().at(0);
+        const QRect caption = row->priceTitleLabel()->geometry();
+        const QRect price = row->realPriceLabel()->geometry();
+        EXPECT_GE(caption.top(), 0);
+        EXPECT_LE(caption.bottom(), price.top() - 1);
+        EXPECT_LE(price.bottom(), row->progressView()->geometry().top() - 1);
+        nav->popViewController(false);
+        processEvents();
+    }
+}
+
 // A row's bar shows its share in the accent over a white track, and drawing the list, scrolled or
 // not, leaves Qt nothing to complain about.
 TEST_F(KLMCouponPurchaseControllerTest, ProgressBarsAreFilledAndPaintCleanly)

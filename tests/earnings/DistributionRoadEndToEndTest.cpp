@@ -1,11 +1,14 @@
+#include "account/UserUpdate.h"
 #include "catalogue/ALBBDetailsViewController.h"
 #include "catalogue/CouponRule.h"
 #include "catalogue/HomeViewController.h"
 #include "earnings/DisCenterViewController.h"
+#include "earnings/DrawViewController.h"
 #include "platform/sdk/TradeSdk.h"
 #include "platform/sdk/TradeWebViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
 #include "service/JsonValue.h"
 #include "service/LoginToken.h"
 #include "service/Times.h"
@@ -96,4 +99,43 @@ TEST_F(DistributionRoadEndToEndTest, AReferredUsersPurchaseRaisesTheReferrersCom
     ASSERT_TRUE(after.startsWith(QStringLiteral("累计佣金:")));
     const double raised = after.mid(5).chopped(1).toDouble();
     EXPECT_GT(raised, 166.77) << after.toStdString();
+}
+
+// On the narrow screen a long Alipay account wraps inside the withdrawal card, its label beside it as
+// wide as the other labels: the account's width squeezed "支付宝" into a column and ran past the card.
+TEST_F(DistributionRoadEndToEndTest, ALongAlipayAccountWrapsInsideTheWithdrawalCard)
+{
+    window().setScreenSize({320, 568});
+    LoginToken::store(kDemoToken);
+    bool bound = false;
+    XYNetworkAPI::sharedManager().postResultWithParameter(
+        UserUpdate::fields(
+            {{QStringLiteral("zfb_au"), QStringLiteral("zhangsan.a.very.long.alipay.acct@example-mail.com")},
+             {QStringLiteral("realname"), QStringLiteral("张三")}}),
+        UserUpdate::requestString(), [&](const JsonValue&) { bound = true; },
+        [&](const QString&) { bound = true; });
+    ASSERT_TRUE(waitFor([&] { return bound; }, kPageMs));
+
+    auto screen = std::make_unique<DrawViewController>();
+    DrawViewController* draw = screen.get();
+    draw->setUrl(sandbox_.baseAddress() + QStringLiteral("mod=wap&act=drawals&ctrl=withdrawal&token=") +
+                 kDemoToken);
+    nav_ = setRoot(std::make_unique<NavigationController>(std::move(screen)));
+    const QString measure =
+        QStringLiteral("(function(){var a=document.getElementById('alipay');if(!a)return '';"
+                       "var l=a.parentNode.querySelector('label').getBoundingClientRect();"
+                       "var c=a.closest('.card').getBoundingClientRect();var r=a.getBoundingClientRect();"
+                       "return [Math.round(l.width),Math.round(r.right),Math.round(c.right)].join(',');})()");
+    QStringList figures;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            draw->webView()->evaluateJavaScript(measure, [&](const QVariant& result) {
+                figures = result.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+            });
+            processEvents();
+            return figures.size() == 3;
+        },
+        kPageMs));
+    EXPECT_EQ(figures.at(0), QStringLiteral("80")) << "the label keeps its width";
+    EXPECT_LE(figures.at(1).toInt(), figures.at(2).toInt()) << "the account stays inside the card";
 }

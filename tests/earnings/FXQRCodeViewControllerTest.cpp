@@ -8,6 +8,7 @@
 #include "platform/sdk/ShareSdk.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -90,6 +91,36 @@ TEST_F(FXQRCodeViewControllerTest, ALongLinkShowsWholeInsideItsRow)
     EXPECT_LT(label->fittedFont().pixelSize(), label->font().pixelSize());
 }
 
+// The share row was below the fold on the short screen with nothing to say it was there: the code
+// gives up height there, and every row is in view on every screen.
+TEST_F(FXQRCodeViewControllerTest, TheShareRowIsInViewOnEveryScreen)
+{
+    server.setReply(kQrCode, Reply::json(envelope(code())));
+    struct Case
+    {
+        QSize screen;
+        int codeSide;
+    };
+    for (const Case& c : {Case{{320, 568}, 264}, Case{{375, 667}, 300}, Case{{414, 736}, 300}}) {
+        SCOPED_TRACE(c.screen.height());
+        window().setScreenSize(c.screen);
+        open();
+        ASSERT_TRUE(waitForTable());
+        TableView* table = screen->tableView();
+        auto* foot = table->findChild<QWidget*>(QStringLiteral("CodeFootCell"));
+        ASSERT_NE(foot, nullptr);
+        const QRect footInTable(foot->mapTo(table, QPoint(0, 0)), foot->size());
+        EXPECT_TRUE(table->rect().contains(footInTable)) << footInTable.bottom() << " of " << table->height();
+        auto* code = table->findChild<QWidget*>(QStringLiteral("codeImg"));
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code->size(), QSize(c.codeSide, c.codeSide));
+        EXPECT_TRUE(code->parentWidget()->rect().contains(code->geometry()));
+        EXPECT_NEAR(code->geometry().center().x(), table->width() / 2, 1);
+        nav->popViewController(false);
+        processEvents();
+    }
+}
+
 TEST_F(FXQRCodeViewControllerTest, ARefusalIsTheServicesMessageAndNoTable)
 {
     for (const QByteArray& body : {envelope(code(), 1), envelope(code(), QStringLiteral("0"))}) {
@@ -126,10 +157,10 @@ TEST_F(FXQRCodeViewControllerTest, EachTileSharesTheLinkToItsOwnPlatformWithTheS
         ASSERT_EQ(SharePanel::visiblePanels().size(), 1);
         SharePanel* panel = SharePanel::visiblePanels().first();
         EXPECT_EQ(panel->platforms(), QStringList{c.platform});
-        EXPECT_EQ(findLabelText(QStringLiteral("shareText")), QStringLiteral("欢迎成为省钱的分销商"));
         EXPECT_EQ(ShareSdk::shared().weChat().url, kLink);
         ASSERT_TRUE(panel->choose(c.platform));
         processEvents();
+        EXPECT_EQ(ShareSdk::shared().shares().last().text, QStringLiteral("欢迎成为省钱的分销商"));
         EXPECT_EQ(ShareSdk::shared().shares().last().link, kLink);
         EXPECT_TRUE(logContains(QStringLiteral("share to sns name is ") + c.platform));
     }

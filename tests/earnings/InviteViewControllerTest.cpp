@@ -230,9 +230,10 @@ TEST_F(InviteViewControllerTest, InvitingSharesTheInvitationLinkToFourPlatforms)
     SharePanel* panel = SharePanel::visiblePanels().first();
     EXPECT_EQ(panel->platforms(), (QStringList{QStringLiteral("sina"), QStringLiteral("qzone"),
                                                QStringLiteral("wxsession"), QStringLiteral("wxtimeline")}));
-    EXPECT_EQ(findLabelText(QStringLiteral("shareText")), InviteViewController::defaultShareText());
-    EXPECT_TRUE(ShareSdk::shared().weChat().url.endsWith(QStringLiteral("&tid=100001")));
-    panel->cancel();
+    ASSERT_TRUE(panel->choose(QStringLiteral("sina")));
+    processEvents();
+    EXPECT_EQ(ShareSdk::shared().shares().last().text, InviteViewController::defaultShareText());
+    EXPECT_TRUE(ShareSdk::shared().shares().last().link.endsWith(QStringLiteral("&tid=100001")));
 }
 
 // A new login has no promotion id cached until "我的" refreshes: the tap loads the profile, then shares.

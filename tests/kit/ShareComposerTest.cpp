@@ -120,12 +120,12 @@ TEST_F(ShareComposerTest, APresentedShareCarriesTheLinkEverywhereAndLogsTheFinis
     EXPECT_EQ(ShareSdk::shared().sina().url, link);
     EXPECT_EQ(ShareSdk::shared().qq().url, link);
     ASSERT_EQ(SharePanel::visiblePanels().size(), 1);
-    EXPECT_EQ(findLabelText(QStringLiteral("shareText")), QStringLiteral("邀请好友一起省钱"));
-    EXPECT_EQ(findLabelText(QStringLiteral("shareImage")), QStringLiteral("http://img/s.png"));
 
     ASSERT_TRUE(SharePanel::visiblePanels().first()->choose(QStringLiteral("qzone")));
     processEvents();
     const ShareSdk::Shared shared = ShareSdk::shared().shares().last();
+    EXPECT_EQ(shared.text, QStringLiteral("邀请好友一起省钱"));
+    EXPECT_EQ(shared.imageUrl, QStringLiteral("http://img/s.png"));
     EXPECT_EQ(shared.link, link);
     EXPECT_EQ(shared.qzoneTitle, QStringLiteral("来自省钱App"));
     EXPECT_EQ(shared.qzoneUrl, Times::encodeToPercentEscapeString(link));

@@ -4,7 +4,9 @@
 #include "platform/foundation/Configuration.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/OneLineLabel.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
 #include "promotions/ShakeHistoryCell.h"
 #include "service/LoginToken.h"
 #include "support/ScriptedServer.h"
@@ -128,4 +130,27 @@ TEST_F(ShakeHistoryViewControllerTest, EmptyAndRefusedHistories)
         EXPECT_TRUE(server.requests().last().hasField(QStringLiteral("token")));
         nav->popViewController(false);
     }
+}
+
+// On the narrow screen a long record keeps its amount, the part at its end, at a readable size, and
+// the time shows whole: the text gives up its middle, not a cut glyph of "返7.60元".
+TEST_F(ShakeHistoryViewControllerTest, ALongRecordKeepsItsAmountAndTheTimeShowsWhole)
+{
+    window().setScreenSize({320, 568});
+    QJsonObject row = record(1);
+    row.insert(QStringLiteral("info"), QStringLiteral("摇中夏季新款纯棉短袖T恤男士宽松圆领，返7.60元"));
+    row.insert(QStringLiteral("time"), QStringLiteral("2026-12-14 10:01:02"));
+    server.setReply(kRecords, records(QJsonArray{row}));
+    ShakeHistoryViewController* screen = open();
+    ASSERT_TRUE(waitFor([screen] { return screen->dataArray().size() == 1; }));
+    ShakeHistoryCell* cell = screen->cellAt(0);
+    ASSERT_NE(cell, nullptr);
+    auto* info = qobject_cast<OneLineLabel*>(cell->leftLable());
+    ASSERT_NE(info, nullptr) << "a plain label cuts the amount through a glyph";
+    EXPECT_TRUE(info->shownText().endsWith(QStringLiteral("返7.60元"))) << info->shownText().toStdString();
+    EXPECT_GE(info->fittedScale() * info->font().pixelSize(), OneLineLabel::kSmallestReadableSize);
+    const QLabel* time = cell->rightLable();
+    EXPECT_GE(time->width(), time->fontMetrics().horizontalAdvance(time->text()));
+    EXPECT_LE(time->geometry().right(), cell->width());
+    EXPECT_LT(info->geometry().right(), time->geometry().left());
 }

@@ -312,6 +312,57 @@ TEST_F(ShakeViewControllerTest, ARefusedShakeStopsTheSpinnerAndShowsTheServicesM
     ASSERT_TRUE(waitFor([this] { return sent(kMessage) == 2; })) << "the refused shake is over";
 }
 
+// Past the day's limit the service refuses the shake's result: the card of the shake before must not
+// stay up under the refusal as if it were this shake's good. So for a refusal of the shake itself.
+TEST_F(ShakeViewControllerTest, AShakeWithoutAResultTakesTheLastResultAway)
+{
+    open();
+    const QString limit = QStringLiteral("今天的摇奖次数已用完，明天再来吧~");
+    struct Case
+    {
+        const char* refused;
+        QString requestString;
+    };
+    for (const Case& c : {Case{"the result", kMessage}, Case{"the shake", kShake}}) {
+        SCOPED_TRACE(c.refused);
+        server.setReply(kShake, good(QStringLiteral("505"), QStringLiteral("第五件")));
+        server.setReply(kMessage, message(QStringLiteral("恭喜你摇中第五件！今天的机会用完了")));
+        shakeFor(QStringLiteral("第五件"));
+        server.setReply(c.requestString, refusal(limit));
+        shake();
+        ASSERT_TRUE(waitFor([] { return Hud::message().isVisible(); }));
+        EXPECT_EQ(Hud::message().text(), limit);
+        EXPECT_TRUE(overlays().isEmpty());
+        EXPECT_FALSE(shows(QStringLiteral("第五件")));
+        Hud::message().dismiss();
+        advance(ShakeViewController::kResultSoundDelayMs);
+    }
+}
+
+// The result card fits the screen it is on: on the short one the share button ran past the foot.
+TEST_F(ShakeViewControllerTest, TheResultCardAndItsShareButtonFitEveryScreen)
+{
+    for (const QSize size : {QSize(320, 568), QSize(375, 667), QSize(414, 736)}) {
+        SCOPED_TRACE(size.height());
+        window().setScreenSize(size);
+        open();
+        shakeFor(QStringLiteral("页面好物"));
+        SecondShakeView* overlay = overlays().last();
+        const QRect shown = overlay->rect();
+        for (QWidget* part :
+             {static_cast<QWidget*>(overlay->shakeInfo()), overlay->shakeBg(), overlay->shareBtnView()}) {
+            SCOPED_TRACE(part->objectName().toStdString());
+            EXPECT_TRUE(shown.contains(part->geometry()))
+                << part->geometry().bottom() << " of " << shown.height();
+        }
+        EXPECT_LT(overlay->shakeBg()->geometry().bottom(), overlay->shareBtnView()->y());
+        EXPECT_EQ(overlay->productImg()->width(), overlay->productImg()->height())
+            << "the picture stays square";
+        nav->popViewController(false);
+        processEvents();
+    }
+}
+
 // Each shake plays its rattle once and its result sound once, and lets both go once played.
 TEST_F(ShakeViewControllerTest, SoundsArePlayedOnceEachAndReleased)
 {
@@ -361,8 +412,10 @@ TEST_F(ShakeViewControllerTest, TheOverlaySharesTheInvitationLinkThroughTheShare
     SharePanel* panel = SharePanel::visiblePanels().first();
     EXPECT_EQ(panel->platforms(), (QStringList{QStringLiteral("sina"), QStringLiteral("qzone"),
                                                QStringLiteral("wxsession"), QStringLiteral("wxtimeline")}));
-    EXPECT_TRUE(shows(QStringLiteral("摇一摇，好货天天摇出来，领券购物还能拿返利")));
-    panel->cancel();
+    ASSERT_TRUE(panel->choose(QStringLiteral("sina")));
+    processEvents();
+    EXPECT_EQ(ShareSdk::shared().shares().last().text,
+              QStringLiteral("摇一摇，好货天天摇出来，领券购物还能拿返利"));
 }
 
 // With no promotion id cached (a new login before "我的" refreshed) the share button loads the

@@ -37,14 +37,13 @@ QString titleOf(const QString& platform)
     return platform;
 }
 
-QLabel* detailLabel(const QString& objectName, const QString& text, QWidget* parent)
+QLabel* titleLabel(QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setFont(Font::systemFontOfSize(12));
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setStyleSheet(QStringLiteral("color: #666666;"));
+    auto* label = new QLabel(SharePanel::kTitle, parent);
+    label->setObjectName(QStringLiteral("sharePanelTitle"));
+    label->setFont(Font::systemFontOfSize(15));
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: #333333;"));
     return label;
 }
 
@@ -72,8 +71,8 @@ QPushButton* platformButton(const QString& platform, QWidget* parent)
 }
 } // namespace
 
-SharePanel::SharePanel(const Content& content, Answer answer)
-    : content_(content), answer_(std::move(answer)), sheet_(new QWidget(this))
+SharePanel::SharePanel(const QStringList& platforms, Answer answer)
+    : platforms_(platforms), answer_(std::move(answer)), sheet_(new QWidget(this))
 {
     setObjectName(QStringLiteral("sharePanel"));
     auto* dim = new Backdrop(QColor(0, 0, 0, 128), this);
@@ -86,11 +85,9 @@ SharePanel::SharePanel(const Content& content, Answer answer)
     sheet_->setStyleSheet(QStringLiteral("#shareSheet { background: #f7f7f7; }"));
     auto* column = new QVBoxLayout(sheet_);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    column->addWidget(detailLabel(QStringLiteral("shareText"), content.text, sheet_));
-    column->addWidget(detailLabel(QStringLiteral("shareImage"), content.imageUrl, sheet_));
-    column->addWidget(detailLabel(QStringLiteral("shareLink"), content.link, sheet_));
+    column->addWidget(titleLabel(sheet_));
     auto* row = new QHBoxLayout;
-    for (const QString& platform : content.platforms) {
+    for (const QString& platform : platforms) {
         QPushButton* button = platformButton(platform, sheet_);
         connect(button, &QPushButton::clicked, this, [this, platform] { answerOnce(platform); });
         row->addWidget(button);
@@ -105,7 +102,7 @@ SharePanel::SharePanel(const Content& content, Answer answer)
     column->addWidget(cancelButton);
 }
 
-SharePanel* SharePanel::present(const Content& content, Answer answer, Window* window)
+SharePanel* SharePanel::present(const QStringList& platforms, Answer answer, Window* window)
 {
     if (!window)
         window = Window::keyWindow();
@@ -113,7 +110,7 @@ SharePanel* SharePanel::present(const Content& content, Answer answer, Window* w
         Log::write(QStringLiteral("share panel not shown: no window"));
         return nullptr;
     }
-    auto* panel = new SharePanel(content, std::move(answer));
+    auto* panel = new SharePanel(platforms, std::move(answer));
     window->addOverlay(panel);
     panel->layoutSheet();
     panel->show();
@@ -134,15 +131,16 @@ QList<SharePanel*> SharePanel::visiblePanels()
 
 bool SharePanel::choose(const QString& platform)
 {
-    if (!content_.platforms.contains(platform))
+    if (!platforms_.contains(platform))
         return false;
     answerOnce(platform);
     return true;
 }
 
-void SharePanel::cancel()
+bool SharePanel::cancel()
 {
     answerOnce({});
+    return true;
 }
 
 void SharePanel::answerOnce(const QString& platform)

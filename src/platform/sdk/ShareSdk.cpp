@@ -66,7 +66,7 @@ void ShareSdk::showShareActionSheet(ViewController* over, const ShareContent& co
     qzoneTitle_.clear();
     Window* window = over ? Window::of(over->view()) : nullptr;
     SharePanel::present(
-        {content.text, content.imageUrl, content.link, content.platforms},
+        content.platforms,
         [this, content, completion = std::move(completion)](const QString& platform) {
             panelAnswered(content, platform, completion);
         },

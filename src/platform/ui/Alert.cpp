@@ -58,7 +58,7 @@ void Alert::addButton(const QString& title, std::function<void()> handler, Butto
             .arg(style == ButtonStyle::Destructive ? QStringLiteral("#ff3b30") : QStringLiteral("#007aff")));
     const qsizetype index = buttons_.size();
     connect(button, &QPushButton::clicked, this, [this, index] { tapped(index); });
-    buttons_.append(Button{button, std::move(handler)});
+    buttons_.append(Button{button, std::move(handler), style});
     layoutBox();
 }
 
@@ -129,6 +129,26 @@ bool Alert::tapButton(const QString& title)
         }
     }
     return false;
+}
+
+qsizetype Alert::cancelButtonIndex() const
+{
+    if (cancelButtonIndex_)
+        return *cancelButtonIndex_;
+    for (qsizetype i = 0; i < buttons_.size(); ++i) {
+        if (buttons_.at(i).style == ButtonStyle::Cancel)
+            return i;
+    }
+    return buttons_.size() == 1 ? 0 : -1;
+}
+
+bool Alert::cancel()
+{
+    const qsizetype index = cancelButtonIndex();
+    if (index < 0 || index >= buttons_.size())
+        return false;
+    tapped(index);
+    return true;
 }
 
 // The alert is gone before the handler runs, so the handler may show the next one.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/ui/Cancellable.h"
+
 #include <QList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -12,8 +15,8 @@ class Window;
 // An alert over the window: a title, a message and buttons, on a dimmed window that takes every tap.
 // Tapping a button closes the alert and then runs that button's handler (at most once per alert);
 // nothing waits for the answer. Texts and buttons keep object names ("alertTitle", "alertMessage",
-// "alertButton") so that tests can read and tap them.
-class Alert : public QWidget
+// "alertButton") so that tests can read and tap them. Escape taps the cancel button.
+class Alert : public QWidget, public Cancellable
 {
     Q_OBJECT
 
@@ -40,6 +43,11 @@ public:
     QStringList buttonTitles() const;
     // Taps the button with that title as a user would; false when there is none.
     bool tapButton(const QString& title);
+    // The button that backs out: the one of the cancel style, else a lone button, which is the only
+    // way out; -1 for none. A sheet whose way out has another style names it.
+    qsizetype cancelButtonIndex() const;
+    void setCancelButtonIndex(qsizetype index) { cancelButtonIndex_ = index; }
+    bool cancel() override;
 
 Q_SIGNALS:
     void closed();
@@ -53,6 +61,7 @@ private:
     {
         QPushButton* widget;
         std::function<void()> handler;
+        ButtonStyle style;
     };
 
     void tapped(qsizetype index);
@@ -64,4 +73,5 @@ private:
     QList<Button> buttons_;
     QRect box_;
     bool closed_ = false;
+    std::optional<qsizetype> cancelButtonIndex_;
 };

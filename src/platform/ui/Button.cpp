@@ -3,6 +3,7 @@
 #include "platform/net/ImageCache.h"
 #include "platform/ui/Font.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -129,6 +130,24 @@ void Button::paintEvent(QPaintEvent*)
         const qreal inset = borderWidth_ / 2;
         painter.drawRoundedRect(frame.adjusted(inset, inset, -inset, -inset), cornerRadius_, cornerRadius_);
     }
+    if (hasFocus())
+        paintFocusRing(painter, frame);
+}
+
+void Button::paintFocusRing(QPainter& painter, const QRectF& frame) const
+{
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), cornerRadius_, cornerRadius_);
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void Button::paintContent(QPainter& painter) const

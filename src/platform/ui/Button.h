@@ -9,7 +9,8 @@
 // UIKit's custom button: an image and a title side by side in the middle, over a background colour
 // and a stretched background image, with a corner radius that clips them and a border. While pressed
 // it shows its highlighted images where it has them, and is drawn a little darker unless told not
-// to adjust its images.
+// to adjust its images. A button given keyboard focus shows a ring while it has it and takes Return
+// as a tap, as Space is.
 class Button : public QAbstractButton
 {
     Q_OBJECT
@@ -47,9 +48,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void paintContent(QPainter& painter) const;
+    void paintFocusRing(QPainter& painter, const QRectF& frame) const;
     QPixmap shownImage() const;
     QPixmap shownBackgroundImage() const;
 

@@ -24,6 +24,26 @@ void OneLineLabel::setAdjustsFontSizeToFitWidth(bool adjusts)
     update();
 }
 
+void OneLineLabel::setMinimumFontSize(qreal points)
+{
+    minimumFontSize_ = points;
+    update();
+}
+
+void OneLineLabel::setElideMode(Qt::TextElideMode mode)
+{
+    elideMode_ = mode;
+    update();
+}
+
+qreal OneLineLabel::minimumScale() const
+{
+    const qreal size = font().pointSizeF() > 0 ? font().pointSizeF() : font().pixelSize();
+    if (size <= 0)
+        return kMinimumScale;
+    return std::clamp(minimumFontSize_ / size, kMinimumScale, 1.0);
+}
+
 qreal OneLineLabel::fittedScale() const
 {
     return fit().scale;
@@ -33,13 +53,15 @@ const OneLineLabel::Fit& OneLineLabel::fit() const
 {
     const int room = contentsRect().width();
     if (fit_ && fit_->text == text() && fit_->format == textFormat() && fit_->font == font() &&
-        fit_->room == room && fit_->adjusts == adjustsFontSize_)
+        fit_->room == room && fit_->adjusts == adjustsFontSize_ &&
+        fit_->minimumFontSize == minimumFontSize_ && fit_->elideMode == elideMode_)
         return *fit_;
     const qreal width = textWidth();
-    const qreal scale = !adjustsFontSize_ || width <= room ? 1.0 : std::max(kMinimumScale, room / width);
+    const qreal scale = !adjustsFontSize_ || width <= room ? 1.0 : std::max(minimumScale(), room / width);
     const QString shown =
-        isRich() ? text() : QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, room / scale);
-    fit_ = Fit{text(), textFormat(), font(), room, adjustsFontSize_, scale, shown};
+        isRich() ? text() : QFontMetricsF(font()).elidedText(text(), elideMode_, room / scale);
+    fit_ =
+        Fit{text(), textFormat(), font(), room, adjustsFontSize_, minimumFontSize_, elideMode_, scale, shown};
     return *fit_;
 }
 

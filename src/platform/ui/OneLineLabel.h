@@ -8,20 +8,29 @@
 class QTextDocument;
 
 // A one-line label as the phone draws one: text too wide for it ends in "…", unless the label adjusts
-// its font to fit the width, in which case the text is first drawn smaller, down to half its size.
-// Rich text (an attributed text, parts in their own colour and size) shrinks as a whole the same way.
+// its font to fit the width, in which case the text is first drawn smaller, down to half its size or
+// to the label's minimum font size, whichever is larger, and only then cut. Where the cut falls (the
+// end by default) is the label's elide mode. Rich text (an attributed text, parts in their own colour
+// and size) shrinks as a whole the same way.
 class OneLineLabel : public QLabel
 {
     Q_OBJECT
 
 public:
     static constexpr qreal kMinimumScale = 0.5;
+    // The smallest text the phone's text styles use: below it a text is no longer read at a glance.
+    static constexpr qreal kSmallestReadableSize = 11;
 
     explicit OneLineLabel(QWidget* parent = nullptr);
     ~OneLineLabel() override;
 
     bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
     void setAdjustsFontSizeToFitWidth(bool adjusts);
+    qreal minimumFontSize() const { return minimumFontSize_; }
+    // Points; 0 leaves only the half-size limit.
+    void setMinimumFontSize(qreal points);
+    Qt::TextElideMode elideMode() const { return elideMode_; }
+    void setElideMode(Qt::TextElideMode mode);
     // How much the text is shrunk at the label's current width: 1 when it fits or may not shrink.
     qreal fittedScale() const;
     // The text as drawn at the label's current width: what still does not fit is cut off with "…".
@@ -43,11 +52,15 @@ private:
         QFont font;
         int room;
         bool adjusts;
+        qreal minimumFontSize;
+        Qt::TextElideMode elideMode;
         qreal scale;
         QString shown;
     };
 
     const Fit& fit() const;
+    // How far the font may shrink: half, or less far when the minimum font size says so.
+    qreal minimumScale() const;
     // The room the text is drawn in, before it is scaled down into the label.
     QRectF textBox() const;
     bool isRich() const;
@@ -58,6 +71,8 @@ private:
     void paintRich(QPainter& painter) const;
 
     bool adjustsFontSize_ = false;
+    qreal minimumFontSize_ = 0;
+    Qt::TextElideMode elideMode_ = Qt::ElideRight;
     mutable std::unique_ptr<QTextDocument> document_;
     mutable QString documentText_;
     mutable QFont documentFont_;

@@ -1,9 +1,12 @@
 #include "platform/ui/Window.h"
 
+#include "platform/ui/Cancellable.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ViewController.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -19,6 +22,7 @@ Window::Window(QSize screenSize) : statusBar_(new StatusBar(this))
     setObjectName(QStringLiteral("window"));
     setFont(Font::systemFontOfSize(17));
     setScreenSize(screenSize);
+    qApp->installEventFilter(this);
 }
 
 // The tree goes first, while the widgets its views sit in still exist.
@@ -88,6 +92,38 @@ void Window::setRootViewController(std::unique_ptr<ViewController> controller)
                                }});
     // A newer replacement from inside a callback skips the swap above; the old views go all the same.
     hideOldViews();
+}
+
+// Escape is taken before the widget with the focus sees it: a web page under an alert keeps the focus
+// and would swallow the key.
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !widget ||
+        widget->window() != this)
+        return false;
+    if (!cancelTopOverlay())
+        return false;
+    event->accept();
+    return true;
+}
+
+// Only the topmost takes it, even when it has no cancel button: the one beneath waits its turn.
+bool Window::cancelTopOverlay()
+{
+    const QObjectList& layers = children();
+    for (auto layer = layers.crbegin(); layer != layers.crend(); ++layer) {
+        auto* widget = qobject_cast<QWidget*>(*layer);
+        auto* overlay = dynamic_cast<Cancellable*>(*layer);
+        if (widget && overlay && widget->isVisible()) {
+            overlay->cancel();
+            return true;
+        }
+    }
+    return false;
 }
 
 void Window::installRootView(ViewController* controller)

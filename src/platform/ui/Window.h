@@ -59,8 +59,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Escape: the topmost cancellable overlay, if any, is cancelled; false when none takes it.
+    bool cancelTopOverlay();
     void installRootView(ViewController* controller);
     void fillWindow(QWidget* widget) const;
 

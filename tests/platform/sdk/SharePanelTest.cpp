@@ -3,9 +3,11 @@
 #include "platform/sdk/ShareSdk.h"
 #include "platform/ui/TextHud.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 #include "support/UiTest.h"
 
 #include <QAbstractButton>
+#include <QTest>
 
 class SharePanelTest : public UiTest
 {
@@ -40,7 +42,9 @@ protected:
     QStringList answers;
 };
 
-TEST_F(SharePanelTest, ShowsWhatWillBeSharedAndOffersThePlatformsInOrder)
+// A share sheet says where to share, not what: the title and the platforms, never the picture's
+// address or the link, which was cut at the panel's edge.
+TEST_F(SharePanelTest, ShowsATitleAndThePlatformsInOrderNotWhatIsShared)
 {
     show({QStringLiteral("sina"), QStringLiteral("qzone"), QStringLiteral("wxsession"),
           QStringLiteral("wxtimeline")});
@@ -48,11 +52,9 @@ TEST_F(SharePanelTest, ShowsWhatWillBeSharedAndOffersThePlatformsInOrder)
     EXPECT_EQ(SharePanel::visiblePanels().first()->platforms(),
               (QStringList{QStringLiteral("sina"), QStringLiteral("qzone"), QStringLiteral("wxsession"),
                            QStringLiteral("wxtimeline")}));
-    EXPECT_EQ(findLabelText(QStringLiteral("shareText")), QStringLiteral("一起省钱"));
-    EXPECT_EQ(findLabelText(QStringLiteral("shareImage")), QStringLiteral("http://img/1.png"));
-    EXPECT_EQ(findLabelText(QStringLiteral("shareLink")), QStringLiteral("http://link/?a=1"));
-    EXPECT_TRUE(shows(QStringLiteral("新浪微博")));
-    EXPECT_TRUE(shows(QStringLiteral("朋友圈")));
+    EXPECT_EQ(visibleTexts(),
+              (QStringList{QStringLiteral("分享到"), QStringLiteral("新浪微博"), QStringLiteral("QQ空间"),
+                           QStringLiteral("微信好友"), QStringLiteral("朋友圈"), QStringLiteral("取消")}));
     EXPECT_EQ(findVisible(QStringLiteral("sharePlatform_qq")), nullptr);
 }
 
@@ -76,17 +78,20 @@ TEST_F(SharePanelTest, AChoiceIsRecordedLoggedAndAnsweredOnceWith200)
     EXPECT_TRUE(SharePanel::visiblePanels().isEmpty());
 }
 
+// The cancel button, a tap beside the sheet and a desktop user's Escape all cancel.
 TEST_F(SharePanelTest, CancellingRecordsNothingAndAnswers202)
 {
-    for (const char* how : {"button", "dim"}) {
+    for (const char* how : {"button", "dim", "escape"}) {
         SCOPED_TRACE(how);
         answers.clear();
         show({QStringLiteral("sina")});
         const qsizetype before = ShareSdk::shared().shares().size();
         if (QLatin1String(how) == QLatin1String("button"))
             ASSERT_TRUE(tapButton(QStringLiteral("取消")));
-        else
+        else if (QLatin1String(how) == QLatin1String("dim"))
             ASSERT_TRUE(tap(findVisible(QStringLiteral("sharePanelDim"))));
+        else
+            QTest::keyClick(&window(), Qt::Key_Escape);
         processEvents();
         EXPECT_EQ(answers, QStringList{QStringLiteral("202 ")});
         EXPECT_EQ(ShareSdk::shared().shares().size(), before);

@@ -4,7 +4,10 @@
 #include "platform/ui/Window.h"
 #include "support/UiTest.h"
 
+#include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 class AlertTest : public UiTest
 {
@@ -16,7 +19,7 @@ protected:
         for (const QString& title : {QStringLiteral("取消"), QStringLiteral("确定"), QStringLiteral("稍后")})
             alert->addButton(
                 title, [this, title] { tapped << title; },
-                title == QLatin1String("取消") ? Alert::ButtonStyle::Cancel : Alert::ButtonStyle::Default);
+                title == QStringLiteral("取消") ? Alert::ButtonStyle::Cancel : Alert::ButtonStyle::Default);
         return Alert::present(std::move(alert));
     }
 
@@ -85,4 +88,75 @@ TEST_F(AlertTest, TwoButtonsSitSideBySideOthersStack)
     const QRect second = findButton(QStringLiteral("确定"))->geometry();
     EXPECT_EQ(first.left(), second.left());
     EXPECT_LT(first.bottom(), second.top());
+}
+
+// A desktop user's Escape answers the topmost alert as its way out would: the cancel button, or the
+// only button there is; an alert of two real choices stays until one is taken. The widget with the
+// focus beneath never sees the key first, even one that takes every key, as a web page does.
+TEST_F(AlertTest, EscapeTapsTheWayOutOfTheTopmostAlert)
+{
+    class KeyTaker : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+        int keys = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            ++keys;
+            event->accept();
+        }
+    };
+    auto screen = std::make_unique<ViewController>();
+    auto* page = new KeyTaker(screen->view());
+    page->setFocusPolicy(Qt::StrongFocus);
+    setRoot(std::move(screen));
+    page->setFocus();
+    using Style = Alert::ButtonStyle;
+    struct Case
+    {
+        const char* what;
+        QList<std::pair<QString, Style>> buttons;
+        // Set by the caller, as a sheet does whose way out has another style; -1 for none.
+        qsizetype namedCancel;
+        QStringList tappedByEscape;
+    };
+    const Case cases[] = {
+        {"a cancel button", {{"稍后", Style::Default}, {"取消", Style::Cancel}}, -1, {"取消"}},
+        {"a lone button", {{"确定", Style::Default}}, -1, {"确定"}},
+        {"two choices", {{"删除", Style::Destructive}, {"保留", Style::Default}}, -1, {}},
+        {"a sheet that names its way out",
+         {{"取消", Style::Destructive}, {"拍照", Style::Default}},
+         0,
+         {"取消"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tapped.clear();
+        auto alert = std::make_unique<Alert>(QStringLiteral("提示信息"), QString());
+        for (const auto& [title, style] : c.buttons)
+            alert->addButton(
+                title, [this, title] { tapped << title; }, style);
+        if (c.namedCancel >= 0)
+            alert->setCancelButtonIndex(c.namedCancel);
+        QPointer<Alert> shown = Alert::present(std::move(alert));
+        QTest::keyClick(page, Qt::Key_Escape);
+        EXPECT_EQ(tapped, c.tappedByEscape);
+        EXPECT_EQ(Alert::visibleAlerts().isEmpty(), !c.tappedByEscape.isEmpty());
+        if (shown && shown->isVisible())
+            shown->tapButton(c.buttons.first().first);
+        processEvents();
+    }
+    EXPECT_EQ(page->keys, 0) << "the page beneath got the key";
+
+    presentThreeButtons();
+    Alert::present(QStringLiteral("第二个"), QString(), QStringLiteral("知道了"));
+    tapped.clear();
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    ASSERT_EQ(Alert::visibleAlerts().size(), 1) << "only the topmost goes";
+    EXPECT_EQ(Alert::visibleAlerts().first()->title(), QStringLiteral("提示信息"));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_EQ(tapped, QStringList{QStringLiteral("取消")});
+    EXPECT_TRUE(Alert::visibleAlerts().isEmpty());
 }

@@ -35,6 +35,31 @@ TEST_F(OneLineLabelTest, ShrinksAWideTextOnlyWhenAskedAndNoFurtherThanHalf)
     EXPECT_EQ(label.fittedScale(), 1.0) << "cut short with an ellipsis instead";
 }
 
+// A long account: half of 14 points is too small to read, so the label stops at its minimum font size
+// and cuts where its elide mode says.
+TEST_F(OneLineLabelTest, ShrinksNoFurtherThanItsMinimumFontSizeThenCutsWhereItsModeSays)
+{
+    OneLineLabel label;
+    label.setFont(Font::systemFontOfSize(14));
+    label.resize(180, 28);
+    label.setAdjustsFontSizeToFitWidth(true);
+    label.setText(QStringLiteral("支付宝: zhangsan.a.very.long.alipay.acct@example-mail.com"));
+    EXPECT_EQ(label.fittedScale(), OneLineLabel::kMinimumScale) << "half size, 7 pixels";
+
+    label.setMinimumFontSize(OneLineLabel::kSmallestReadableSize);
+    EXPECT_DOUBLE_EQ(label.fittedScale(), OneLineLabel::kSmallestReadableSize / 14);
+    EXPECT_TRUE(label.shownText().endsWith(QChar(0x2026))) << "cut at the end by default";
+
+    label.setElideMode(Qt::ElideMiddle);
+    const QString shown = label.shownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("支付宝: zhang"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("mail.com"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+
+    label.setMinimumFontSize(4);
+    EXPECT_EQ(label.fittedScale(), OneLineLabel::kMinimumScale) << "never below half, whatever it is given";
+}
+
 // The rebate of an order: a plain part and a larger coloured part, measured as drawn, not as markup.
 TEST_F(OneLineLabelTest, RichTextShrinksAsAWholeByItsDrawnWidth)
 {
