@@ -10,6 +10,7 @@
 #include "platform/sdk/Camera.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/OneLineLabel.h"
 #include "platform/ui/Window.h"
 #include "service/LoginToken.h"
 #include "service/Times.h"
