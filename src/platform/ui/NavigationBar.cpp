@@ -26,13 +26,13 @@ bool hiddenOnPurpose(const QWidget* widget)
 } // namespace
 
 NavigationBar::NavigationBar(QWidget* parent)
-    : QWidget(parent), titleLabel_(new QLabel(this)), backButton_(new BarButton(QString(), this)),
-      titleFont_(Font::systemFontOfSize(17, QFont::DemiBold))
+    : QWidget(parent), titleLabel_(new QLabel(this)), backButton_(new BarButton(QString(), this))
 {
     setObjectName(QStringLiteral("navigationBar"));
     titleLabel_->setObjectName(QStringLiteral("navigationTitle"));
     titleLabel_->setAlignment(Qt::AlignCenter);
-    titleLabel_->setFont(titleFont_);
+    look_.titleFont = Font::systemFontOfSize(17, QFont::DemiBold);
+    titleLabel_->setFont(look_.titleFont);
     backButton_->setObjectName(QStringLiteral("navigationBackButton"));
     backButton_->setStyle(BarButton::Style::Back);
     backButton_->hide();
@@ -47,57 +47,57 @@ NavigationBar::~NavigationBar()
 
 void NavigationBar::setTintColor(const QColor& color)
 {
-    tintColor_ = color;
+    look_.tintColor = color;
     layoutItems();
 }
 
 void NavigationBar::setBarTintColor(const QColor& color)
 {
-    barTintColor_ = color;
+    look_.barTintColor = color;
     update();
 }
 
 void NavigationBar::setTranslucent(bool translucent)
 {
-    translucent_ = translucent;
+    look_.translucent = translucent;
     update();
 }
 
 void NavigationBar::setBarStyle(BarStyle style)
 {
-    barStyle_ = style;
-    setTitleColor(titleColor_);
+    look_.barStyle = style;
+    setTitleColor(look_.titleColor);
     update();
 }
 
 void NavigationBar::setBackgroundImage(const QPixmap& image)
 {
-    backgroundImage_ = image;
+    look_.backgroundImage = image;
     update();
 }
 
 void NavigationBar::setShadowImage(const QPixmap& image)
 {
-    shadowImage_ = image;
+    look_.shadowImage = image;
     update();
 }
 
 void NavigationBar::setShadowHidden(bool hidden)
 {
-    shadowHidden_ = hidden;
+    look_.shadowHidden = hidden;
     update();
 }
 
 QColor NavigationBar::titleColor() const
 {
-    if (titleColor_.isValid())
-        return titleColor_;
-    return barStyle_ == BarStyle::Black ? Qt::white : Qt::black;
+    if (look_.titleColor.isValid())
+        return look_.titleColor;
+    return look_.barStyle == BarStyle::Black ? Qt::white : Qt::black;
 }
 
 void NavigationBar::setTitleColor(const QColor& color)
 {
-    titleColor_ = color;
+    look_.titleColor = color;
     QPalette palette = titleLabel_->palette();
     palette.setColor(QPalette::WindowText, titleColor());
     titleLabel_->setPalette(palette);
@@ -105,26 +105,14 @@ void NavigationBar::setTitleColor(const QColor& color)
 
 void NavigationBar::setTitleFont(const QFont& font)
 {
-    titleFont_ = font;
+    look_.titleFont = font;
     titleLabel_->setFont(font);
     layoutItems();
 }
 
-NavigationBarLook NavigationBar::look() const
-{
-    return {tintColor_,   barTintColor_, translucent_, barStyle_, backgroundImage_,
-            shadowImage_, shadowHidden_, titleColor_,  titleFont_};
-}
-
 void NavigationBar::setLook(const NavigationBarLook& look)
 {
-    tintColor_ = look.tintColor;
-    barTintColor_ = look.barTintColor;
-    translucent_ = look.translucent;
-    barStyle_ = look.barStyle;
-    backgroundImage_ = look.backgroundImage;
-    shadowImage_ = look.shadowImage;
-    shadowHidden_ = look.shadowHidden;
+    look_ = look;
     setTitleColor(look.titleColor);
     setTitleFont(look.titleFont);
     update();
@@ -173,7 +161,7 @@ void NavigationBar::layoutItems()
 {
     const bool back =
         item_ && showsBackButton_ && !item_->hidesBackButton() && item_->leftBarButtonItems().isEmpty();
-    backButton_->setBarTint(tintColor_);
+    backButton_->setBarTint(look_.tintColor);
     backButton_->setVisible(back);
     int left = kItemMargin;
     if (back) {
@@ -199,7 +187,7 @@ int NavigationBar::placeRow(const QList<QWidget*>& widgets, int edge, bool fromL
         if (hiddenOnPurpose(widget))
             continue;
         if (auto* button = qobject_cast<BarButton*>(widget))
-            button->setBarTint(tintColor_);
+            button->setBarTint(look_.tintColor);
         const QSize size = itemSize(widget);
         const int x = fromLeft ? edge : edge - size.width();
         widget->setGeometry(x, (kBarHeight - size.height()) / 2, size.width(), size.height());
@@ -226,7 +214,7 @@ void NavigationBar::placeTitle(int left, int right)
     }
     if (!item_)
         return;
-    const QFontMetrics metrics(titleFont_);
+    const QFontMetrics metrics(look_.titleFont);
     const QString text = metrics.elidedText(item_->title(), Qt::ElideRight, room);
     const int width = std::min(room, metrics.horizontalAdvance(text) + 2);
     titleLabel_->setText(text);
@@ -235,10 +223,10 @@ void NavigationBar::placeTitle(int left, int right)
 
 QColor NavigationBar::backgroundColor() const
 {
-    QColor color = barTintColor_.isValid()        ? barTintColor_
-                   : barStyle_ == BarStyle::Black ? QColor(20, 20, 20)
-                                                  : QColor(248, 248, 248);
-    if (translucent_)
+    QColor color = look_.barTintColor.isValid()        ? look_.barTintColor
+                   : look_.barStyle == BarStyle::Black ? QColor(20, 20, 20)
+                                                       : QColor(248, 248, 248);
+    if (look_.translucent)
         color.setAlphaF(color.alphaF() * 0.94);
     return color;
 }
@@ -246,16 +234,16 @@ QColor NavigationBar::backgroundColor() const
 void NavigationBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!backgroundImage_.isNull())
-        painter.drawPixmap(rect(), backgroundImage_);
+    if (!look_.backgroundImage.isNull())
+        painter.drawPixmap(rect(), look_.backgroundImage);
     else
         painter.fillRect(rect(), backgroundColor());
-    if (shadowHidden_)
+    if (look_.shadowHidden)
         return;
-    if (shadowImage_.isNull()) {
+    if (look_.shadowImage.isNull()) {
         painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(0, 0, 0, 77));
         return;
     }
-    const int lineHeight = std::max(1, static_cast<int>(shadowImage_.deviceIndependentSize().height()));
-    painter.drawPixmap(QRect(0, height() - lineHeight, width(), lineHeight), shadowImage_);
+    const int lineHeight = std::max(1, static_cast<int>(look_.shadowImage.deviceIndependentSize().height()));
+    painter.drawPixmap(QRect(0, height() - lineHeight, width(), lineHeight), look_.shadowImage);
 }

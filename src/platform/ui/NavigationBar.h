@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/BarStyle.h"
 #include "platform/ui/NavigationBarLook.h"
 #include "platform/ui/NavigationItem.h"
 
@@ -25,29 +24,29 @@ public:
     explicit NavigationBar(QWidget* parent = nullptr);
     ~NavigationBar() override;
 
-    QColor tintColor() const { return tintColor_; }
+    QColor tintColor() const { return look_.tintColor; }
     void setTintColor(const QColor& color);
     // The background; an invalid colour gives the bar style's own.
-    QColor barTintColor() const { return barTintColor_; }
+    QColor barTintColor() const { return look_.barTintColor; }
     void setBarTintColor(const QColor& color);
-    bool isTranslucent() const { return translucent_; }
+    bool isTranslucent() const { return look_.translucent; }
     void setTranslucent(bool translucent);
-    BarStyle barStyle() const { return barStyle_; }
+    BarStyle barStyle() const { return look_.barStyle; }
     void setBarStyle(BarStyle style);
     // Drawn instead of the background colour when set.
-    QPixmap backgroundImage() const { return backgroundImage_; }
+    QPixmap backgroundImage() const { return look_.backgroundImage; }
     void setBackgroundImage(const QPixmap& image);
     // The line under the bar: a null image gives the default hairline.
-    QPixmap shadowImage() const { return shadowImage_; }
+    QPixmap shadowImage() const { return look_.shadowImage; }
     void setShadowImage(const QPixmap& image);
-    bool isShadowHidden() const { return shadowHidden_; }
+    bool isShadowHidden() const { return look_.shadowHidden; }
     void setShadowHidden(bool hidden);
     // An invalid colour gives the bar style's own (black, or white on the black bar).
     QColor titleColor() const;
     void setTitleColor(const QColor& color);
-    QFont titleFont() const { return titleFont_; }
+    QFont titleFont() const { return look_.titleFont; }
     void setTitleFont(const QFont& font);
-    NavigationBarLook look() const;
+    const NavigationBarLook& look() const { return look_; }
     void setLook(const NavigationBarLook& look);
 
     void setTopItem(NavigationItem* item, bool showsBackButton, const QString& backTitle);
@@ -77,13 +76,5 @@ private:
     QPointer<NavigationItem> item_;
     QPointer<QWidget> holder_;
     bool showsBackButton_ = false;
-    QColor tintColor_ = QColor(0, 122, 255);
-    QColor barTintColor_;
-    bool translucent_ = true;
-    BarStyle barStyle_ = BarStyle::Default;
-    QPixmap backgroundImage_;
-    QPixmap shadowImage_;
-    bool shadowHidden_ = false;
-    QColor titleColor_;
-    QFont titleFont_;
+    NavigationBarLook look_;
 };

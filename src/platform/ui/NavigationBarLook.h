@@ -10,13 +10,14 @@
 // back to a screen as it left it.
 struct NavigationBarLook
 {
-    QColor tintColor;
+    QColor tintColor = QColor(0, 122, 255);
     QColor barTintColor;
     bool translucent = true;
     BarStyle barStyle = BarStyle::Default;
     QPixmap backgroundImage;
     QPixmap shadowImage;
     bool shadowHidden = false;
+    // An invalid colour gives the bar style's own.
     QColor titleColor;
     QFont titleFont;
 
