@@ -212,8 +212,6 @@ void LoginViewController::btnClick(QAbstractButton* sender)
         pushScreen(std::make_unique<ForgetViewController>());
         break;
     case RegisterTag: {
-        if (NavigationController* navigation = navigationController())
-            navigation->setNavigationBarHidden(false);
         auto signUp = std::make_unique<RegisterViewController>();
         signUp->setHidesBottomBarWhenPushed(true);
         pushScreen(std::move(signUp));

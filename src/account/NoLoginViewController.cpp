@@ -63,7 +63,6 @@ void NoLoginViewController::clickBtnMethod()
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    navigation->setNavigationBarHidden(false);
     auto login = std::make_unique<LoginViewController>();
     login->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(std::move(login), true);

@@ -9,7 +9,6 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Hud.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Window.h"
 #include "service/JsonValue.h"
@@ -137,8 +136,6 @@ void ProductCVViewController::collectionViewDidSelectItemAtIndexPath(CollectionV
 void ProductCVViewController::beforeDetails()
 {
     toDetails_ = 1;
-    if (NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(false);
     NotificationCenter::defaultCenter().postNotificationName(kPushNotification);
 }
 

@@ -195,7 +195,6 @@ void TBRebatesViewController::lableClick()
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    navigation->setNavigationBarHidden(false);
     auto web = std::make_unique<secondViewController>();
     web->setUrl(kServiceBaseURL() + SearchViewController::kTutorialRequest);
     web->setHidesBottomBarWhenPushed(true);

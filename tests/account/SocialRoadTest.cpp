@@ -1,12 +1,9 @@
-#include "account/AccountScenes.h"
 #include "account/BlindTidViewController.h"
 #include "account/LoginViewController.h"
 #include "account/MineViewController.h"
 #include "account/NoLoginViewController.h"
 #include "app/AppDelegate.h"
 #include "app/XYTabBarViewController.h"
-#include "catalogue/CatalogueScenes.h"
-#include "earnings/EarningsScenes.h"
 #include "kit/RootSwitcher.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/sdk/SignInPage.h"
@@ -14,7 +11,6 @@
 #include "platform/ui/CountdownButton.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "promotions/PromotionsScenes.h"
 #include "service/LoginToken.h"
 #include "support/SandboxUiTest.h"
 
@@ -33,10 +29,7 @@ protected:
     void SetUp() override
     {
         SandboxUiTest::SetUp();
-        registerCatalogueScenes();
-        registerAccountScenes();
-        registerEarningsScenes();
-        registerPromotionsScenes();
+        registerEveryScene();
         delegate_ = std::make_unique<AppDelegate>(&window());
         Application::shared().setDelegate(delegate_.get());
         SignInPage::setOpener([this](const QUrl& page, const QUrl&, SignInPage::Answered answered) {

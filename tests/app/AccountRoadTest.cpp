@@ -1,17 +1,13 @@
-#include "account/AccountScenes.h"
 #include "account/LoginViewController.h"
 #include "account/MineViewController.h"
 #include "account/NoLoginViewController.h"
 #include "account/SettingViewController.h"
 #include "app/AppDelegate.h"
 #include "app/XYTabBarViewController.h"
-#include "catalogue/CatalogueScenes.h"
-#include "earnings/EarningsScenes.h"
 #include "kit/RootSwitcher.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "promotions/PromotionsScenes.h"
 #include "service/LoginToken.h"
 #include "support/SandboxUiTest.h"
 
@@ -26,10 +22,7 @@ protected:
     void SetUp() override
     {
         SandboxUiTest::SetUp();
-        registerCatalogueScenes();
-        registerAccountScenes();
-        registerEarningsScenes();
-        registerPromotionsScenes();
+        registerEveryScene();
         delegate = std::make_unique<AppDelegate>(&window());
     }
 

@@ -1,4 +1,3 @@
-#include "account/AccountScenes.h"
 #include "account/FeedBackViewController.h"
 #include "account/MessageCell.h"
 #include "account/MineViewController.h"
@@ -8,15 +7,12 @@
 #include "account/SettingViewController.h"
 #include "app/AppDelegate.h"
 #include "app/XYTabBarViewController.h"
-#include "catalogue/CatalogueScenes.h"
-#include "earnings/EarningsScenes.h"
 #include "kit/RootSwitcher.h"
 #include "platform/net/ImageCache.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OneLineLabel.h"
 #include "platform/ui/Window.h"
-#include "promotions/PromotionsScenes.h"
 #include "service/JsonValue.h"
 #include "service/LoginToken.h"
 #include "service/Times.h"
@@ -34,10 +30,7 @@ protected:
     void SetUp() override
     {
         SandboxUiTest::SetUp();
-        registerCatalogueScenes();
-        registerAccountScenes();
-        registerEarningsScenes();
-        registerPromotionsScenes();
+        registerEveryScene();
         delegate = std::make_unique<AppDelegate>(&window());
     }
 

@@ -1,12 +1,9 @@
-#include "account/AccountScenes.h"
 #include "account/LoginViewController.h"
 #include "app/XYTabBar.h"
 #include "app/XYTabBarButton.h"
 #include "app/XYTabBarViewController.h"
-#include "catalogue/CatalogueScenes.h"
 #include "catalogue/KLProductDetailController.h"
 #include "catalogue/ProductListViewController.h"
-#include "earnings/EarningsScenes.h"
 #include "kit/MyWebViewController.h"
 #include "kit/SuperViewController.h"
 #include "platform/foundation/UserDefaults.h"
@@ -14,7 +11,6 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
-#include "promotions/PromotionsScenes.h"
 #include "service/LoginToken.h"
 #include "service/ServiceConfig.h"
 #include "support/SandboxUiTest.h"
@@ -64,10 +60,7 @@ protected:
     void SetUp() override
     {
         SandboxUiTest::SetUp();
-        registerCatalogueScenes();
-        registerAccountScenes();
-        registerEarningsScenes();
-        registerPromotionsScenes();
+        registerEveryScene();
     }
 
     NavigationController* selectedStack(const XYTabBarViewController& shell) const

@@ -1,7 +1,11 @@
 #include "support/SandboxUiTest.h"
 
+#include "account/AccountScenes.h"
+#include "catalogue/CatalogueScenes.h"
+#include "earnings/EarningsScenes.h"
 #include "platform/foundation/Configuration.h"
 #include "platform/net/ImageCache.h"
+#include "promotions/PromotionsScenes.h"
 #include "service/JsonValue.h"
 #include "service/Times.h"
 #include "service/XYNetworkAPI.h"
@@ -12,6 +16,14 @@ void SandboxUiTest::SetUp()
     ASSERT_TRUE(sandbox_.isListening()) << sandbox_.errorString().toStdString();
     Configuration::shared().set(QStringLiteral("baseUrl"), sandbox_.baseAddress());
     ImageCache::shared().clearMemory();
+}
+
+void SandboxUiTest::registerEveryScene()
+{
+    registerCatalogueScenes();
+    registerAccountScenes();
+    registerEarningsScenes();
+    registerPromotionsScenes();
 }
 
 QString SandboxUiTest::logIn(const QString& phone, const QString& password)

@@ -9,6 +9,8 @@ class SandboxUiTest : public UiTest
 {
 protected:
     void SetUp() override;
+    // Every subsystem's scenes, as the app registers them at start.
+    static void registerEveryScene();
     // Logs a seeded user in as the login screen does; the token, or empty.
     static QString logIn(const QString& phone, const QString& password);
 
