@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace {
 const QString kDemo = QString::fromLatin1(kDemoToken);
@@ -82,6 +83,27 @@ TEST_F(PromotionRoutesTest, TheShareInfoAndTheInvitePictureAreTheSandboxsOwnPict
             .get(server().context().origin() + QStringLiteral("/?mod=wap&act=other&ctrl=incentiverules"))
             .status,
         200);
+}
+
+// The invitation page lays its rules button over the picture's lower right corner, at every screen
+// width; the picture keeps its writing out of there.
+TEST_F(PromotionRoutesTest, TheInvitePictureLeavesTheCornerUnderTheRulesButtonPlain)
+{
+    const QString address = client()
+                                .postSigned(QStringLiteral("act=api&ctrl=getpic"))
+                                .json()[QStringLiteral("data")]
+                                .toObject()[QStringLiteral("img")]
+                                .toArray()
+                                .first()
+                                .toString();
+    const QImage picture = QImage::fromData(client().get(address).body);
+    ASSERT_FALSE(picture.isNull());
+    int darkest = 255;
+    for (int y = picture.height() * 86 / 100; y < picture.height(); ++y) {
+        for (int x = picture.width() * 69 / 100; x < picture.width(); ++x)
+            darkest = std::min(darkest, picture.pixelColor(x, y).lightness());
+    }
+    EXPECT_GT(darkest, 180);
 }
 
 TEST_F(PromotionRoutesTest, EachUserHasTheirOwnInvitationFiguresAndFriendsOrders)

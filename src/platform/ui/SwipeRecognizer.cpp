@@ -39,9 +39,20 @@ bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event)
         return false;
     tracking_ = false;
     const QPointF moved = point - start_;
-    if (std::abs(moved.x()) > area_->width() / 3.0 && std::abs(moved.x()) > std::abs(moved.y())) {
-        const Direction direction = moved.x() < 0 ? Direction::Left : Direction::Right;
-        MainQueue::async(this, [this, direction] { onSwipe_(direction); });
-    }
-    return false;
+    if (std::abs(moved.x()) <= area_->width() / 3.0 || std::abs(moved.x()) <= std::abs(moved.y()))
+        return false;
+    const Direction direction = moved.x() < 0 ? Direction::Left : Direction::Right;
+    MainQueue::async(this, [this, direction] { onSwipe_(direction); });
+    letGoWithoutTap(widget, *static_cast<QMouseEvent*>(event));
+    return true;
+}
+
+// The widget under the finger still holds the press: it is let go far outside itself, so it takes
+// the swipe for a cancelled touch, not a tap.
+void SwipeRecognizer::letGoWithoutTap(QWidget* widget, const QMouseEvent& release)
+{
+    const QPointF away(-100000, -100000);
+    QMouseEvent outside(QEvent::MouseButtonRelease, away, widget->mapToGlobal(away), release.button(),
+                        release.buttons(), release.modifiers());
+    QCoreApplication::sendEvent(widget, &outside);
 }

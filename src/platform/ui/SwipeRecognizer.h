@@ -5,12 +5,13 @@
 #include <QPointer>
 #include <functional>
 
+class QMouseEvent;
 class QWidget;
 
 // A sideways swipe over an area: a drag that ends more than a third of the area's width to the left
 // or right of where it started, and further sideways than up or down. It only watches the
-// application's mouse events (the widgets beneath still get theirs) and reports the swipe on the next
-// turn of the event loop.
+// application's mouse events (the widgets beneath still get theirs, but for the release that ends a
+// swipe, which they get outside themselves) and reports the swipe on the next turn of the event loop.
 class SwipeRecognizer : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void letGoWithoutTap(QWidget* widget, const QMouseEvent& release);
+
     QPointer<QWidget> area_;
     std::function<bool(QPointF)> canStart_;
     std::function<void(Direction)> onSwipe_;

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 class NavigationControllerTest : public UiTest
 {
@@ -303,6 +304,30 @@ TEST_F(NavigationControllerTest, SwipeFromTheLeftEdgePops)
     navigation->pushViewController(std::move(locked), false);
     drag({5, 300}, {300, 300});
     EXPECT_EQ(navigation->viewControllers().size(), 2);
+}
+
+// A finger that swipes back over a row takes the screen away, not the row's tap; a tap there still taps.
+TEST_F(NavigationControllerTest, ASwipeBackThatStartsOnAButtonDoesNotPressIt)
+{
+    NavigationController* navigation = showNavigation();
+    auto pushed = recording(QStringLiteral("B"), journal);
+    RecordingController* b = pushed.get();
+    navigation->pushViewController(std::move(pushed), false);
+    auto* row = new QPushButton(QStringLiteral("row"), b->view());
+    row->setGeometry(0, 200, b->view()->width(), 120);
+    row->show();
+    int taps = 0;
+    QObject::connect(row, &QPushButton::clicked, [&] { ++taps; });
+    const QPoint onRow = row->mapTo(&window(), QPoint(5, 60));
+
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(5, 60));
+    processEvents();
+    EXPECT_EQ(taps, 1);
+
+    drag(onRow, onRow + QPoint(200, 10));
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(row->isDown());
 }
 
 // Screens that change the bar as they come and undo it as they go, as the app's screens do.
