@@ -35,6 +35,9 @@ UiTest::~UiTest() = default;
 void UiTest::SetUp()
 {
     AppTest::SetUp();
+    // The status bar's clock redraws on the minute: starting on one keeps that turn out of every test
+    // that moves the clock less than a minute.
+    clock().setNow(clock().nowMs() - clock().nowMs() % 60000);
     dismissHuds();
     window_ = std::make_unique<Window>();
     window_->makeKeyAndVisible();
