@@ -211,7 +211,7 @@ TEST_F(ProfileRoutesTest, UpdateRefusesABindingThatBelongsElsewhereOrIsFinal)
     const qint64 now = Clock::current().nowMs() / 1000;
     const auto code = codes.issue(QStringLiteral("13900139000"), now);
     ASSERT_TRUE(code);
-    ASSERT_TRUE(codes.check(QStringLiteral("13900139000"), *code, now));
+    ASSERT_EQ(codes.check(QStringLiteral("13900139000"), *code, now), VerificationCodes::Verdict::Accepted);
 
     struct Case
     {
