@@ -1,6 +1,7 @@
 #include "sandbox/account/RegisterRoutes.h"
 
 #include "platform/foundation/Clock.h"
+#include "sandbox/account/CodeLimits.h"
 #include "sandbox/account/CodeLog.h"
 #include "sandbox/account/VerificationCodes.h"
 #include "sandbox/core/Router.h"
@@ -26,6 +27,11 @@ VerificationCodes codes(const ApiRequest& request)
     return VerificationCodes(request.context().database().handle());
 }
 
+CodeLimits limits(const ApiRequest& request)
+{
+    return CodeLimits(request.context().database().handle());
+}
+
 // The client sends the password only as its MD5 in lower-case hex.
 bool isDigest(const QString& pwd)
 {
@@ -49,19 +55,34 @@ ApiReply getCode(const ApiRequest& request)
     if (request.field(QStringLiteral("check")) == QLatin1String("1") &&
         request.context().accounts().userForName(userName))
         return ApiReply::refusal(QStringLiteral("该手机号已注册"));
-    const auto code = codes(request).issue(userName, nowSeconds());
+    const qint64 now = nowSeconds();
+    CodeLimits limited = limits(request);
+    if (const auto refusal = limited.refusalToSend(userName, now))
+        return ApiReply::refusal(*refusal);
+    const auto code = codes(request).issue(userName, now);
     if (!code)
         return ApiReply::refusal(QStringLiteral("验证码发送失败，请稍后再试"));
+    limited.noteSent(userName, now);
     CodeLog::write(userName, *code);
     return ApiReply::success(QJsonObject(), QStringLiteral("验证码已发送"));
 }
 
-// A wrong code and a void one are refused alike, so that a guesser cannot tell when to stop.
+// A wrong code and a void one are refused alike, so that a guesser cannot tell when to stop; only
+// the day's last wrong check says that checking is over.
 ApiReply checkCode(const ApiRequest& request)
 {
-    if (codes(request).check(request.field(kUserName), request.field(QStringLiteral("captch")), nowSeconds()))
+    const QString userName = request.field(kUserName);
+    const qint64 now = nowSeconds();
+    CodeLimits limited = limits(request);
+    if (const auto refusal = limited.refusalToCheck(userName, now))
+        return ApiReply::refusal(*refusal);
+    const auto verdict = codes(request).check(userName, request.field(QStringLiteral("captch")), now);
+    if (verdict == VerificationCodes::Verdict::Accepted)
         return ApiReply::success(QJsonObject(), QStringLiteral("验证成功"));
-    return ApiReply::refusal(QStringLiteral("验证码错误或已失效，请重新获取"));
+    if (verdict == VerificationCodes::Verdict::Wrong)
+        limited.noteWrongCheck(userName, now);
+    return ApiReply::refusal(
+        limited.refusalToCheck(userName, now).value_or(QStringLiteral("验证码错误或已失效，请重新获取")));
 }
 
 ApiReply registerUser(const ApiRequest& request)

@@ -18,17 +18,17 @@ std::optional<QString> VerificationCodes::issue(const QString& userName, qint64 
     return code;
 }
 
-bool VerificationCodes::check(const QString& userName, const QString& code, qint64 now)
+VerificationCodes::Verdict VerificationCodes::check(const QString& userName, const QString& code, qint64 now)
 {
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("SELECT code, sent_at FROM verification_codes WHERE user_name = ?"));
     query.addBindValue(userName);
     if (!query.exec() || !query.next() || now - query.value(1).toLongLong() > kLifetimeSeconds)
-        return false;
+        return Verdict::NoLiveCode;
     if (query.value(0).toString() == code)
-        return markChecked(userName, now);
+        return markChecked(userName, now) ? Verdict::Accepted : Verdict::NoLiveCode;
     countWrongCheck(userName);
-    return false;
+    return Verdict::Wrong;
 }
 
 void VerificationCodes::countWrongCheck(const QString& userName)

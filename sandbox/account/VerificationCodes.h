@@ -19,9 +19,11 @@ public:
     // A fresh four-digit code for the user name, in place of any earlier one; nothing when the store
     // cannot be written.
     std::optional<QString> issue(const QString& userName, qint64 now);
-    // True when the code is the user name's live code, which marks the name as checked. A wrong code
-    // counts against the live one, which is void after the last wrong check allowed.
-    bool check(const QString& userName, const QString& code, qint64 now);
+    enum class Verdict { Accepted, Wrong, NoLiveCode };
+
+    // Accepted when the code is the user name's live code, which marks the name as checked. A wrong
+    // code counts against the live one, which is void after the last wrong check allowed.
+    Verdict check(const QString& userName, const QString& code, qint64 now);
     // True, once, for a user name checked within the lifetime.
     bool takeChecked(const QString& userName, qint64 now);
 

@@ -1,6 +1,7 @@
 #include "sandbox/catalogue/Banners.h"
 
 #include "sandbox/core/SandboxContext.h"
+#include "sandbox/images/FittedText.h"
 #include "sandbox/images/ImageLibrary.h"
 #include "sandbox/images/SampleArt.h"
 
@@ -40,6 +41,10 @@ const QList<Slide>& slides()
     return all;
 }
 
+const QRectF kPill(50, 220, 180, 54);
+// 2: the texts shrink to fit their boxes.
+constexpr int kRevision = 2;
+
 QString pictureName(qsizetype index)
 {
     return QStringLiteral("banner-%1").arg(index + 1);
@@ -53,15 +58,21 @@ QFont bannerFont(int pixelSize, QFont::Weight weight)
     return font;
 }
 
-// 750 by 320 pixels: the banner's 160 points on a phone of twice the density.
+QList<FittedText> textsOf(const Slide& slide)
+{
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    return {FittedText(slide.headline, bannerFont(52, QFont::Bold), QRectF(48, 70, 460, 80), left),
+            FittedText(slide.caption, bannerFont(28, QFont::Normal), QRectF(50, 150, 460, 50), left),
+            FittedText(QStringLiteral("立即查看 ›"), bannerFont(26, QFont::Bold), kPill, Qt::AlignCenter)};
+}
+
 QImage draw(const Slide& slide)
 {
-    const QSize size(750, 320);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(kPictureSize, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient backdrop(0, 0, size.width(), size.height());
+    QLinearGradient backdrop(0, 0, kPictureSize.width(), kPictureSize.height());
     backdrop.setColorAt(0, slide.from);
     backdrop.setColorAt(1, slide.to);
     painter.fillRect(image.rect(), backdrop);
@@ -72,19 +83,16 @@ QImage draw(const Slide& slide)
         bubble.addEllipse(centre, radius, radius);
         painter.fillPath(bubble, QColor(255, 255, 255, 30));
     }
+    const QList<FittedText> texts = textsOf(slide);
     painter.setPen(Qt::white);
-    painter.setFont(bannerFont(52, QFont::Bold));
-    painter.drawText(QRectF(48, 70, 460, 80), Qt::AlignLeft | Qt::AlignVCenter, slide.headline);
-    painter.setFont(bannerFont(28, QFont::Normal));
-    painter.drawText(QRectF(50, 150, 460, 50), Qt::AlignLeft | Qt::AlignVCenter, slide.caption);
-    const QRectF pill(50, 220, 180, 54);
+    texts.at(0).draw(painter);
+    texts.at(1).draw(painter);
     QPainterPath button;
-    button.addRoundedRect(pill, 27, 27);
+    button.addRoundedRect(kPill, 27, 27);
     painter.fillPath(button, Qt::white);
     painter.setPen(slide.from);
-    painter.setFont(bannerFont(26, QFont::Bold));
-    painter.drawText(pill, Qt::AlignCenter, QStringLiteral("立即查看 ›"));
-    painter.drawImage(QRectF(540, 70, 180, 180), SampleArt::roundIcon(slide.glyph, slide.to, slide.from));
+    texts.at(2).draw(painter);
+    painter.drawImage(kIcon, SampleArt::roundIcon(slide.glyph, slide.to, slide.from));
     return image;
 }
 } // namespace
@@ -104,11 +112,22 @@ QJsonArray records(const SandboxContext& context)
     return list;
 }
 
+QList<FittedText> texts(qsizetype index)
+{
+    return textsOf(slides().at(index));
+}
+
+qsizetype count()
+{
+    return slides().size();
+}
+
 void addPictures(ImageLibrary& images)
 {
     for (qsizetype i = 0; i < slides().size(); ++i) {
         const Slide& slide = slides().at(i);
-        images.add(pictureName(i), [slide] { return draw(slide); });
+        images.add(
+            pictureName(i), [slide] { return draw(slide); }, kRevision);
     }
 }
 

@@ -75,6 +75,15 @@ const QList<QStringList>& steps()
                            " wrong_checks INTEGER NOT NULL DEFAULT 0)"),
             QStringLiteral("ALTER TABLE market_checkouts ADD COLUMN session_id TEXT"),
         },
+        // 5: when each user name was last sent a code and how many of its checks failed on the Beijing
+        // day that starts at "day", which outlive the codes themselves.
+        {
+            QStringLiteral("CREATE TABLE code_limits ("
+                           " user_name TEXT PRIMARY KEY,"
+                           " last_sent_at INTEGER NOT NULL,"
+                           " day INTEGER NOT NULL,"
+                           " wrong_checks INTEGER NOT NULL DEFAULT 0)"),
+        },
     };
     return all;
 }

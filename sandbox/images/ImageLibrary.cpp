@@ -37,11 +37,11 @@ ImageLibrary::~ImageLibrary()
     pool_.waitForDone();
 }
 
-void ImageLibrary::add(const QString& name, Drawing draw)
+void ImageLibrary::add(const QString& name, Drawing draw, int revision)
 {
     Q_ASSERT_X(nameInPath(pathOf(name)) == name, "ImageLibrary::add",
                "names are lower-case words and digits");
-    drawings_.insert(name, std::move(draw));
+    drawings_.insert(name, {std::move(draw), revision});
 }
 
 void ImageLibrary::setFolder(const QString& folder)
@@ -54,9 +54,14 @@ bool ImageLibrary::has(const QString& name) const
     return drawings_.contains(name);
 }
 
+// The first revision keeps the plain name that data folders already hold.
 QString ImageLibrary::fileOf(const QString& name) const
 {
-    return folder_.isEmpty() ? QString() : QDir(folder_).filePath(name + QStringLiteral(".png"));
+    if (folder_.isEmpty())
+        return {};
+    const int revision = drawings_.value(name).revision;
+    const QString suffix = revision > 1 ? QStringLiteral(".r%1.png").arg(revision) : QStringLiteral(".png");
+    return QDir(folder_).filePath(name + suffix);
 }
 
 std::optional<QByteArray> ImageLibrary::drawn(const QString& name)
@@ -81,7 +86,7 @@ void ImageLibrary::draw(const QString& name, const QObject* context, std::functi
     waiters.append({context, std::move(done)});
     if (waiters.size() > 1)
         return;
-    pool_.start([this, name, draw = *drawing, path = fileOf(name), receiver = receiver_.get()] {
+    pool_.start([this, name, draw = drawing->draw, path = fileOf(name), receiver = receiver_.get()] {
         const QByteArray png = encoded(draw());
         if (!path.isEmpty())
             keep(path, png);

@@ -15,7 +15,7 @@
 // The sandbox's own pictures, served as "/img/NAME.png". Each area adds its drawings by name. A
 // picture is drawn once, off the thread that answers requests (drawing the catalogue takes
 // seconds), and its PNG is kept in memory and in the data folder, so every answer is the same
-// bytes and a restart does not draw it again.
+// bytes and a restart does not draw it again until its drawing's revision changes.
 class ImageLibrary
 {
 public:
@@ -27,7 +27,9 @@ public:
     ImageLibrary(const ImageLibrary&) = delete;
     ImageLibrary& operator=(const ImageLibrary&) = delete;
 
-    void add(const QString& name, Drawing draw);
+    // A changed drawing takes the next revision, so that the picture a data folder kept of the one
+    // before is not served for it.
+    void add(const QString& name, Drawing draw, int revision = 1);
     // Where drawn pictures are kept; without one they live in memory only.
     void setFolder(const QString& folder);
     // Whether a drawing has the name.
@@ -44,6 +46,12 @@ public:
     static std::optional<QString> nameInPath(const QString& path);
 
 private:
+    struct Entry
+    {
+        Drawing draw;
+        int revision = 1;
+    };
+
     struct Waiter
     {
         QPointer<const QObject> context;
@@ -53,7 +61,7 @@ private:
     QString fileOf(const QString& name) const;
     void finish(const QString& name, const QByteArray& png);
 
-    QHash<QString, Drawing> drawings_;
+    QHash<QString, Entry> drawings_;
     QHash<QString, QByteArray> cache_;
     QHash<QString, QList<Waiter>> waiting_;
     QString folder_;

@@ -41,9 +41,9 @@ QString order(const MarketCheckouts::Order& order, const SandboxContext& context
 {
     const SampleGood& good = *order.line.good;
     QString coupon;
-    if (good.hasCoupon())
+    if (order.line.couponCents() > 0)
         coupon = QStringLiteral("<div class=\"sum\">店铺优惠 <b class=\"minus\">-%1</b></div>")
-                     .arg(yuan(good.couponCents));
+                     .arg(yuan(order.line.couponCents()));
     return QStringLiteral(
                "<div class=\"card\"><div class=\"shopline\">%1%2</div><div class=\"line\"><img src=\"%3\" "
                "alt=\"\"><div class=\"text\"><span class=\"title\">%4</span><span class=\"sku\">%5</span>"
@@ -51,7 +51,7 @@ QString order(const MarketCheckouts::Order& order, const SandboxContext& context
                "运费 <b>快递 免邮</b></div><div class=\"sum\">订单号 <b class=\"orderId\">%9</b></div></div>")
         .arg(MarketStyle::shopBadge(good), escaped(good.shopName),
              context.imageUrl(GoodsPictures::mainName(good)), escaped(good.title), escaped(good.colourName),
-             yuan(good.priceCents))
+             yuan(order.line.unitCents()))
         .arg(order.line.quantity)
         .arg(coupon, order.orderId);
 }

@@ -11,9 +11,19 @@ namespace {
 // The coupon takes its amount off an order once, whatever the quantity.
 int orderPayCents(const MarketCheckouts::Line& line)
 {
-    return line.good->priceCents * line.quantity - line.good->couponCents;
+    return line.unitCents() * line.quantity - line.couponCents();
 }
 } // namespace
+
+int MarketCheckouts::Line::unitCents() const
+{
+    return saleCents.value_or(good->priceCents);
+}
+
+int MarketCheckouts::Line::couponCents() const
+{
+    return saleCents ? 0 : good->couponCents;
+}
 
 QStringList MarketCheckouts::Checkout::orderIds() const
 {

@@ -16,6 +16,11 @@ public:
     {
         const SampleGood* good = nullptr;
         int quantity = 1;
+        // The price of one on a sale (YiyuanSale), which takes no coupon.
+        std::optional<int> saleCents = std::nullopt;
+
+        int unitCents() const;
+        int couponCents() const;
     };
 
     struct Order

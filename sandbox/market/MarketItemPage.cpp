@@ -5,6 +5,7 @@
 #include "sandbox/goods/SampleGood.h"
 #include "sandbox/market/MarketRequests.h"
 #include "sandbox/market/MarketStyle.h"
+#include "sandbox/market/YiyuanSale.h"
 #include "sandbox/web/MobilePage.h"
 
 namespace MarketItemPage {
@@ -13,18 +14,34 @@ namespace {
 using MobilePage::escaped;
 using MobilePage::yuan;
 
+const QString kAddToCart =
+    QStringLiteral("<button class=\"add\" id=\"addToCart\" type=\"button\">加入购物车</button>");
+
+// The checkout of one, at the sale's price too when the offer is on the sale.
+QString buyLink(const MarketCheckouts::Line& offer)
+{
+    MarketplacePages::QueryItems items{{QStringLiteral("id"), offer.good->kelmId}};
+    if (offer.saleCents)
+        items.append(YiyuanSale::saleItem());
+    return MarketRequests::link(MarketRequests::kCheckout, items);
+}
+
 QString gallery(const SampleGood& good, const SandboxContext& context)
 {
     return QStringLiteral("<div class=\"gallery\"><img id=\"mainPicture\" src=\"%1\" alt=\"\"></div>")
         .arg(context.imageUrl(GoodsPictures::mainName(good)));
 }
 
-QString priceBand(const SampleGood& good)
+QString priceBand(const MarketCheckouts::Line& offer)
 {
-    const int shown = good.hasCoupon() ? good.payCents() : good.priceCents;
-    const QString label = good.hasCoupon() ? QStringLiteral("<small>券后</small>") : QString();
-    const QString was = good.hasCoupon() ? QStringLiteral("价格 <s>%1</s>").arg(yuan(good.priceCents))
-                                         : QStringLiteral("原价 <s>%1</s>").arg(yuan(good.costPriceCents));
+    const SampleGood& good = *offer.good;
+    const int shown = offer.unitCents() - offer.couponCents();
+    const QString label = offer.saleCents    ? QStringLiteral("<small>抢购价</small>")
+                          : good.hasCoupon() ? QStringLiteral("<small>券后</small>")
+                                             : QString();
+    const QString was = offer.saleCents || good.hasCoupon()
+                            ? QStringLiteral("价格 <s>%1</s>").arg(yuan(good.priceCents))
+                            : QStringLiteral("原价 <s>%1</s>").arg(yuan(good.costPriceCents));
     return QStringLiteral("<div class=\"price-band orange\"><div class=\"now\">%1¥<b id=\"price\">%2</b>"
                           "</div><div class=\"was\">%3<br>月销 %4</div></div>")
         .arg(label, yuan(shown).mid(1), was)
@@ -40,9 +57,10 @@ QString summary(const SampleGood& good)
         .arg(escaped(good.area));
 }
 
-QString coupon(const SampleGood& good)
+QString coupon(const MarketCheckouts::Line& offer)
 {
-    if (!good.hasCoupon())
+    const SampleGood& good = *offer.good;
+    if (offer.couponCents() == 0)
         return {};
     return QStringLiteral("<div class=\"coupon\" id=\"coupon\"><div class=\"amount\"><small>¥</small>%1</div>"
                           "<div class=\"info\">%2<span>下单立减，领取后自动抵扣</span></div>"
@@ -80,23 +98,25 @@ QString details(const SampleGood& good, const SandboxContext& context)
            QStringLiteral("</div>");
 }
 
-QString bar(const SampleGood& good, int cartCount)
+// A sale's good is bought at once: the cart would charge its usual price.
+QString bar(const MarketCheckouts::Line& offer, int cartCount)
 {
     const QString badge = QStringLiteral("<span class=\"badge\" id=\"cartCount\"%1>%2</span>")
                               .arg(cartCount > 0 ? QString() : QStringLiteral(" style=\"display:none\""))
                               .arg(cartCount);
     return QStringLiteral("<div class=\"bar\"><span class=\"icon\">%1店铺</span>"
                           "<a class=\"icon\" id=\"cart\" href=\"%2\">%3购物车%4</a><div class=\"actions\">"
-                          "<button class=\"add\" id=\"addToCart\" type=\"button\">加入购物车</button>"
-                          "<a class=\"buy\" id=\"buyNow\" href=\"%5\">立即购买</a></div></div>"
+                          "%5<a class=\"buy\" id=\"buyNow\" href=\"%6\">立即购买</a></div></div>"
                           "<div class=\"toast\" id=\"toast\"></div>")
         .arg(MarketStyle::shopIcon(), MarketRequests::link(MarketplacePages::kCart), MarketStyle::cartIcon(),
-             badge,
-             escaped(MarketRequests::link(MarketRequests::kCheckout, {{QStringLiteral("id"), good.kelmId}})));
+             badge, offer.saleCents ? QString() : kAddToCart, escaped(buyLink(offer)));
 }
 
-QString script(const SampleGood& good)
+QString script(const MarketCheckouts::Line& offer)
 {
+    if (offer.saleCents)
+        return {};
+    const SampleGood& good = *offer.good;
     return QStringLiteral(
                "function toast(text){var t=document.getElementById('toast');t.textContent=text;"
                "t.style.display='block';clearTimeout(window.toastTimer);"
@@ -112,11 +132,12 @@ QString script(const SampleGood& good)
 }
 } // namespace
 
-QString html(const SampleGood& good, const SandboxContext& context, int cartCount)
+QString html(const MarketCheckouts::Line& offer, const SandboxContext& context, int cartCount)
 {
-    const QString body = gallery(good, context) + priceBand(good) + summary(good) + coupon(good) +
-                         facts(good) + shop(good) + details(good, context) + bar(good, cartCount);
-    return MobilePage::render(QStringLiteral("商品详情"), MarketStyle::css(), body, script(good));
+    const SampleGood& good = *offer.good;
+    const QString body = gallery(good, context) + priceBand(offer) + summary(good) + coupon(offer) +
+                         facts(good) + shop(good) + details(good, context) + bar(offer, cartCount);
+    return MobilePage::render(QStringLiteral("商品详情"), MarketStyle::css(), body, script(offer));
 }
 
 QString missing()

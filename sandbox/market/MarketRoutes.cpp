@@ -15,6 +15,7 @@
 #include "sandbox/market/MarketMembers.h"
 #include "sandbox/market/MarketRequests.h"
 #include "sandbox/market/MarketStyle.h"
+#include "sandbox/market/YiyuanSale.h"
 #include "sandbox/orders/RecordedOrders.h"
 #include "sandbox/profile/Profiles.h"
 #include "sandbox/web/MobilePage.h"
@@ -58,7 +59,8 @@ ApiReply itemPage(const ApiRequest& request)
         return ApiReply::page(MarketItemPage::missing());
     const QString session = WebVisitor::sessionId(request);
     const int inCart = session.isEmpty() ? 0 : cartOf(request, session).count();
-    return ApiReply::page(MarketItemPage::html(*good, request.context(), inCart));
+    return ApiReply::page(
+        MarketItemPage::html({good, 1, YiyuanSale::priceCents(*good, request)}, request.context(), inCart));
 }
 
 ApiReply cartPage(const ApiRequest& request)
@@ -108,7 +110,7 @@ ApiReply checkoutPage(const ApiRequest& request)
         const SampleGood* good = MarketGoods::byItemId(request.queryItem(kId));
         if (!good)
             return ApiReply::page(MarketItemPage::missing());
-        lines.append({good, 1});
+        lines.append({good, 1, YiyuanSale::priceCents(*good, request)});
     }
     SandboxContext& context = request.context();
     const auto checkout = MarketCheckouts(context.database().handle())

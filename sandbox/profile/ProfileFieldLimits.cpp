@@ -17,6 +17,12 @@ constexpr Limit kLimits[] = {
     {"sex", "性别", 2},       {"qq", "QQ号", 15},           {"head_img", "头像地址", 256},
 };
 
+// Characters as people count them: an emoji is one, though UTF-16 takes two units for it.
+qsizetype characters(const QString& text)
+{
+    return QStringView(text).toUcs4().size();
+}
+
 const Limit* limitOf(const QString& field)
 {
     for (const Limit& limit : kLimits) {
@@ -31,7 +37,7 @@ std::optional<QString> refusal(const QMap<QString, QString>& fields)
 {
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         const Limit* limit = limitOf(it.key());
-        if (limit && it.value().size() > limit->longest)
+        if (limit && characters(it.value()) > limit->longest)
             return QStringLiteral("%1不能超过%2个字")
                 .arg(QString::fromUtf8(limit->label))
                 .arg(limit->longest);

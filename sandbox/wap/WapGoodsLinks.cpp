@@ -2,13 +2,25 @@
 
 #include "sandbox/goods/SampleGood.h"
 #include "sandbox/market/MarketRequests.h"
+#include "sandbox/market/YiyuanSale.h"
 
 namespace WapGoodsLinks {
 
+namespace {
+const char* pageOf(const SampleGood& good)
+{
+    return good.isJd() ? kJdItem : MarketRequests::kWapItem;
+}
+} // namespace
+
 QString itemPage(const SampleGood& good)
 {
-    const char* page = good.isJd() ? kJdItem : MarketRequests::kWapItem;
-    return MarketRequests::link(page, {{QStringLiteral("id"), good.kelmId}});
+    return MarketRequests::link(pageOf(good), {{QStringLiteral("id"), good.kelmId}});
+}
+
+QString saleItemPage(const SampleGood& good)
+{
+    return MarketRequests::link(pageOf(good), {{QStringLiteral("id"), good.kelmId}, YiyuanSale::saleItem()});
 }
 
 } // namespace WapGoodsLinks

@@ -7,6 +7,7 @@
 #include "sandbox/market/MarketGoods.h"
 #include "sandbox/market/MarketItemPage.h"
 #include "sandbox/market/MarketStyle.h"
+#include "sandbox/market/YiyuanSale.h"
 #include "sandbox/wap/WapStyle.h"
 #include "sandbox/web/MobilePage.h"
 
@@ -19,14 +20,16 @@ using MobilePage::yuan;
 QString body(const SampleGood& good, const ApiRequest& request)
 {
     const SandboxContext& context = request.context();
+    const auto sale = YiyuanSale::priceCents(good, request);
     return QStringLiteral(
                "<div class=\"gallery\"><img src=\"%1\" alt=\"\"></div>"
                "<div class=\"price-band jdred\"><div class=\"now\">¥<b id=\"price\">%2</b></div>"
                "<div class=\"was\">京东价 <s>%3</s></div></div>"
                "<div class=\"summary\"><h1 id=\"title\">%4%5</h1><div class=\"facts\"><span>京东物流</span>"
                "<span>评价 %6+</span><span>%7</span></div></div>")
-               .arg(context.imageUrl(GoodsPictures::mainName(good)), yuan(good.priceCents).mid(1),
-                    yuan(good.costPriceCents), MarketStyle::shopBadge(good), escaped(good.title))
+               .arg(context.imageUrl(GoodsPictures::mainName(good)),
+                    yuan(sale.value_or(good.priceCents)).mid(1), yuan(good.costPriceCents),
+                    MarketStyle::shopBadge(good), escaped(good.title))
                .arg(good.sales)
                .arg(escaped(good.shopName)) +
            WapStyle::visitorLine(request) +

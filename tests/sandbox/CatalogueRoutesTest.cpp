@@ -91,6 +91,21 @@ TEST_F(CatalogueRoutesTest, SlidesAreDrawnBannersLeadingToTheServicesPages)
         requestLogContains(QStringLiteral("POST ") + kSlides + QStringLiteral(" 200 time=ok sign=ok")));
 }
 
+// A data folder keeps the pictures it was served; a banner whose drawing has changed since (its texts
+// now fit their boxes) is drawn again rather than served from there.
+TEST_F(CatalogueRoutesTest, ABannerKeptFromAnEarlierDrawingIsDrawnAgain)
+{
+    const QString kept = dataDir() + QStringLiteral("/sandbox/pictures/banner-3.png");
+    QImage earlier(750, 320, QImage::Format_ARGB32);
+    earlier.fill(Qt::black);
+    ASSERT_TRUE(earlier.save(kept, "PNG"));
+    stopServer();
+    startServer();
+    const SandboxReply picture = client().get(data(kSlides).at(2)[QStringLiteral("img")].toString());
+    ASSERT_TRUE(picture.isPng());
+    EXPECT_NE(QImage::fromData(picture.body, "PNG").convertToFormat(QImage::Format_ARGB32), earlier);
+}
+
 TEST_F(CatalogueRoutesTest, QuickMenuWebEntriesOpenPagesTheSandboxServes)
 {
     for (const QJsonValue& entry : data(kIcon)) {

@@ -167,6 +167,35 @@ TEST_F(ProfileRoutesTest, AFieldOverItsLengthIsRefusedWholeWithItsLimit)
               QJsonValue(1));
 }
 
+// An emoji or a rare Chinese character is one character, though UTF-16 writes it in two units.
+TEST_F(ProfileRoutesTest, FieldLimitsCountCharactersNotUtf16Units)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString rare = QString::fromUtf8("\xF0\xA0\x80\x80");
+    struct Case
+    {
+        const char* field;
+        QString value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"nickname", emoji.repeated(11), true},
+        {"nickname", emoji.repeated(20), true},
+        {"nickname", emoji.repeated(21), false},
+        {"nickname", QStringLiteral("省") + emoji.repeated(19), true},
+        {"address", rare.repeated(120), true},
+        {"address", rare.repeated(121), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        const QJsonObject reply =
+            client().postSigned(kUpdateUser, {{"token", kDemo}, {QLatin1String(c.field), c.value}}).json();
+        EXPECT_EQ(reply.value(QStringLiteral("success")), QJsonValue(c.taken ? 1 : 0));
+        const QJsonObject stored = profile().value(QStringLiteral("data")).toObject();
+        EXPECT_EQ(stored.value(QLatin1String(c.field)).toString() == c.value, c.taken);
+    }
+}
+
 TEST_F(ProfileRoutesTest, TheAccountPagesShowTheTokensUsersFiguresOrAskForTheLogin)
 {
     const QJsonObject data = profile().value(QStringLiteral("data")).toObject();
@@ -211,7 +240,7 @@ TEST_F(ProfileRoutesTest, UpdateRefusesABindingThatBelongsElsewhereOrIsFinal)
     const qint64 now = Clock::current().nowMs() / 1000;
     const auto code = codes.issue(QStringLiteral("13900139000"), now);
     ASSERT_TRUE(code);
-    ASSERT_TRUE(codes.check(QStringLiteral("13900139000"), *code, now));
+    ASSERT_EQ(codes.check(QStringLiteral("13900139000"), *code, now), VerificationCodes::Verdict::Accepted);
 
     struct Case
     {

@@ -3,8 +3,10 @@
 #include "sandbox/data/Accounts.h"
 #include "service/Times.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 namespace {
 const QString kGetCode = QStringLiteral("act=api&ctrl=getcode");
@@ -17,6 +19,20 @@ const QString kDemo = QString::fromLatin1(kDemoPhone);
 const QString kGetUserInfo = QStringLiteral("act=api&ctrl=getUserInfo");
 // A wrong code and a void one read the same.
 const QString kCodeRefused = QStringLiteral("验证码错误或已失效，请重新获取");
+const QString kLockedForTheDay = QStringLiteral("今日验证码错误次数过多，请明天再试");
+
+QString tooSoon(int seconds)
+{
+    return QStringLiteral("验证码获取太频繁，请%1秒后再试").arg(seconds);
+}
+
+// Milliseconds since 1970 of a Beijing time such as "2024-05-10 07:50:00".
+qint64 beijingMs(const char* time)
+{
+    const QDateTime read =
+        QDateTime::fromString(QString::fromLatin1(time), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QDateTime(read.date(), read.time(), QTimeZone(8 * 3600)).toMSecsSinceEpoch();
+}
 
 // Another four-digit code than this one.
 QString otherCode(const QString& code)
@@ -92,6 +108,17 @@ protected:
         return post(kLogin, {{"username", phone}, {"pwd", Times::md5(password)}}).value("success") == 1;
     }
 
+    // Two codes, a minute apart, each checked wrongly five times.
+    void useUpTheDaysChecks(const QString& userName)
+    {
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_EQ(getCode(userName).value("success"), 1) << round;
+            for (int i = 0; i < 5; ++i)
+                checkCode(userName, otherCode(codeSentTo(userName)));
+            clock().advance(60 * 1000);
+        }
+    }
+
     QStringList codeLines;
 };
 
@@ -154,6 +181,7 @@ TEST_F(RegisterRoutesTest, ACodeIsVoidAfterFiveWrongChecksAndANewOneStartsAfresh
     EXPECT_EQ(registerPhone(kNewPhone, QStringLiteral("abcd1234")).value("msg").toString(),
               QStringLiteral("请先验证手机号码"));
 
+    clock().advance(60 * 1000);
     ASSERT_EQ(getCode(kNewPhone, 1, 1).value("success"), 1);
     const QString second = codeSentTo(kNewPhone);
     for (int i = 0; i < 4; ++i)
@@ -268,4 +296,86 @@ TEST_F(RegisterRoutesTest, AResetForAnUnknownNameIsRefusedEvenWithACheckedCode)
     prove(QStringLiteral("nobody@example.com"), 2);
     EXPECT_EQ(reset(QStringLiteral("nobody@example.com"), QStringLiteral("abcd1234")).value("msg").toString(),
               QStringLiteral("该账号不存在"));
+}
+
+// A script that asks for a code, tries five guesses and asks again, a request a second, is told to
+// wait within its first minute; waiting as told gets it one more code and then nothing for the day.
+TEST_F(RegisterRoutesTest, AGuessingLoopIsStoppedInItsFirstMinuteAndThenForTheDay)
+{
+    const qint64 start = clock().nowMs();
+    QList<std::pair<qint64, QString>> refusals;
+    int codesSent = 0;
+    while (clock().nowMs() - start < 10 * 60 * 1000) {
+        const QJsonObject sent = getCode(kDemo);
+        clock().advance(1000);
+        if (sent.value("success") != 1) {
+            refusals.append({(clock().nowMs() - start) / 1000, sent.value("msg").toString()});
+            continue;
+        }
+        ++codesSent;
+        for (int i = 0; i < 5; ++i) {
+            checkCode(kDemo, otherCode(codeSentTo(kDemo)));
+            clock().advance(1000);
+        }
+    }
+    ASSERT_FALSE(refusals.isEmpty());
+    EXPECT_LE(refusals.first().first, 60);
+    EXPECT_EQ(refusals.first().second, tooSoon(54));
+    EXPECT_EQ(refusals.last().second, kLockedForTheDay);
+    EXPECT_EQ(codesSent, 2);
+    const QJsonObject lastCode = checkCode(kDemo, codeSentTo(kDemo));
+    EXPECT_EQ(lastCode.value("success"), 0) << "no check goes through for the rest of the day";
+    EXPECT_EQ(lastCode.value("msg").toString(), kLockedForTheDay);
+}
+
+// A person who mistypes a code, or asks again after a minute, goes on as before.
+TEST_F(RegisterRoutesTest, AUserWhoMistypesOnceStillRegisters)
+{
+    ASSERT_EQ(getCode(kNewPhone, 1, 1).value("success"), 1);
+    EXPECT_EQ(checkCode(kNewPhone, otherCode(codeSentTo(kNewPhone))).value("msg").toString(), kCodeRefused);
+    clock().advance(60 * 1000);
+    ASSERT_EQ(getCode(kNewPhone, 1, 1).value("success"), 1);
+    EXPECT_EQ(checkCode(kNewPhone, codeSentTo(kNewPhone)).value("success"), 1);
+    EXPECT_EQ(registerPhone(kNewPhone, QStringLiteral("abcd1234")).value("success"), 1);
+}
+
+// A second code within the minute is refused with the seconds left, and leaves the first one alive;
+// another user name is not held up.
+TEST_F(RegisterRoutesTest, ASecondCodeWithinAMinuteIsRefused)
+{
+    ASSERT_EQ(getCode(kNewPhone).value("success"), 1);
+    const QString first = codeSentTo(kNewPhone);
+    clock().advance(59 * 1000);
+    const QJsonObject again = getCode(kNewPhone);
+    EXPECT_EQ(again.value("success"), 0);
+    EXPECT_EQ(again.value("msg").toString(), tooSoon(1));
+    EXPECT_EQ(codeSentTo(kNewPhone), first);
+    EXPECT_EQ(getCode(QStringLiteral("13912345679")).value("success"), 1);
+    EXPECT_EQ(checkCode(kNewPhone, first).value("success"), 1);
+    clock().advance(1000);
+    EXPECT_EQ(getCode(kNewPhone).value("success"), 1);
+}
+
+// The day's wrong checks hold until midnight in Beijing, not in the machine's zone or UTC, and a
+// restart does not forget them.
+TEST_F(RegisterRoutesTest, TheDaysWrongChecksHoldUntilTheNextBeijingDay)
+{
+    clock().setNow(beijingMs("2024-05-10 07:50:00"));
+    useUpTheDaysChecks(kDemo);
+    stopServer();
+    startServer();
+    struct Case
+    {
+        const char* beijing;
+        bool sends;
+    };
+    for (const Case& c : {Case{"2024-05-10 08:10:00", false}, Case{"2024-05-10 23:59:59", false},
+                          Case{"2024-05-11 00:00:00", true}}) {
+        SCOPED_TRACE(c.beijing);
+        clock().setNow(beijingMs(c.beijing));
+        const QJsonObject sent = getCode(kDemo);
+        EXPECT_EQ(sent.value("success"), c.sends ? 1 : 0);
+        EXPECT_EQ(sent.value("msg").toString(), c.sends ? QStringLiteral("验证码已发送") : kLockedForTheDay);
+    }
+    EXPECT_EQ(checkCode(kDemo, codeSentTo(kDemo)).value("success"), 1);
 }

@@ -2,9 +2,32 @@
 #include "sandbox/data/Accounts.h"
 #include "sandbox/goods/GoodsCatalogue.h"
 
+#include <QRegularExpression>
+#include <QUrlQuery>
+
 namespace {
 const QString kBridgeCall =
     QStringLiteral("window.RebateBridge.send({identifier: \"1\"}, function (answer) {})");
+
+// The first capture of the pattern in each place of the page that matches it, entities undone.
+QStringList captured(const QString& html, const QString& pattern)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(html))
+        found.append(match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
+    return found;
+}
+
+// The price an item page shows and the amount a checkout charges.
+QString shownPrice(const QString& html)
+{
+    return captured(html, QStringLiteral("id=\"price\">([0-9.]+)<")).value(0);
+}
+
+QString chargedAmount(const QString& html)
+{
+    return captured(html, QStringLiteral("id=\"amount\"><small>¥</small>([0-9.]+)<")).value(0);
+}
 } // namespace
 
 class WapPagesTest : public SandboxServerFixture
@@ -21,6 +44,14 @@ protected:
         const SandboxReply reply = client().get(server().baseAddress() + requestString, cookie);
         EXPECT_EQ(reply.status, 200) << requestString.toStdString();
         EXPECT_EQ(reply.contentType, "text/html; charset=utf-8") << requestString.toStdString();
+        return QString::fromUtf8(reply.body);
+    }
+
+    QString follow(const QString& link, const QByteArray& cookie)
+    {
+        const SandboxReply reply =
+            client().get(QUrl(server().origin()).resolved(QUrl(link)).toString(), cookie);
+        EXPECT_EQ(reply.status, 200) << link.toStdString();
         return QString::fromUtf8(reply.body);
     }
 
@@ -94,4 +125,49 @@ TEST_F(WapPagesTest, JdGoodsHaveTheirOwnPageAtTheirJdAddress)
     EXPECT_TRUE(html.contains(jd->title.toHtmlEscaped()));
     EXPECT_TRUE(html.contains(QStringLiteral("京东")));
     EXPECT_TRUE(html.contains(QStringLiteral("立即购买")));
+}
+
+// Each good of 一元抢购 costs ¥1.00 on the item page its link opens and at the checkout that page's
+// buy button opens (a JD good's page sells on JD, without one).
+TEST_F(WapPagesTest, TheYiyuanSaleChargesOneYuanFromItsLinkToTheCheckout)
+{
+    const QByteArray cookie = signedInCookie();
+    const QStringList links = captured(page(QStringLiteral("mod=wap&act=yiyuanindex&ctrl=home"), cookie),
+                                       QStringLiteral("class=\"grab pink\" href=\"([^\"]*)\""));
+    ASSERT_FALSE(links.isEmpty());
+    int checkouts = 0;
+    for (const QString& link : links) {
+        SCOPED_TRACE(link.toStdString());
+        const QString item = follow(link, cookie);
+        EXPECT_EQ(shownPrice(item), QStringLiteral("1.00"));
+        for (const QString& buy : captured(item, QStringLiteral("id=\"buyNow\" href=\"([^\"]*)\""))) {
+            EXPECT_EQ(chargedAmount(follow(buy, cookie)), QStringLiteral("1.00"));
+            ++checkouts;
+        }
+    }
+    EXPECT_GT(checkouts, 0);
+}
+
+// A link only says where the buyer came from: a good that is not on the sale keeps its price with
+// the sale's link, and the sale's goods keep theirs when reached otherwise.
+TEST_F(WapPagesTest, OnlyTheSalesGoodsAreSoldAtItsPrice)
+{
+    const QByteArray cookie = signedInCookie();
+    const QString saleLink = captured(page(QStringLiteral("mod=wap&act=yiyuanindex&ctrl=home"), cookie),
+                                      QStringLiteral("class=\"grab pink\" href=\"([^\"]*)\""))
+                                 .value(0);
+    const QString saleId = QUrlQuery(QUrl(saleLink)).queryItemValue(QStringLiteral("id"));
+    ASSERT_FALSE(saleId.isEmpty());
+    const auto& goods = GoodsCatalogue::shared().goods();
+    const auto other = std::find_if(goods.cbegin(), goods.cend(), [&](const SampleGood& good) {
+        return !good.isJd() && good.kelmId != saleId && good.payCents() > 100;
+    });
+    ASSERT_NE(other, goods.cend());
+    const QString item = follow(QString(saleLink).replace(saleId, other->kelmId), cookie);
+    EXPECT_EQ(shownPrice(item), SampleGood::money(other->payCents()));
+    const QString buy = captured(item, QStringLiteral("id=\"buyNow\" href=\"([^\"]*)\"")).value(0);
+    EXPECT_EQ(chargedAmount(follow(buy, cookie)), SampleGood::money(other->payCents()));
+
+    const QString plain = page(QStringLiteral("mod=wap&act=taobao&ctrl=item&id=") + saleId);
+    EXPECT_NE(shownPrice(plain), QStringLiteral("1.00"));
 }
