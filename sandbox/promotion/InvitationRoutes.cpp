@@ -99,10 +99,13 @@ void install(Router& router, ImageLibrary& images)
     router.add(QStringLiteral("act=api&ctrl=getpic"), &picture);
     router.add(QStringLiteral("act=api&ctrl=getExtendtopthree"), &topThree);
     router.add(QStringLiteral("act=api&ctrl=getFirendOrder"), FxRoutes::forUser(&friendOrders));
-    images.add(kInvitePicture, [] {
-        return SampleArt::categoryPicture(QStringLiteral("邀"), QStringLiteral("邀请好友"),
-                                          QColor(255, 111, 145), QSize(750, 600));
-    });
+    images.add(
+        kInvitePicture,
+        [] {
+            return SampleArt::categoryPicture(QStringLiteral("邀"), QStringLiteral("邀请好友"),
+                                              QColor(255, 111, 145), QSize(750, 600));
+        },
+        2);
 }
 
 } // namespace InvitationRoutes
