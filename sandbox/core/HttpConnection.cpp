@@ -5,28 +5,8 @@
 #include <QTcpSocket>
 
 namespace {
-const char* reasonOf(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 302:
-        return "Found";
-    case 400:
-        return "Bad Request";
-    case 404:
-        return "Not Found";
-    case 413:
-        return "Payload Too Large";
-    case 500:
-        return "Internal Server Error";
-    default:
-        return "Status";
-    }
-}
-
 // The head and the body in one piece, so that the answer is copied once on its way out.
-QByteArray bytesOf(const HttpAnswer& answer, bool keepOpen)
+QByteArray bytesOf(const HttpAnswer& answer, const char* connection)
 {
     constexpr qsizetype kHeadRoom = 256;
     QByteArray bytes;
@@ -34,7 +14,7 @@ QByteArray bytesOf(const HttpAnswer& answer, bool keepOpen)
     bytes += "HTTP/1.1 ";
     bytes += QByteArray::number(answer.status);
     bytes += ' ';
-    bytes += reasonOf(answer.status);
+    bytes += HttpAnswer::reasonOf(answer.status);
     bytes += "\r\nContent-Type: ";
     bytes += answer.contentType;
     bytes += "\r\nContent-Length: ";
@@ -46,23 +26,19 @@ QByteArray bytesOf(const HttpAnswer& answer, bool keepOpen)
         bytes += value;
         bytes += "\r\n";
     }
-    if (!keepOpen)
-        bytes += "Connection: close\r\n";
+    if (connection) {
+        bytes += "Connection: ";
+        bytes += connection;
+        bytes += "\r\n";
+    }
     bytes += "\r\n";
     bytes += answer.body;
     return bytes;
 }
-
-HttpAnswer badRequest()
-{
-    return HttpAnswer::html(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>400"
-                                           "</title></head><body><h1>400 Bad Request</h1></body></html>"),
-                            400);
-}
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket* socket, qsizetype largestBody, Handler handler)
-    : QObject(socket), socket_(socket), reader_(largestBody, largestBody), handler_(std::move(handler))
+HttpConnection::HttpConnection(QTcpSocket* socket, const HttpLimits& limits, Handler handler)
+    : QObject(socket), socket_(socket), reader_(limits), handler_(std::move(handler))
 {
     socket_->setReadBufferSize(kReadBufferSize);
     connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::readOn);
@@ -76,14 +52,18 @@ bool HttpConnection::isConnected() const
 
 void HttpConnection::readOn()
 {
-    if (closing_) {
+    if (phase_ == Phase::Closing) {
         discardInput();
         return;
     }
-    if (answering_)
+    if (phase_ == Phase::Answering)
         return;
     buffer_ += socket_->readAll();
-    switch (reader_.read(buffer_)) {
+    const HttpRequestReader::State state = reader_.read(buffer_);
+    // Read bytes leave the front of the buffer, not its memory: a connection that waits holds none.
+    if (buffer_.isEmpty())
+        buffer_.clear();
+    switch (state) {
     case HttpRequestReader::State::Done:
         handOut(nullptr);
         return;
@@ -93,8 +73,9 @@ void HttpConnection::readOn()
         return;
     }
     case HttpRequestReader::State::Bad:
-        closing_ = true;
-        write(badRequest(), false);
+    case HttpRequestReader::State::HeadTooLarge:
+    case HttpRequestReader::State::UnknownCoding:
+        refuse(HttpAnswer::refusal(HttpRequestReader::refusalStatus(state)));
         return;
     case HttpRequestReader::State::Body:
     case HttpRequestReader::State::Chunked:
@@ -110,40 +91,43 @@ void HttpConnection::readOn()
 
 void HttpConnection::handOut(const HttpAnswer* refusal)
 {
-    answering_ = true;
-    closing_ = refusal != nullptr;
+    phase_ = Phase::Answering;
+    closeAfterAnswer_ = refusal != nullptr;
     handler_(*this, reader_.request(), refusal);
 }
 
 void HttpConnection::answer(const HttpAnswer& answer)
 {
-    if (!answering_)
+    if (phase_ != Phase::Answering)
         return;
-    answering_ = false;
-    const bool keepOpen = !closing_ && reader_.keepsAlive();
-    write(answer, keepOpen);
-    if (!keepOpen)
+    if (closeAfterAnswer_) {
+        refuse(answer);
         return;
+    }
+    if (!reader_.keepsAlive()) {
+        socket_->write(bytesOf(answer, "close"));
+        socket_->disconnectFromHost();
+        phase_ = Phase::Closing;
+        return;
+    }
+    // An HTTP/1.0 client closes unless told that the connection stays.
+    socket_->write(bytesOf(answer, reader_.isHttp10() ? "keep-alive" : nullptr));
     reader_.reset();
     continueSent_ = false;
+    phase_ = Phase::Reading;
     // The next request may already be buffered, here or in the socket.
     if (!buffer_.isEmpty() || socket_->bytesAvailable() > 0)
         MainQueue::async(this, [this] { readOn(); });
 }
 
-void HttpConnection::write(const HttpAnswer& answer, bool keepOpen)
+void HttpConnection::refuse(const HttpAnswer& refusal)
 {
-    socket_->write(bytesOf(answer, keepOpen));
-    if (keepOpen)
-        return;
-    if (!closing_) {
-        socket_->disconnectFromHost();
-        return;
-    }
+    socket_->write(bytesOf(refusal, "close"));
     // Closing with unread input would reset the connection before the client reads the refusal:
     // what it still sends is dropped as it comes, for a while.
     buffer_.clear();
     discardInput();
+    phase_ = Phase::Closing;
     MainQueue::after(kDrainMs, this, [this] { socket_->abort(); });
 }
 

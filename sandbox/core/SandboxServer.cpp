@@ -62,7 +62,7 @@ quint16 SandboxServer::listenOn(QTcpServer& server, quint16 port)
 void SandboxServer::acceptConnections(QTcpServer& server)
 {
     while (QTcpSocket* socket = server.nextPendingConnection()) {
-        new HttpConnection(socket, Dispatcher::kLargestBody,
+        new HttpConnection(socket, options_.http,
                            [this](HttpConnection& connection, const IncomingRequest& request,
                                   const HttpAnswer* refusal) { handle(connection, request, refusal); });
     }
