@@ -101,6 +101,7 @@ int HttpRequestReader::refusalStatus(State state)
 
 HttpRequestReader::State HttpRequestReader::readHead(QByteArray& buffer)
 {
+    begun_ = begun_ || !buffer.isEmpty();
     for (;;) {
         QByteArray line;
         const Line taken = takeLine(buffer, headLeft_, line);

@@ -34,6 +34,8 @@ public:
     // Reads on from the buffer; Head, Body and Chunked ask for more bytes.
     State read(QByteArray& buffer);
     State state() const { return state_; }
+    // Some of the request has come, so that it is under way.
+    bool hasBegun() const { return begun_; }
     const IncomingRequest& request() const { return request_; }
     // The client waits for "100 Continue" before it sends the body.
     bool expectsContinue() const { return expectsContinue_; }
@@ -66,6 +68,7 @@ private:
     HttpLimits limits_;
     State state_ = State::Head;
     IncomingRequest request_;
+    bool begun_ = false;
     // Bytes the head, and a chunked body's framing, may still take.
     qsizetype headLeft_;
     qsizetype framingLeft_;

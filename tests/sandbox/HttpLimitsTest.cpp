@@ -1,5 +1,6 @@
 #include "SandboxServerFixture.h"
 #include "sandbox/core/HttpConnection.h"
+#include "sandbox/core/HttpConnectionPool.h"
 
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -63,12 +64,20 @@ protected:
         return in;
     }
 
-    // Lets the time pass on the manual clock and waits for the sandbox to close it.
+    // Lets the connection's deadlines pass on the manual clock and waits for the sandbox to close it.
     bool closesAfter(QTcpSocket& socket, qint64 ms)
     {
         advance(ms);
         return waitFor([&] { return !isOpen(socket); }, 2000);
     }
+
+    // Lets any bytes in flight reach the sandbox, which runs on this thread.
+    static void settle()
+    {
+        waitFor([] { return false; }, 50);
+    }
+
+    static constexpr qint64 kSweep = HttpConnectionPool::kSweepMs;
 };
 
 TEST_F(HttpLimitsTest, MalformedOrAbusiveRequestsAreRefusedAndTheConnectionClosed)
@@ -121,7 +130,7 @@ TEST_F(HttpLimitsTest, MalformedOrAbusiveRequestsAreRefusedAndTheConnectionClose
         const QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(c.status) + ' ';
         EXPECT_TRUE(answer.startsWith(statusLine)) << answer.left(200).toStdString();
         EXPECT_TRUE(answer.contains("\r\nConnection: close\r\n"));
-        EXPECT_TRUE(closesAfter(*socket, HttpConnection::kDrainMs));
+        EXPECT_TRUE(closesAfter(*socket, HttpConnection::kDrainMs + kSweep));
     }
 }
 
@@ -160,4 +169,89 @@ TEST_F(HttpLimitsTest, TheConnectionHeaderSaysWhetherTheConnectionStaysOpen)
             EXPECT_TRUE(waitFor([&] { return !isOpen(*socket); }));
         }
     }
+}
+
+TEST_F(HttpLimitsTest, UnfinishedRequestsAndIdleConnectionsAreCutAtTheirDeadline)
+{
+    const HttpLimits limits;
+    struct Case
+    {
+        const char* name;
+        QByteArray first;
+        // Sent halfway to the deadline: progress does not put it off.
+        QByteArray later;
+        qint64 deadlineMs;
+        // Cut silently, or with 408 after the answers before.
+        bool timedOut;
+    };
+    const std::vector<Case> cases{
+        {"nothing sent", "", "", limits.headMs, false},
+        {"an unfinished head", kGet, "X-A: 1\r\n", limits.headMs, true},
+        {"empty lines only", "\r\n", "\r\n", limits.headMs, true},
+        {"an unfinished body", posted("Content-Length: 100\r\n", "type=5"), "&p=1", limits.bodyMs, true},
+        {"an unfinished chunked body", chunked("4\r\ntype\r\n"), "2\r\n=5\r\n", limits.bodyMs, true},
+        {"idle after an answer", kGet + "\r\n", "", limits.idleMs, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto socket = connectRaw();
+        socket->write(c.first);
+        settle();
+        advance(c.deadlineMs / 2);
+        socket->write(c.later);
+        settle();
+        advance(c.deadlineMs - c.deadlineMs / 2 - 1);
+        EXPECT_FALSE(waitFor([&] { return !isOpen(*socket); }, 100)) << "closed before its deadline";
+
+        // One sweep falls in the next interval, at the deadline or after it.
+        advance(kSweep);
+        QByteArray answers;
+        waitFor([&] {
+            answers += socket->readAll();
+            return answers.contains("HTTP/1.1 408 ") || !isOpen(*socket);
+        });
+        EXPECT_EQ(answers.contains("HTTP/1.1 408 "), c.timedOut) << answers.left(200).toStdString();
+        EXPECT_TRUE(closesAfter(*socket, HttpConnection::kDrainMs + kSweep));
+    }
+}
+
+TEST_F(HttpLimitsTest, AnAnswerTheSandboxHoldsBackIsNotCutByTheDeadlines)
+{
+    const QString getIcon = QStringLiteral("act=api&ctrl=getIcon");
+    startServer({getIcon + QStringLiteral("=delay:200")});
+    const auto socket = connectRaw();
+    const QByteArray body = SandboxTestClient::formBody({});
+    socket->write(posted("Content-Length: " + QByteArray::number(body.size()) + "\r\n", body)
+                      .replace("getCates", "getIcon"));
+    settle();
+
+    advance(200 * 1000);
+    const QByteArray answer = answerTo(*socket, {});
+
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.left(200).toStdString();
+}
+
+TEST_F(HttpLimitsTest, AConnectionOverTheLimitIsClosedAtOnceWhileTheOthersAreAnswered)
+{
+    HttpLimits limits;
+    limits.mostConnections = 3;
+    startServer({}, limits);
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < limits.mostConnections; ++i) {
+        held.push_back(connectRaw());
+        held.back()->write(kGet);
+    }
+    settle();
+
+    QTcpSocket over;
+    over.connectToHost(QHostAddress::LocalHost, server().port());
+    EXPECT_TRUE(waitFor([&] { return over.state() == QAbstractSocket::UnconnectedState; }, 2000));
+    EXPECT_TRUE(over.readAll().isEmpty());
+
+    for (const auto& socket : held)
+        EXPECT_TRUE(answerTo(*socket, "\r\n").startsWith("HTTP/1.1 404 "));
+    held.pop_back();
+    settle();
+    const auto next = connectRaw();
+    EXPECT_TRUE(answerTo(*next, kGet + "\r\n").startsWith("HTTP/1.1 404 ")) << "a place came free";
 }
