@@ -29,9 +29,6 @@ public:
         std::optional<QString> awaitedPicture;
     };
 
-    // Larger bodies are refused with 413 before they are read.
-    static constexpr qsizetype kLargestBody = 1024 * 1024;
-
     Dispatcher(SandboxContext& context, const Router& router, const FaultSwitches& faults, QString salt);
 
     Outcome handle(const IncomingRequest& request);

@@ -25,6 +25,41 @@ HttpAnswer HttpAnswer::notFound()
                 404);
 }
 
+HttpAnswer HttpAnswer::refusal(int status)
+{
+    const QString title = QStringLiteral("%1 %2").arg(status).arg(QLatin1String(reasonOf(status)));
+    return html(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                               "<body><h1>%1</h1></body></html>")
+                    .arg(title),
+                status);
+}
+
+const char* HttpAnswer::reasonOf(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 408:
+        return "Request Timeout";
+    case 413:
+        return "Payload Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    default:
+        return "Status";
+    }
+}
+
 HttpAnswer HttpAnswer::tooLarge()
 {
     return html(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>413</title></head>"

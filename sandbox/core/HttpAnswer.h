@@ -24,4 +24,7 @@ struct HttpAnswer
     static HttpAnswer png(const QByteArray& bytes);
     static HttpAnswer notFound();
     static HttpAnswer tooLarge();
+    // A short page that names the status, for requests refused before they reach a route.
+    static HttpAnswer refusal(int status);
+    static const char* reasonOf(int status);
 };

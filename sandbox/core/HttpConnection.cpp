@@ -1,32 +1,16 @@
 #include "sandbox/core/HttpConnection.h"
 
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/MainQueue.h"
 
 #include <QTcpSocket>
+#include <limits>
 
 namespace {
-const char* reasonOf(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 302:
-        return "Found";
-    case 400:
-        return "Bad Request";
-    case 404:
-        return "Not Found";
-    case 413:
-        return "Payload Too Large";
-    case 500:
-        return "Internal Server Error";
-    default:
-        return "Status";
-    }
-}
+constexpr qint64 kNoDeadline = std::numeric_limits<qint64>::max();
 
 // The head and the body in one piece, so that the answer is copied once on its way out.
-QByteArray bytesOf(const HttpAnswer& answer, bool keepOpen)
+QByteArray bytesOf(const HttpAnswer& answer, const char* connection)
 {
     constexpr qsizetype kHeadRoom = 256;
     QByteArray bytes;
@@ -34,7 +18,7 @@ QByteArray bytesOf(const HttpAnswer& answer, bool keepOpen)
     bytes += "HTTP/1.1 ";
     bytes += QByteArray::number(answer.status);
     bytes += ' ';
-    bytes += reasonOf(answer.status);
+    bytes += HttpAnswer::reasonOf(answer.status);
     bytes += "\r\nContent-Type: ";
     bytes += answer.contentType;
     bytes += "\r\nContent-Length: ";
@@ -46,27 +30,29 @@ QByteArray bytesOf(const HttpAnswer& answer, bool keepOpen)
         bytes += value;
         bytes += "\r\n";
     }
-    if (!keepOpen)
-        bytes += "Connection: close\r\n";
+    if (connection) {
+        bytes += "Connection: ";
+        bytes += connection;
+        bytes += "\r\n";
+    }
     bytes += "\r\n";
     bytes += answer.body;
     return bytes;
 }
 
-HttpAnswer badRequest()
+qint64 nowMs()
 {
-    return HttpAnswer::html(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>400"
-                                           "</title></head><body><h1>400 Bad Request</h1></body></html>"),
-                            400);
+    return Clock::current().nowMs();
 }
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket* socket, qsizetype largestBody, Handler handler)
-    : QObject(socket), socket_(socket), reader_(largestBody, largestBody), handler_(std::move(handler))
+HttpConnection::HttpConnection(QTcpSocket* socket, const HttpLimits& limits, Handler handler)
+    : QObject(socket), socket_(socket), limits_(limits), reader_(limits), handler_(std::move(handler))
 {
     socket_->setReadBufferSize(kReadBufferSize);
     connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::readOn);
     connect(socket_, &QTcpSocket::disconnected, socket_, &QObject::deleteLater);
+    enter(Phase::Waiting, limits_.headMs);
 }
 
 bool HttpConnection::isConnected() const
@@ -74,16 +60,32 @@ bool HttpConnection::isConnected() const
     return socket_->state() == QAbstractSocket::ConnectedState;
 }
 
+void HttpConnection::expireAt(qint64 nowMs)
+{
+    if (nowMs < deadlineMs_)
+        return;
+    if (phase_ == Phase::Reading)
+        refuse(HttpAnswer::refusal(408));
+    else
+        socket_->abort();
+}
+
 void HttpConnection::readOn()
 {
-    if (closing_) {
+    if (phase_ == Phase::Closing) {
         discardInput();
         return;
     }
-    if (answering_)
+    if (phase_ == Phase::Answering)
         return;
     buffer_ += socket_->readAll();
-    switch (reader_.read(buffer_)) {
+    const HttpRequestReader::State before = reader_.state();
+    const HttpRequestReader::State after = reader_.read(buffer_);
+    // Read bytes leave the front of the buffer, not its memory: a connection that waits holds none.
+    if (buffer_.isEmpty())
+        buffer_.clear();
+    noteProgress(before, after);
+    switch (after) {
     case HttpRequestReader::State::Done:
         handOut(nullptr);
         return;
@@ -93,8 +95,9 @@ void HttpConnection::readOn()
         return;
     }
     case HttpRequestReader::State::Bad:
-        closing_ = true;
-        write(badRequest(), false);
+    case HttpRequestReader::State::HeadTooLarge:
+    case HttpRequestReader::State::UnknownCoding:
+        refuse(HttpAnswer::refusal(HttpRequestReader::refusalStatus(after)));
         return;
     case HttpRequestReader::State::Body:
     case HttpRequestReader::State::Chunked:
@@ -108,46 +111,69 @@ void HttpConnection::readOn()
     }
 }
 
+void HttpConnection::noteProgress(HttpRequestReader::State before, HttpRequestReader::State after)
+{
+    // The head's time runs from a request's first byte, or from the opening for a new connection.
+    if (phase_ == Phase::Waiting && reader_.hasBegun()) {
+        phase_ = Phase::Reading;
+        deadlineMs_ = std::min(deadlineMs_, nowMs() + limits_.headMs);
+    }
+    const bool bodyFollows =
+        after == HttpRequestReader::State::Body || after == HttpRequestReader::State::Chunked;
+    if (before == HttpRequestReader::State::Head && bodyFollows)
+        deadlineMs_ = nowMs() + limits_.bodyMs;
+}
+
 void HttpConnection::handOut(const HttpAnswer* refusal)
 {
-    answering_ = true;
-    closing_ = refusal != nullptr;
+    phase_ = Phase::Answering;
+    deadlineMs_ = kNoDeadline;
+    closeAfterAnswer_ = refusal != nullptr;
     handler_(*this, reader_.request(), refusal);
 }
 
 void HttpConnection::answer(const HttpAnswer& answer)
 {
-    if (!answering_)
+    if (phase_ != Phase::Answering)
         return;
-    answering_ = false;
-    const bool keepOpen = !closing_ && reader_.keepsAlive();
-    write(answer, keepOpen);
-    if (!keepOpen)
+    if (closeAfterAnswer_) {
+        refuse(answer);
         return;
+    }
+    if (!reader_.keepsAlive()) {
+        socket_->write(bytesOf(answer, "close"));
+        socket_->disconnectFromHost();
+        // A client that never reads its answer would keep the connection closing.
+        enter(Phase::Closing, limits_.idleMs);
+        return;
+    }
+    // An HTTP/1.0 client closes unless told that the connection stays.
+    socket_->write(bytesOf(answer, reader_.isHttp10() ? "keep-alive" : nullptr));
     reader_.reset();
     continueSent_ = false;
+    enter(Phase::Waiting, limits_.idleMs);
     // The next request may already be buffered, here or in the socket.
     if (!buffer_.isEmpty() || socket_->bytesAvailable() > 0)
         MainQueue::async(this, [this] { readOn(); });
 }
 
-void HttpConnection::write(const HttpAnswer& answer, bool keepOpen)
+void HttpConnection::refuse(const HttpAnswer& refusal)
 {
-    socket_->write(bytesOf(answer, keepOpen));
-    if (keepOpen)
-        return;
-    if (!closing_) {
-        socket_->disconnectFromHost();
-        return;
-    }
+    socket_->write(bytesOf(refusal, "close"));
     // Closing with unread input would reset the connection before the client reads the refusal:
     // what it still sends is dropped as it comes, for a while.
     buffer_.clear();
     discardInput();
-    MainQueue::after(kDrainMs, this, [this] { socket_->abort(); });
+    enter(Phase::Closing, kDrainMs);
 }
 
 void HttpConnection::discardInput()
 {
     socket_->skip(socket_->bytesAvailable());
+}
+
+void HttpConnection::enter(Phase phase, qint64 forMs)
+{
+    phase_ = phase;
+    deadlineMs_ = nowMs() + forMs;
 }

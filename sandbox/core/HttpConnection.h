@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/core/HttpAnswer.h"
+#include "sandbox/core/HttpLimits.h"
 #include "sandbox/core/HttpRequestReader.h"
 
 #include <QObject>
@@ -11,14 +12,15 @@ class QTcpSocket;
 // One client's connection: reads its requests one after another and writes each answer before it
 // reads on, so answers keep the order of their requests. Only a small read buffer is taken from the
 // socket at a time, so a client that sends more than the service reads waits in the network's own
-// buffers, not in this process. A request refused for its size gets its answer, and the rest of what
-// it sends is dropped unread until the connection closes.
+// buffers, not in this process. A refused request gets its answer, and the rest of what the client
+// sends is dropped unread until the connection closes. Every phase but the answer's own has a
+// deadline, which whoever holds the connection checks with expireAt().
 class HttpConnection : public QObject
 {
     Q_OBJECT
 
 public:
-    // Given each request read whole, or refused (then with its refusal).
+    // Given each request read whole, or refused for its body (then with its refusal).
     using Handler = std::function<void(HttpConnection&, const IncomingRequest&, const HttpAnswer* refusal)>;
 
     static constexpr qsizetype kReadBufferSize = 64 * 1024;
@@ -26,23 +28,39 @@ public:
     static constexpr qint64 kDrainMs = 1000;
 
     // Becomes the socket's child, and goes with it when the client disconnects.
-    HttpConnection(QTcpSocket* socket, qsizetype largestBody, Handler handler);
+    HttpConnection(QTcpSocket* socket, const HttpLimits& limits, Handler handler);
 
     // The answer to the request last handed out.
     void answer(const HttpAnswer& answer);
     bool isConnected() const;
+    // Past the deadline, cuts the connection; a request under way is first refused with 408.
+    void expireAt(qint64 nowMs);
 
 private:
+    enum class Phase {
+        // For a request's first byte: on a new connection within the head's time, then the idle time.
+        Waiting,
+        Reading,
+        // The sandbox holds the request; no deadline.
+        Answering,
+        // The last answer is written; what still comes is dropped.
+        Closing,
+    };
+
     void readOn();
+    void noteProgress(HttpRequestReader::State before, HttpRequestReader::State after);
     void handOut(const HttpAnswer* refusal);
+    void refuse(const HttpAnswer& refusal);
     void discardInput();
-    void write(const HttpAnswer& answer, bool keepOpen);
+    void enter(Phase phase, qint64 forMs);
 
     QTcpSocket* socket_;
+    HttpLimits limits_;
     HttpRequestReader reader_;
     Handler handler_;
     QByteArray buffer_;
-    bool answering_ = false;
-    bool closing_ = false;
+    Phase phase_ = Phase::Waiting;
+    qint64 deadlineMs_ = 0;
+    bool closeAfterAnswer_ = false;
     bool continueSent_ = false;
 };

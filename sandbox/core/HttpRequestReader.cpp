@@ -4,31 +4,49 @@
 #include <algorithm>
 
 namespace {
-const QByteArray kLineEnd = "\r\n";
-const QByteArray kHeadEnd = "\r\n\r\n";
-
 bool isDecimal(const QByteArray& text)
 {
     return !text.isEmpty() && text.size() <= 18 &&
            std::all_of(text.cbegin(), text.cend(), [](char c) { return c >= '0' && c <= '9'; });
 }
-} // namespace
 
-HttpRequestReader::HttpRequestReader(qsizetype largestHead, qsizetype largestBody)
-    : largestHead_(largestHead), largestBody_(largestBody)
+bool isHex(const QByteArray& text)
 {
+    return !text.isEmpty() && text.size() <= 15 && std::all_of(text.cbegin(), text.cend(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
 }
 
-void HttpRequestReader::reset()
+// A method or a header's name: letters, digits and a few marks, never a blank.
+bool isToken(const QByteArray& text)
 {
-    state_ = State::Head;
-    request_ = {};
-    contentLength_ = 0;
-    chunked_ = false;
-    expectsContinue_ = false;
-    keepsAlive_ = true;
-    chunkLeft_ = -1;
-    inTrailers_ = false;
+    static const QByteArray marks = "!#$%&'*+-.^_`|~";
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               marks.contains(c);
+    });
+}
+
+bool isHttp1(const QByteArray& version)
+{
+    return version.size() == 8 && version.startsWith("HTTP/1.") && version.at(7) >= '0' &&
+           version.at(7) <= '9';
+}
+
+// The size before any chunk extension, which may follow blanks.
+QByteArray chunkSizeOf(const QByteArray& line)
+{
+    const qsizetype semicolon = line.indexOf(';');
+    QByteArray size = semicolon < 0 ? line : line.first(semicolon);
+    while (size.endsWith(' ') || size.endsWith('\t'))
+        size.chop(1);
+    return size;
+}
+} // namespace
+
+HttpRequestReader::HttpRequestReader(const HttpLimits& limits)
+    : limits_(limits), headLeft_(limits.largestHead), framingLeft_(limits.largestHead)
+{
 }
 
 HttpRequestReader::State HttpRequestReader::read(QByteArray& buffer)
@@ -42,54 +60,101 @@ HttpRequestReader::State HttpRequestReader::read(QByteArray& buffer)
     return state_;
 }
 
+HttpRequestReader::Line HttpRequestReader::takeLine(QByteArray& buffer, qsizetype& budget, QByteArray& line)
+{
+    const qsizetype end = buffer.indexOf('\n', scanned_);
+    if (end < 0) {
+        scanned_ = buffer.size();
+        return buffer.size() > budget ? Line::TooLong : Line::Pending;
+    }
+    scanned_ = 0;
+    if (end >= budget)
+        return Line::TooLong;
+    // A line feed or a carriage return alone would end a line here and not in a proxy before us.
+    if (end == 0 || buffer.at(end - 1) != '\r')
+        return Line::Malformed;
+    line = buffer.first(end - 1);
+    buffer.remove(0, end + 1);
+    budget -= end + 1;
+    return line.contains('\r') ? Line::Malformed : Line::Taken;
+}
+
+// What a line not taken whole means: wait for more, or refuse the request.
+HttpRequestReader::State HttpRequestReader::untaken(Line line, State waiting, State tooLong)
+{
+    if (line == Line::Pending)
+        return waiting;
+    return line == Line::TooLong ? tooLong : State::Bad;
+}
+
+int HttpRequestReader::refusalStatus(State state)
+{
+    switch (state) {
+    case State::HeadTooLarge:
+        return 431;
+    case State::UnknownCoding:
+        return 501;
+    default:
+        return 400;
+    }
+}
+
 HttpRequestReader::State HttpRequestReader::readHead(QByteArray& buffer)
 {
-    // Empty lines before a request are allowed.
-    while (buffer.startsWith(kLineEnd))
-        buffer.remove(0, kLineEnd.size());
-    const qsizetype end = buffer.indexOf(kHeadEnd);
-    if (end < 0)
-        return buffer.size() > largestHead_ ? State::Bad : State::Head;
-    if (end > largestHead_ || !parseHead(buffer.left(end)))
-        return State::Bad;
-    buffer.remove(0, end + kHeadEnd.size());
-    return startBody();
-}
-
-bool HttpRequestReader::parseHead(const QByteArray& head)
-{
-    const QList<QByteArray> lines = head.split('\n');
-    const QList<QByteArray> start = lines.first().trimmed().split(' ');
-    if (start.size() != 3 || start.at(0).isEmpty() || !start.at(1).startsWith('/') ||
-        !start.at(2).startsWith("HTTP/1."))
-        return false;
-    request_.method = start.at(0).toUpper();
-    request_.url = QUrl::fromEncoded("http://127.0.0.1" + start.at(1), QUrl::TolerantMode);
-    keepsAlive_ = start.at(2) != "HTTP/1.0";
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!parseHeader(lines.at(i).trimmed()))
-            return false;
+    begun_ = begun_ || !buffer.isEmpty();
+    for (;;) {
+        QByteArray line;
+        const Line taken = takeLine(buffer, headLeft_, line);
+        if (taken != Line::Taken)
+            return untaken(taken, State::Head, State::HeadTooLarge);
+        const State next = request_.method.isEmpty() ? readStartLine(line) : readHeaderLine(line);
+        if (next != State::Head)
+            return next;
     }
-    // A body framed both ways is how requests are smuggled past a proxy.
-    return !(chunked_ && contentLength_ > 0);
 }
 
-bool HttpRequestReader::parseHeader(const QByteArray& line)
+HttpRequestReader::State HttpRequestReader::readStartLine(const QByteArray& line)
 {
+    // A few empty lines before a request are allowed; an endless stream of them is not a request.
+    if (line.isEmpty())
+        return ++blankLines_ > limits_.mostBlankLines ? State::Bad : State::Head;
+    const QList<QByteArray> parts = line.split(' ');
+    if (parts.size() != 3 || !isToken(parts.at(0)) || !parts.at(1).startsWith('/') || !isHttp1(parts.at(2)))
+        return State::Bad;
+    request_.method = parts.at(0).toUpper();
+    request_.url = QUrl::fromEncoded("http://127.0.0.1" + parts.at(1), QUrl::TolerantMode);
+    http10_ = parts.at(2) == "HTTP/1.0";
+    return State::Head;
+}
+
+HttpRequestReader::State HttpRequestReader::readHeaderLine(const QByteArray& line)
+{
+    if (line.isEmpty())
+        return endHead();
+    if (++headerLines_ > limits_.mostHeaderLines)
+        return State::HeadTooLarge;
+    return readHeader(line) ? State::Head : State::Bad;
+}
+
+bool HttpRequestReader::readHeader(const QByteArray& line)
+{
+    // Blanks before the colon or a line folded onto the one before make names that proxies read
+    // otherwise.
     const qsizetype colon = line.indexOf(':');
-    if (colon <= 0)
+    if (colon <= 0 || !isToken(line.first(colon)))
         return false;
-    const QByteArray name = line.left(colon).trimmed().toLower();
+    const QByteArray name = line.first(colon).toLower();
     const QByteArray value = line.mid(colon + 1).trimmed();
     if (name == "content-length") {
-        if (!isDecimal(value))
+        if (lengthSeen_ || !isDecimal(value))
             return false;
+        lengthSeen_ = true;
         contentLength_ = value.toLongLong();
     } else if (name == "transfer-encoding") {
-        chunked_ = value.toLower().contains("chunked");
+        codings_ += (encoded_ ? "," : "") + value.toLower();
+        encoded_ = true;
     } else if (name == "connection") {
-        const QByteArray option = value.toLower();
-        keepsAlive_ = option.contains("keep-alive") || (keepsAlive_ && !option.contains("close"));
+        readConnection(value);
     } else if (name == "expect") {
         expectsContinue_ = value.toLower() == "100-continue";
     } else if (name == "cookie") {
@@ -98,11 +163,24 @@ bool HttpRequestReader::parseHeader(const QByteArray& line)
     return true;
 }
 
-HttpRequestReader::State HttpRequestReader::startBody()
+void HttpRequestReader::readConnection(const QByteArray& value)
 {
-    if (chunked_)
-        return State::Chunked;
-    if (contentLength_ > largestBody_)
+    for (const QByteArray& option : value.toLower().split(',')) {
+        const QByteArray trimmed = option.trimmed();
+        closeAsked_ = closeAsked_ || trimmed == "close";
+        keepAliveAsked_ = keepAliveAsked_ || trimmed == "keep-alive";
+    }
+}
+
+HttpRequestReader::State HttpRequestReader::endHead()
+{
+    keepsAlive_ = !closeAsked_ && (!http10_ || keepAliveAsked_);
+    if (encoded_) {
+        if (lengthSeen_)
+            return State::Bad;
+        return codings_.trimmed() == "chunked" ? State::Chunked : State::UnknownCoding;
+    }
+    if (contentLength_ > limits_.largestBody)
         return State::TooLarge;
     return contentLength_ > 0 ? State::Body : State::Done;
 }
@@ -110,7 +188,7 @@ HttpRequestReader::State HttpRequestReader::startBody()
 HttpRequestReader::State HttpRequestReader::readBody(QByteArray& buffer)
 {
     const qsizetype wanted = contentLength_ - request_.body.size();
-    request_.body += buffer.left(wanted);
+    request_.body += buffer.first(std::min(wanted, buffer.size()));
     buffer.remove(0, std::min(wanted, buffer.size()));
     return request_.body.size() == contentLength_ ? State::Done : State::Body;
 }
@@ -118,69 +196,58 @@ HttpRequestReader::State HttpRequestReader::readBody(QByteArray& buffer)
 HttpRequestReader::State HttpRequestReader::readChunked(QByteArray& buffer)
 {
     for (;;) {
-        bool complete = false;
-        if (inTrailers_) {
-            if (!readTrailers(buffer, &complete))
-                return State::Bad;
-            return complete ? State::Done : State::Chunked;
-        }
-        if (chunkLeft_ < 0) {
-            if (!readChunkSize(buffer, &complete))
-                return State::Bad;
-            if (!complete)
-                return State::Chunked;
-            if (request_.body.size() + chunkLeft_ > largestBody_)
-                return State::TooLarge;
-            continue;
-        }
-        // The chunk's data, then its line end.
+        const qsizetype before = buffer.size();
+        const State state = inTrailers_      ? readTrailer(buffer)
+                            : chunkLeft_ < 0 ? readChunkSize(buffer)
+                                             : readChunkData(buffer);
+        if (state != State::Chunked || buffer.size() == before)
+            return state;
+    }
+}
+
+HttpRequestReader::State HttpRequestReader::readChunkSize(QByteArray& buffer)
+{
+    QByteArray line;
+    const Line taken = takeLine(buffer, framingLeft_, line);
+    if (taken != Line::Taken)
+        return untaken(taken, State::Chunked, State::TooLarge);
+    // Extensions after ";" carry nothing the service uses.
+    const QByteArray size = chunkSizeOf(line);
+    if (!isHex(size))
+        return State::Bad;
+    const qsizetype length = size.toLongLong(nullptr, 16);
+    if (request_.body.size() + length > limits_.largestBody)
+        return State::TooLarge;
+    inTrailers_ = length == 0;
+    chunkLeft_ = length;
+    return State::Chunked;
+}
+
+HttpRequestReader::State HttpRequestReader::readChunkData(QByteArray& buffer)
+{
+    if (chunkLeft_ > 0) {
         const qsizetype take = std::min(chunkLeft_, buffer.size());
-        request_.body += buffer.left(take);
+        request_.body += buffer.first(take);
         buffer.remove(0, take);
         chunkLeft_ -= take;
-        if (chunkLeft_ > 0 || buffer.size() < kLineEnd.size())
-            return State::Chunked;
-        if (!buffer.startsWith(kLineEnd))
-            return State::Bad;
-        buffer.remove(0, kLineEnd.size());
-        chunkLeft_ = -1;
+        return State::Chunked;
     }
+    // The chunk's line end.
+    if (buffer.size() < 2)
+        return State::Chunked;
+    if (!buffer.startsWith("\r\n"))
+        return State::Bad;
+    buffer.remove(0, 2);
+    chunkLeft_ = -1;
+    framingLeft_ -= 2;
+    return framingLeft_ < 0 ? State::TooLarge : State::Chunked;
 }
 
-bool HttpRequestReader::readChunkSize(QByteArray& buffer, bool* complete)
+HttpRequestReader::State HttpRequestReader::readTrailer(QByteArray& buffer)
 {
-    const qsizetype end = buffer.indexOf(kLineEnd);
-    if (end < 0) {
-        *complete = false;
-        return buffer.size() <= largestHead_;
-    }
-    // Chunk extensions after ";" carry nothing the service uses.
-    const QByteArray size = buffer.left(end).split(';').first().trimmed();
-    bool ok = false;
-    const qlonglong length = size.toLongLong(&ok, 16);
-    if (!ok || length < 0 || size.size() > 15)
-        return false;
-    buffer.remove(0, end + kLineEnd.size());
-    *complete = true;
-    if (length == 0)
-        inTrailers_ = true;
-    else
-        chunkLeft_ = length;
-    return true;
-}
-
-bool HttpRequestReader::readTrailers(QByteArray& buffer, bool* complete)
-{
-    for (;;) {
-        const qsizetype end = buffer.indexOf(kLineEnd);
-        if (end < 0) {
-            *complete = false;
-            return buffer.size() <= largestHead_;
-        }
-        buffer.remove(0, end + kLineEnd.size());
-        if (end == 0) {
-            *complete = true;
-            return true;
-        }
-    }
+    QByteArray line;
+    const Line taken = takeLine(buffer, framingLeft_, line);
+    if (taken != Line::Taken)
+        return untaken(taken, State::Chunked, State::TooLarge);
+    return line.isEmpty() ? State::Done : State::Chunked;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "sandbox/core/HttpLimits.h"
 #include "sandbox/core/IncomingRequest.h"
 
 #include <QByteArray>
 
 // Reads one HTTP/1.1 request at a time from the bytes of a connection, taking from the front of the
-// buffer only what belongs to it, so that what follows stays for the next request. Nothing larger
-// than the limits is ever held: a head over its limit is refused at once, a declared body length
-// over the body limit is refused from the head alone, before a byte of the body is read, and a
-// chunked body stops being read where it passes the limit.
+// buffer only what belongs to it, so that what follows stays for the next request. The head is taken
+// line by line as it comes, so that only the line under way is held; a head over its limits, a body
+// length declared over the body limit and a chunked body past it (with its framing) are refused
+// before more is read. Framing is read strictly, since a body framed two ways is how requests are
+// smuggled past a proxy: lines end in CR LF, one plain decimal Content-Length (a second one, even
+// equal, is refused), none beside Transfer-Encoding, "chunked" as the only coding and plain hex sizes.
 class HttpRequestReader
 {
 public:
@@ -18,42 +21,70 @@ public:
         Chunked,
         // request() is complete.
         Done,
-        // The body is larger than the limit; request() has the head only.
+        // The body, or a chunked body's framing, is over its limit; request() has the head only.
         TooLarge,
-        // The head is larger than the limit or not HTTP.
+        // Refused whole, with the status refusalStatus() gives.
         Bad,
+        HeadTooLarge,
+        UnknownCoding,
     };
 
-    HttpRequestReader(qsizetype largestHead, qsizetype largestBody);
+    explicit HttpRequestReader(const HttpLimits& limits);
 
     // Reads on from the buffer; Head, Body and Chunked ask for more bytes.
     State read(QByteArray& buffer);
     State state() const { return state_; }
+    // Some of the request has come, so that it is under way.
+    bool hasBegun() const { return begun_; }
     const IncomingRequest& request() const { return request_; }
     // The client waits for "100 Continue" before it sends the body.
     bool expectsContinue() const { return expectsContinue_; }
     bool keepsAlive() const { return keepsAlive_; }
+    // An HTTP/1.0 client keeps the connection only when the answer says it is kept.
+    bool isHttp10() const { return http10_; }
     // Ready for the next request on the connection.
-    void reset();
+    void reset() { *this = HttpRequestReader(limits_); }
+
+    // 400, 431 or 501 for a request refused whole.
+    static int refusalStatus(State state);
 
 private:
+    enum class Line { Taken, Pending, TooLong, Malformed };
+
+    Line takeLine(QByteArray& buffer, qsizetype& budget, QByteArray& line);
+    State untaken(Line line, State waiting, State tooLong);
     State readHead(QByteArray& buffer);
-    bool parseHead(const QByteArray& head);
-    bool parseHeader(const QByteArray& line);
-    State startBody();
+    State readStartLine(const QByteArray& line);
+    State readHeaderLine(const QByteArray& line);
+    bool readHeader(const QByteArray& line);
+    void readConnection(const QByteArray& value);
+    State endHead();
     State readBody(QByteArray& buffer);
     State readChunked(QByteArray& buffer);
-    bool readChunkSize(QByteArray& buffer, bool* complete);
-    bool readTrailers(QByteArray& buffer, bool* complete);
+    State readChunkSize(QByteArray& buffer);
+    State readChunkData(QByteArray& buffer);
+    State readTrailer(QByteArray& buffer);
 
-    qsizetype largestHead_;
-    qsizetype largestBody_;
+    HttpLimits limits_;
     State state_ = State::Head;
     IncomingRequest request_;
-    qsizetype contentLength_ = 0;
-    bool chunked_ = false;
-    bool expectsContinue_ = false;
+    bool begun_ = false;
+    // Bytes the head, and a chunked body's framing, may still take.
+    qsizetype headLeft_;
+    qsizetype framingLeft_;
+    // How far the line under way has been searched for its end.
+    qsizetype scanned_ = 0;
+    int blankLines_ = 0;
+    int headerLines_ = 0;
+    bool http10_ = false;
+    bool closeAsked_ = false;
+    bool keepAliveAsked_ = false;
     bool keepsAlive_ = true;
+    bool expectsContinue_ = false;
+    bool lengthSeen_ = false;
+    qsizetype contentLength_ = 0;
+    bool encoded_ = false;
+    QByteArray codings_;
     // Of a chunked body: the bytes left in the chunk being read, -1 before its size line, and
     // whether the last chunk was read and only the trailers are left.
     qsizetype chunkLeft_ = -1;

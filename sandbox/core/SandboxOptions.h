@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/core/FaultSwitches.h"
+#include "sandbox/core/HttpLimits.h"
 #include "sandbox/orders/OrderStages.h"
 
 #include <QString>
@@ -30,6 +31,7 @@ struct SandboxOptions
     // The second origin, which serves the order-message page: the port after the main one, or a free
     // one when the main port is picked freely.
     std::optional<quint16> messagePort;
+    HttpLimits http;
 
     // The defaults: port 8610, the folder "sandbox-data" in the working folder, the configured salt.
     static SandboxOptions defaults();

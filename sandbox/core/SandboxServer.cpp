@@ -3,6 +3,7 @@
 #include "platform/foundation/MainQueue.h"
 #include "sandbox/Routes.h"
 #include "sandbox/core/HttpConnection.h"
+#include "sandbox/core/HttpConnectionPool.h"
 #include "sandbox/core/RequestLogLine.h"
 
 #include <QPointer>
@@ -15,7 +16,13 @@ const QString kClientGone = QStringLiteral(" (not answered: the client has gone)
 SandboxServer::SandboxServer(SandboxOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), context_(options_.dataDir),
       dispatcher_(context_, router_, options_.faults, options_.salt), mainServer_(new QTcpServer(this)),
-      messageServer_(new QTcpServer(this))
+      messageServer_(new QTcpServer(this)),
+      connections_(new HttpConnectionPool(
+          options_.http,
+          [this](HttpConnection& connection, const IncomingRequest& request, const HttpAnswer* refusal) {
+              handle(connection, request, refusal);
+          },
+          this))
 {
     context_.setFlashSlotSeconds(options_.flashSlotMinutes * 60);
     context_.setStoreVersion(options_.storeVersion);
@@ -61,11 +68,8 @@ quint16 SandboxServer::listenOn(QTcpServer& server, quint16 port)
 
 void SandboxServer::acceptConnections(QTcpServer& server)
 {
-    while (QTcpSocket* socket = server.nextPendingConnection()) {
-        new HttpConnection(socket, Dispatcher::kLargestBody,
-                           [this](HttpConnection& connection, const IncomingRequest& request,
-                                  const HttpAnswer* refusal) { handle(connection, request, refusal); });
-    }
+    while (QTcpSocket* socket = server.nextPendingConnection())
+        connections_->take(socket);
 }
 
 void SandboxServer::handle(HttpConnection& connection, const IncomingRequest& request,

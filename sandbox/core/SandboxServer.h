@@ -11,6 +11,7 @@
 #include <QTcpServer>
 
 class HttpConnection;
+class HttpConnectionPool;
 
 // The rebate service's stand-in on 127.0.0.1: every request goes through the dispatcher, answers
 // with a delay fault are held back on the clock, and each request leaves one log line, however
@@ -58,6 +59,7 @@ private:
     // Children, with the connections they take.
     QTcpServer* mainServer_;
     QTcpServer* messageServer_;
+    HttpConnectionPool* connections_;
     quint16 port_ = 0;
     quint16 messagePort_ = 0;
     QString error_;

@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTest>
+#include <memory>
+#include <vector>
 
 class SandboxProcessTest : public AppTest
 {
@@ -63,14 +66,15 @@ TEST_F(SandboxProcessTest, HelpDocumentsTheFaultsAndAnUnreadableFaultStopsTheSta
 }
 
 namespace {
-// The sandbox's peak resident memory so far, in kilobytes.
-long peakKiB(qint64 pid)
+// A figure of the sandbox's memory in kilobytes: "VmRSS" resident now, "VmHWM" the peak so far.
+long memoryKiB(qint64 pid, const char* figure)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB"))
-                                              .match(QString::fromLatin1(status.readAll()));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QLatin1String(figure) + QStringLiteral(":\\s+(\\d+) kB"))
+            .match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toLong() : -1;
 }
 
@@ -96,6 +100,38 @@ void upload(quint16 port, bool chunked)
         }
     }
 }
+
+// Clients that each send a head that never ends, 64 KB at a time up to a megabyte, as fast as the
+// sandbox takes it, then close.
+void sendEndlessHeads(quint16 port, int count)
+{
+    constexpr int kPieces = 16;
+    const QByteArray piece(64 * 1024, 'a');
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < count; ++i) {
+        clients.push_back(std::make_unique<QTcpSocket>());
+        clients.back()->connectToHost(QHostAddress::LocalHost, port);
+        clients.back()->write("GET /img/icon-1.png HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ");
+    }
+    const auto isGone = [](const auto& client) {
+        return client->state() == QAbstractSocket::UnconnectedState;
+    };
+    for (int n = 0; n < kPieces; ++n) {
+        for (const auto& client : clients) {
+            if (!isGone(client))
+                client->write(piece);
+        }
+        const bool taken = QTest::qWaitFor(
+            [&] {
+                return std::all_of(clients.cbegin(), clients.cend(), [&](const auto& client) {
+                    return isGone(client) || client->bytesToWrite() == 0;
+                });
+            },
+            30000);
+        if (!taken)
+            break;
+    }
+}
 } // namespace
 
 TEST_F(SandboxProcessTest, A200MegabyteUploadLeavesThePeakMemoryUnder100Megabytes)
@@ -110,7 +146,7 @@ TEST_F(SandboxProcessTest, A200MegabyteUploadLeavesThePeakMemoryUnder100Megabyte
     for (const bool chunked : {false, true}) {
         SCOPED_TRACE(chunked ? "chunked" : "declared length");
         upload(sandbox.port(), chunked);
-        const long peak = peakKiB(sandbox.processId());
+        const long peak = memoryKiB(sandbox.processId(), "VmHWM");
         ASSERT_GT(peak, 0);
         EXPECT_LT(peak, 100 * 1024);
     }
@@ -118,4 +154,36 @@ TEST_F(SandboxProcessTest, A200MegabyteUploadLeavesThePeakMemoryUnder100Megabyte
                                   .postSigned(QStringLiteral("act=api&ctrl=getCates"), {{"type", 5}})
                                   .json();
     EXPECT_EQ(reply[QStringLiteral("success")], 1) << "the sandbox answers on";
+}
+
+TEST_F(SandboxProcessTest, FiveHundredEndlessHeadsTakeLittleMemoryAndGiveItBackWhenTheyClose)
+{
+    // AddressSanitizer holds up to 256 MB of freed blocks back and returns free memory lazily: with a
+    // small quarantine returned at once, what is left to measure is the sandbox's own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":quarantine_size_mb=1:allocator_release_to_os_interval_ms=0"));
+    SandboxProcess sandbox({}, environment);
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    SandboxTestClient client(sandbox.origin());
+    const auto categoriesAnswered = [&] {
+        return client.postSigned(QStringLiteral("act=api&ctrl=getCates"), {{"type", 5}})
+                   .json()[QStringLiteral("success")] == 1;
+    };
+    ASSERT_TRUE(categoriesAnswered());
+    const qint64 pid = sandbox.processId();
+    const long resting = memoryKiB(pid, "VmRSS");
+
+    sendEndlessHeads(sandbox.port(), 500);
+    // The clients are gone; what the sandbox freed may take a moment to leave its resident set.
+    constexpr long kLeftOverKiB = 40 * 1024;
+    long after = 0;
+    const bool settled =
+        QTest::qWaitFor([&] { return (after = memoryKiB(pid, "VmRSS")) - resting < kLeftOverKiB; }, 10000);
+    const long peak = memoryKiB(pid, "VmHWM");
+
+    EXPECT_LT(peak - resting, 100 * 1024) << "resting at " << resting << " kB";
+    EXPECT_TRUE(settled) << "resting at " << resting << " kB, after " << after << " kB";
+    EXPECT_TRUE(categoriesAnswered()) << "the sandbox answers on";
 }

@@ -13,11 +13,12 @@ void SandboxServerFixture::stopServer()
     requestLog_.clear();
 }
 
-void SandboxServerFixture::startServer(const QStringList& faults)
+void SandboxServerFixture::startServer(const QStringList& faults, const HttpLimits& limits)
 {
     stopServer();
     SandboxOptions options = SandboxOptions::defaults();
     options.port = 0;
+    options.http = limits;
     options.dataDir = dataDir() + QStringLiteral("/sandbox");
     for (const QString& fault : faults) {
         QString error;

@@ -14,9 +14,9 @@ class SandboxServerFixture : public AppTest
 protected:
     void TearDown() override;
 
-    // Starts the server with the faults switched on (specs as for --fault), in place of any running
-    // one; the data folder stays.
-    void startServer(const QStringList& faults = {});
+    // Starts the server with the faults switched on (specs as for --fault) and the limits given, in
+    // place of any running one; the data folder stays.
+    void startServer(const QStringList& faults = {}, const HttpLimits& limits = {});
     void stopServer();
     SandboxServer& server() { return *server_; }
     SandboxTestClient& client() { return *client_; }

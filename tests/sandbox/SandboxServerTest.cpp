@@ -318,7 +318,8 @@ TEST_F(SandboxServerTest, UnknownRequestsAreRefusedWithTheTypeOfTheirFamily)
 
 TEST_F(SandboxServerTest, EachRequestLogsOneShortLineWithoutControlCharacters)
 {
-    const QString longName(200000, u'a');
+    // As long as a request head may be (64 KB), with room for the client's other lines.
+    const QString longName(60000, u'a');
     struct Case
     {
         const char* name;

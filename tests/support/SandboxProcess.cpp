@@ -5,12 +5,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
-SandboxProcess::SandboxProcess(const QStringList& extraArguments) : process_(std::make_unique<QProcess>())
+SandboxProcess::SandboxProcess(const QStringList& extraArguments, const QProcessEnvironment& environment)
+    : process_(std::make_unique<QProcess>())
 {
     // The sandbox's own errors (and a sanitizer's reports) show in the test's output.
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_->setReadChannel(QProcess::StandardOutput);
-    process_->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    process_->setProcessEnvironment(environment);
     process_->start(
         QStringLiteral(REBATE_SANDBOX_PATH),
         QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), dir_.path()} +

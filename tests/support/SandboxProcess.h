@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,7 +14,9 @@ class QProcess;
 class SandboxProcess
 {
 public:
-    explicit SandboxProcess(const QStringList& extraArguments = {});
+    explicit SandboxProcess(
+        const QStringList& extraArguments = {},
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~SandboxProcess();
     SandboxProcess(const SandboxProcess&) = delete;
     SandboxProcess& operator=(const SandboxProcess&) = delete;

@@ -1,0 +1,40 @@
+#include "sandbox/core/HttpConnectionPool.h"
+
+#include "platform/foundation/Clock.h"
+
+#include <QTcpSocket>
+
+HttpConnectionPool::HttpConnectionPool(const HttpLimits& limits, HttpConnection::Handler handler,
+                                       QObject* parent)
+    : QObject(parent), limits_(limits), handler_(std::move(handler))
+{
+}
+
+void HttpConnectionPool::take(QTcpSocket* socket)
+{
+    if (open_.size() >= limits_.mostConnections) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    auto* connection = new HttpConnection(socket, limits_, handler_);
+    open_.insert(connection);
+    connect(connection, &QObject::destroyed, this, [this, connection] { forget(connection); });
+    if (!sweeper_.isActive())
+        sweeper_.start(kSweepMs, [this] { sweep(); });
+}
+
+void HttpConnectionPool::forget(HttpConnection* connection)
+{
+    open_.remove(connection);
+    if (open_.isEmpty())
+        sweeper_.stop();
+}
+
+void HttpConnectionPool::sweep()
+{
+    const qint64 now = Clock::current().nowMs();
+    // Expiring may close a connection, which leaves the set later, when it is deleted.
+    for (HttpConnection* connection : std::as_const(open_))
+        connection->expireAt(now);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+// What one client can make the sandbox hold, and for how long. Tests shorten or narrow them.
+struct HttpLimits
+{
+    // The request line and header lines together, line ends included; more is refused with 431.
+    qsizetype largestHead = 64 * 1024;
+    int mostHeaderLines = 100;
+    // Empty lines tolerated before a request line, as some clients send after a body.
+    int mostBlankLines = 4;
+    // A declared or chunked body; larger ones are refused with 413. A chunked body's size lines,
+    // extensions and trailers may add up to largestHead on top.
+    qsizetype largestBody = 1024 * 1024;
+    // From a connection's opening, or a request's first byte, to the end of its head; from there to
+    // the end of its body. Progress does not put them off; past them the request gets 408.
+    qint64 headMs = 10 * 1000;
+    qint64 bodyMs = 60 * 1000;
+    // How long a kept-alive connection may wait for its next request.
+    qint64 idleMs = 60 * 1000;
+    // Open connections on both ports together; one more is closed at once.
+    int mostConnections = 1024;
+};

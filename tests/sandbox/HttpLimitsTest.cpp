@@ -1,0 +1,257 @@
+#include "SandboxServerFixture.h"
+#include "sandbox/core/HttpConnection.h"
+#include "sandbox/core/HttpConnectionPool.h"
+
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <memory>
+#include <vector>
+
+namespace {
+const QByteArray kPost = "POST /?act=api&ctrl=getCates HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+const QByteArray kGet = "GET /img/nothing.png HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+
+QByteArray posted(const QByteArray& headers, const QByteArray& body)
+{
+    return kPost + headers + "\r\n" + body;
+}
+
+QByteArray chunked(const QByteArray& body)
+{
+    return posted("Transfer-Encoding: chunked\r\n", body);
+}
+
+bool isOpen(const QTcpSocket& socket)
+{
+    return socket.state() == QAbstractSocket::ConnectedState;
+}
+} // namespace
+
+class HttpLimitsTest : public SandboxServerFixture
+{
+protected:
+    void SetUp() override
+    {
+        SandboxServerFixture::SetUp();
+        startServer();
+    }
+
+    std::unique_ptr<QTcpSocket> connectRaw()
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, server().port());
+        EXPECT_TRUE(waitFor([&] { return isOpen(*socket); }));
+        return socket;
+    }
+
+    // Sends the bytes and reads until a whole answer is in: its head, and as much body as it declares.
+    static QByteArray answerTo(QTcpSocket& socket, const QByteArray& bytes, int timeoutMs = 3000)
+    {
+        socket.write(bytes);
+        QByteArray in;
+        waitFor(
+            [&] {
+                in += socket.readAll();
+                const qsizetype end = in.indexOf("\r\n\r\n");
+                if (end < 0)
+                    return false;
+                const QRegularExpressionMatch length =
+                    QRegularExpression(QStringLiteral("Content-Length: (\\d+)"))
+                        .match(QString::fromLatin1(in.left(end)));
+                return length.hasMatch() && in.size() >= end + 4 + length.captured(1).toLongLong();
+            },
+            timeoutMs);
+        return in;
+    }
+
+    // Lets the connection's deadlines pass on the manual clock and waits for the sandbox to close it.
+    bool closesAfter(QTcpSocket& socket, qint64 ms)
+    {
+        advance(ms);
+        return waitFor([&] { return !isOpen(socket); }, 2000);
+    }
+
+    // Lets any bytes in flight reach the sandbox, which runs on this thread.
+    static void settle()
+    {
+        waitFor([] { return false; }, 50);
+    }
+
+    static constexpr qint64 kSweep = HttpConnectionPool::kSweepMs;
+};
+
+TEST_F(HttpLimitsTest, MalformedOrAbusiveRequestsAreRefusedAndTheConnectionClosed)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {"head over 64 KB that never ends", kGet + "X-Pad: " + QByteArray(70 * 1024, 'a'), 431},
+        {"more than 100 header lines", kGet + QByteArray("X-Line: 1\r\n").repeated(100) + "\r\n", 431},
+        {"lines ended by a bare line feed", "GET /img/nothing.png HTTP/1.1\nHost: 127.0.0.1\n\n", 400},
+        {"a bare carriage return in a line", kGet + "X-A: 1\rX-B: 2\r\n\r\n", 400},
+        {"endless empty lines before the request", QByteArray("\r\n").repeated(1000), 400},
+        {"a header folded onto the next line", kGet + "X-A: 1\r\n  more\r\n\r\n", 400},
+        {"space before a header's colon", posted("Content-Length : 4\r\n", "type"), 400},
+        {"two different lengths", posted("Content-Length: 3\r\nContent-Length: 4\r\n", "type"), 400},
+        {"the same length twice", posted("Content-Length: 4\r\nContent-Length: 4\r\n", "type"), 400},
+        {"a list of lengths", posted("Content-Length: 4, 4\r\n", "type"), 400},
+        {"length 0 beside chunked",
+         posted("Content-Length: 0\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n"), 400},
+        {"chunked beside a length", posted("Transfer-Encoding: chunked\r\nContent-Length: 4\r\n", "type"),
+         400},
+        {"chunked then identity beside a length",
+         posted("Transfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\nContent-Length: 4\r\n", "type"),
+         400},
+        {"chunked then identity", posted("Transfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\n", ""),
+         501},
+        {"chunked, identity", posted("Transfer-Encoding: chunked, identity\r\n", ""), 501},
+        {"identity", posted("Transfer-Encoding: identity\r\n", ""), 501},
+        {"gzip", posted("Transfer-Encoding: gzip\r\n", ""), 501},
+        {"gzip, chunked", posted("Transfer-Encoding: gzip, chunked\r\n", "0\r\n\r\n"), 501},
+        {"xchunked", posted("Transfer-Encoding: xchunked\r\n", "0\r\n\r\n"), 501},
+        {"chunk size with 0x", chunked("0x4\r\ntype\r\n0\r\n\r\n"), 400},
+        {"chunk size with a plus", chunked("+4\r\ntype\r\n0\r\n\r\n"), 400},
+        {"chunk size with a minus", chunked("-0\r\n\r\n"), 400},
+        {"chunk size after a space", chunked(" 4\r\ntype\r\n0\r\n\r\n"), 400},
+        {"chunk size line ended by a bare line feed", chunked("4\ntype\r\n0\r\n\r\n"), 400},
+        {"endless chunk extension", chunked("4;" + QByteArray(70 * 1024, 'a')), 413},
+        {"endless trailers", chunked("0\r\n" + QByteArray("X-T: 1\r\n").repeated(10000)), 413},
+        {"endless one-byte chunks", chunked(QByteArray("1\r\na\r\n").repeated(20000)), 413},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto socket = connectRaw();
+        const QByteArray answer = answerTo(*socket, c.bytes);
+
+        const QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(c.status) + ' ';
+        EXPECT_TRUE(answer.startsWith(statusLine)) << answer.left(200).toStdString();
+        EXPECT_TRUE(answer.contains("\r\nConnection: close\r\n"));
+        EXPECT_TRUE(closesAfter(*socket, HttpConnection::kDrainMs + kSweep));
+    }
+}
+
+TEST_F(HttpLimitsTest, TheConnectionHeaderSaysWhetherTheConnectionStaysOpen)
+{
+    struct Case
+    {
+        const char* start;
+        const char* connection;
+        const char* answered;
+        bool staysOpen;
+    };
+    for (const Case& c :
+         {Case{"HTTP/1.0", "keep-alive", "Connection: keep-alive", true},
+          Case{"HTTP/1.0", "Keep-Alive", "Connection: keep-alive", true},
+          Case{"HTTP/1.0", nullptr, "Connection: close", false},
+          Case{"HTTP/1.0", "keep-alive, close", "Connection: close", false},
+          Case{"HTTP/1.1", nullptr, nullptr, true}, Case{"HTTP/1.1", "close", "Connection: close", false}}) {
+        SCOPED_TRACE(std::string(c.start) + " " + (c.connection ? c.connection : "-"));
+        const QByteArray request =
+            QByteArray("GET /img/nothing.png ") + c.start + "\r\nHost: 127.0.0.1\r\n" +
+            (c.connection ? "Connection: " + QByteArray(c.connection) + "\r\n" : QByteArray()) + "\r\n";
+        const auto socket = connectRaw();
+        const QByteArray first = answerTo(*socket, request);
+        const QByteArray head = first.left(first.indexOf("\r\n\r\n") + 2);
+
+        EXPECT_TRUE(head.startsWith("HTTP/1.1 404 "));
+        EXPECT_EQ(head.contains("\r\nConnection:"), c.answered != nullptr);
+        if (c.answered) {
+            const QByteArray line = "\r\n" + QByteArray(c.answered) + "\r\n";
+            EXPECT_TRUE(head.contains(line)) << head.toStdString();
+        }
+        if (c.staysOpen) {
+            EXPECT_TRUE(answerTo(*socket, request).startsWith("HTTP/1.1 404 ")) << "a second request";
+        } else {
+            EXPECT_TRUE(waitFor([&] { return !isOpen(*socket); }));
+        }
+    }
+}
+
+TEST_F(HttpLimitsTest, UnfinishedRequestsAndIdleConnectionsAreCutAtTheirDeadline)
+{
+    const HttpLimits limits;
+    struct Case
+    {
+        const char* name;
+        QByteArray first;
+        // Sent halfway to the deadline: progress does not put it off.
+        QByteArray later;
+        qint64 deadlineMs;
+        // Cut silently, or with 408 after the answers before.
+        bool timedOut;
+    };
+    const std::vector<Case> cases{
+        {"nothing sent", "", "", limits.headMs, false},
+        {"an unfinished head", kGet, "X-A: 1\r\n", limits.headMs, true},
+        {"empty lines only", "\r\n", "\r\n", limits.headMs, true},
+        {"an unfinished body", posted("Content-Length: 100\r\n", "type=5"), "&p=1", limits.bodyMs, true},
+        {"an unfinished chunked body", chunked("4\r\ntype\r\n"), "2\r\n=5\r\n", limits.bodyMs, true},
+        {"idle after an answer", kGet + "\r\n", "", limits.idleMs, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto socket = connectRaw();
+        socket->write(c.first);
+        settle();
+        advance(c.deadlineMs / 2);
+        socket->write(c.later);
+        settle();
+        advance(c.deadlineMs - c.deadlineMs / 2 - 1);
+        EXPECT_FALSE(waitFor([&] { return !isOpen(*socket); }, 100)) << "closed before its deadline";
+
+        // One sweep falls in the next interval, at the deadline or after it.
+        advance(kSweep);
+        QByteArray answers;
+        waitFor([&] {
+            answers += socket->readAll();
+            return answers.contains("HTTP/1.1 408 ") || !isOpen(*socket);
+        });
+        EXPECT_EQ(answers.contains("HTTP/1.1 408 "), c.timedOut) << answers.left(200).toStdString();
+        EXPECT_TRUE(closesAfter(*socket, HttpConnection::kDrainMs + kSweep));
+    }
+}
+
+TEST_F(HttpLimitsTest, AnAnswerTheSandboxHoldsBackIsNotCutByTheDeadlines)
+{
+    const QString getIcon = QStringLiteral("act=api&ctrl=getIcon");
+    startServer({getIcon + QStringLiteral("=delay:200")});
+    const auto socket = connectRaw();
+    const QByteArray body = SandboxTestClient::formBody({});
+    socket->write(posted("Content-Length: " + QByteArray::number(body.size()) + "\r\n", body)
+                      .replace("getCates", "getIcon"));
+    settle();
+
+    advance(200 * 1000);
+    const QByteArray answer = answerTo(*socket, {});
+
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.left(200).toStdString();
+}
+
+TEST_F(HttpLimitsTest, AConnectionOverTheLimitIsClosedAtOnceWhileTheOthersAreAnswered)
+{
+    HttpLimits limits;
+    limits.mostConnections = 3;
+    startServer({}, limits);
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < limits.mostConnections; ++i) {
+        held.push_back(connectRaw());
+        held.back()->write(kGet);
+    }
+    settle();
+
+    QTcpSocket over;
+    over.connectToHost(QHostAddress::LocalHost, server().port());
+    EXPECT_TRUE(waitFor([&] { return over.state() == QAbstractSocket::UnconnectedState; }, 2000));
+    EXPECT_TRUE(over.readAll().isEmpty());
+
+    for (const auto& socket : held)
+        EXPECT_TRUE(answerTo(*socket, "\r\n").startsWith("HTTP/1.1 404 "));
+    held.pop_back();
+    settle();
+    const auto next = connectRaw();
+    EXPECT_TRUE(answerTo(*next, kGet + "\r\n").startsWith("HTTP/1.1 404 ")) << "a place came free";
+}
