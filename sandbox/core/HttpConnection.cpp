@@ -51,6 +51,7 @@ HttpConnection::HttpConnection(QTcpSocket* socket, const HttpLimits& limits, Han
 {
     socket_->setReadBufferSize(kReadBufferSize);
     connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::readOn);
+    connect(socket_, &QTcpSocket::bytesWritten, this, &HttpConnection::readOn);
     connect(socket_, &QTcpSocket::disconnected, socket_, &QObject::deleteLater);
     enter(Phase::Waiting, limits_.headMs);
 }
@@ -76,7 +77,8 @@ void HttpConnection::readOn()
         discardInput();
         return;
     }
-    if (phase_ == Phase::Answering)
+    // A client that does not take its answers gets no more of them until it does.
+    if (phase_ == Phase::Answering || socket_->bytesToWrite() > kMostUnsent)
         return;
     buffer_ += socket_->readAll();
     const HttpRequestReader::State before = reader_.state();

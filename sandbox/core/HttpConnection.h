@@ -12,7 +12,8 @@ class QTcpSocket;
 // One client's connection: reads its requests one after another and writes each answer before it
 // reads on, so answers keep the order of their requests. Only a small read buffer is taken from the
 // socket at a time, so a client that sends more than the service reads waits in the network's own
-// buffers, not in this process. A refused request gets its answer, and the rest of what the client
+// buffers, not in this process; and one that does not read its answers gets no more until it reads.
+// A refused request gets its answer, and the rest of what the client
 // sends is dropped unread until the connection closes. Every phase but the answer's own has a
 // deadline, which whoever holds the connection checks with expireAt().
 class HttpConnection : public QObject
@@ -24,6 +25,8 @@ public:
     using Handler = std::function<void(HttpConnection&, const IncomingRequest&, const HttpAnswer* refusal)>;
 
     static constexpr qsizetype kReadBufferSize = 64 * 1024;
+    // How much of its answers a client may leave unread before its next request waits.
+    static constexpr qint64 kMostUnsent = 256 * 1024;
     // How long a refused client may go on sending before the connection is cut.
     static constexpr qint64 kDrainMs = 1000;
 

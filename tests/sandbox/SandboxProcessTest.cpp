@@ -187,3 +187,39 @@ TEST_F(SandboxProcessTest, FiveHundredEndlessHeadsTakeLittleMemoryAndGiveItBackW
     EXPECT_TRUE(settled) << "resting at " << resting << " kB, after " << after << " kB";
     EXPECT_TRUE(categoriesAnswered()) << "the sandbox answers on";
 }
+
+// A client that sends requests back to back and never reads the answers: the sandbox stops reading
+// its requests while the answers wait to go out, instead of piling them up.
+TEST_F(SandboxProcessTest, AClientThatNeverReadsItsAnswersCannotPileThemUpInTheSandbox)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":quarantine_size_mb=1:allocator_release_to_os_interval_ms=0"));
+    SandboxProcess sandbox({}, environment);
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    SandboxTestClient client(sandbox.origin());
+    const QByteArray picture = client.get(sandbox.origin() + QStringLiteral("/img/banner-1.png")).body;
+    ASSERT_GT(picture.size(), 20 * 1024);
+    const qint64 pid = sandbox.processId();
+    const long resting = memoryKiB(pid, "VmRSS");
+
+    QTcpSocket reader;
+    // It takes its answers in at one byte a turn, so they wait in the sandbox or in the network.
+    reader.setReadBufferSize(1);
+    reader.connectToHost(QHostAddress::LocalHost, sandbox.port());
+    ASSERT_TRUE(reader.waitForConnected(5000));
+    constexpr int kRequests = 4000;
+    QByteArray requests;
+    for (int i = 0; i < kRequests; ++i)
+        requests += "GET /img/banner-1.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    reader.write(requests);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.bytesToWrite() == 0; }, 10000));
+    QTest::qWait(3000);
+    const long peak = memoryKiB(pid, "VmHWM");
+
+    EXPECT_LT(peak - resting, 60 * 1024)
+        << "resting at " << resting << " kB, " << kRequests << " answers of " << picture.size() << " bytes";
+    EXPECT_EQ(client.get(sandbox.origin() + QStringLiteral("/img/banner-1.png")).body, picture)
+        << "the sandbox answers on";
+}
