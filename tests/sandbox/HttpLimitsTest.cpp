@@ -44,24 +44,9 @@ protected:
         return socket;
     }
 
-    // Sends the bytes and reads until a whole answer is in: its head, and as much body as it declares.
     static QByteArray answerTo(QTcpSocket& socket, const QByteArray& bytes, int timeoutMs = 3000)
     {
-        socket.write(bytes);
-        QByteArray in;
-        waitFor(
-            [&] {
-                in += socket.readAll();
-                const qsizetype end = in.indexOf("\r\n\r\n");
-                if (end < 0)
-                    return false;
-                const QRegularExpressionMatch length =
-                    QRegularExpression(QStringLiteral("Content-Length: (\\d+)"))
-                        .match(QString::fromLatin1(in.left(end)));
-                return length.hasMatch() && in.size() >= end + 4 + length.captured(1).toLongLong();
-            },
-            timeoutMs);
-        return in;
+        return sendRaw(socket, bytes, timeoutMs);
     }
 
     // Lets the connection's deadlines pass on the manual clock and waits for the sandbox to close it.

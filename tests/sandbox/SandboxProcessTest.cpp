@@ -78,6 +78,17 @@ long memoryKiB(qint64 pid, const char* figure)
     return match.hasMatch() ? match.captured(1).toLong() : -1;
 }
 
+// AddressSanitizer holds up to 256 MB of freed blocks back and returns free memory lazily: with a
+// small quarantine returned at once, what is left to measure is the sandbox's own.
+QProcessEnvironment measurableEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":quarantine_size_mb=1:allocator_release_to_os_interval_ms=0"));
+    return environment;
+}
+
 // Sends the head and then 200 MB of body in pieces, the body as it is or in chunks, as long as the
 // sandbox takes it.
 void upload(quint16 port, bool chunked)
@@ -158,13 +169,7 @@ TEST_F(SandboxProcessTest, A200MegabyteUploadLeavesThePeakMemoryUnder100Megabyte
 
 TEST_F(SandboxProcessTest, FiveHundredEndlessHeadsTakeLittleMemoryAndGiveItBackWhenTheyClose)
 {
-    // AddressSanitizer holds up to 256 MB of freed blocks back and returns free memory lazily: with a
-    // small quarantine returned at once, what is left to measure is the sandbox's own.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                           QStringLiteral(":quarantine_size_mb=1:allocator_release_to_os_interval_ms=0"));
-    SandboxProcess sandbox({}, environment);
+    SandboxProcess sandbox({}, measurableEnvironment());
     ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
     SandboxTestClient client(sandbox.origin());
     const auto categoriesAnswered = [&] {
@@ -192,11 +197,7 @@ TEST_F(SandboxProcessTest, FiveHundredEndlessHeadsTakeLittleMemoryAndGiveItBackW
 // its requests while the answers wait to go out, instead of piling them up.
 TEST_F(SandboxProcessTest, AClientThatNeverReadsItsAnswersCannotPileThemUpInTheSandbox)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                           QStringLiteral(":quarantine_size_mb=1:allocator_release_to_os_interval_ms=0"));
-    SandboxProcess sandbox({}, environment);
+    SandboxProcess sandbox({}, measurableEnvironment());
     ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
     SandboxTestClient client(sandbox.origin());
     const QByteArray picture = client.get(sandbox.origin() + QStringLiteral("/img/banner-1.png")).body;

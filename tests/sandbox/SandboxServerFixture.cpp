@@ -1,5 +1,7 @@
 #include "SandboxServerFixture.h"
 
+#include <QRegularExpression>
+
 void SandboxServerFixture::TearDown()
 {
     stopServer();
@@ -35,4 +37,27 @@ bool SandboxServerFixture::requestLogContains(const QString& text) const
 {
     return std::any_of(requestLog_.cbegin(), requestLog_.cend(),
                        [&](const QString& line) { return line.contains(text); });
+}
+
+QByteArray SandboxServerFixture::sendRaw(QTcpSocket& socket, const QByteArray& bytes, int timeoutMs)
+{
+    socket.write(bytes);
+    QByteArray in;
+    waitFor(
+        [&] {
+            in += socket.readAll();
+            return isWholeAnswer(in);
+        },
+        timeoutMs);
+    return in;
+}
+
+bool SandboxServerFixture::isWholeAnswer(const QByteArray& bytes)
+{
+    const qsizetype end = bytes.indexOf("\r\n\r\n");
+    if (end < 0)
+        return false;
+    const QRegularExpressionMatch length = QRegularExpression(QStringLiteral("Content-Length: (\\d+)"))
+                                               .match(QString::fromLatin1(bytes.left(end)));
+    return length.hasMatch() && bytes.size() >= end + 4 + length.captured(1).toLongLong();
 }

@@ -5,6 +5,7 @@
 #include "support/AppTest.h"
 
 #include <QStringList>
+#include <QTcpSocket>
 #include <memory>
 
 // A sandbox server in the test's own process, on a free port with a data folder of the test, on
@@ -22,6 +23,11 @@ protected:
     SandboxTestClient& client() { return *client_; }
     const QStringList& requestLog() const { return requestLog_; }
     bool requestLogContains(const QString& text) const;
+
+    // Sends the bytes on the connection, then runs the event loop (the server answers on it) until an
+    // answer's head and the body it declares are in, or the time is up; returns what came.
+    static QByteArray sendRaw(QTcpSocket& socket, const QByteArray& bytes, int timeoutMs = 5000);
+    static bool isWholeAnswer(const QByteArray& bytes);
 
 private:
     std::unique_ptr<SandboxServer> server_;

@@ -77,23 +77,10 @@ protected:
         startServer();
     }
 
-    // Sends the bytes on a connection of its own, then waits (running the event loop, so that the
-    // server in this process answers) until an answer's head and declared body are in.
     static std::optional<RawAnswer> exchange(QTcpSocket& socket, const QByteArray& bytes)
     {
-        socket.write(bytes);
-        QByteArray in;
-        const bool whole = waitFor([&] {
-            in += socket.readAll();
-            const qsizetype end = in.indexOf("\r\n\r\n");
-            if (end < 0)
-                return false;
-            const QRegularExpressionMatch length =
-                QRegularExpression(QStringLiteral("Content-Length: (\\d+)"))
-                    .match(QString::fromLatin1(in.left(end)));
-            return length.hasMatch() && in.size() >= end + 4 + length.captured(1).toLongLong();
-        });
-        if (!whole)
+        const QByteArray in = sendRaw(socket, bytes);
+        if (!isWholeAnswer(in))
             return std::nullopt;
         const qsizetype end = in.indexOf("\r\n\r\n");
         return RawAnswer{in.left(end), in.mid(end + 4)};
