@@ -146,8 +146,10 @@ SampleGood makeGood(int id, const CategoryStock& stock, int round)
     good.id = id;
     good.cid = stock.cid;
     good.categoryName = categoryName(stock.cid);
-    // Each variant of a product takes the next prefix, so no two goods share a title.
-    good.title = stock.prefixes.at((variant + round % kinds) % stock.prefixes.size()) + product.name +
+    // Each variant of a product takes the next prefix, so no two goods share a title; a name that
+    // starts with its prefix says it once.
+    const QString& prefix = stock.prefixes.at((variant + round % kinds) % stock.prefixes.size());
+    good.title = (product.name.startsWith(prefix) ? QString() : prefix) + product.name +
                  pick(stock.suffixes, id, SuffixSalt);
     good.label = product.label;
     good.shape = product.shape;

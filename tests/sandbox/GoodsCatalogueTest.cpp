@@ -3,6 +3,7 @@
 #include "sandbox/catalogue/SampleCategories.h"
 #include "sandbox/goods/GoodsArt.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
@@ -65,6 +66,8 @@ TEST(GoodsCatalogue, GoodsAreConsistentAndDistinct)
 {
     QSet<QString> titles;
     QSet<QString> items;
+    // A prefix the product's name starts with already ("商务商务休闲…").
+    const QRegularExpression saysAWordTwice(QStringLiteral("(\\p{Han}{2,})\\1"));
     for (const SampleGood& good : catalogue().goods()) {
         SCOPED_TRACE(good.id);
         titles.insert(good.title);
@@ -76,6 +79,7 @@ TEST(GoodsCatalogue, GoodsAreConsistentAndDistinct)
         EXPECT_GT(good.endTime(kMorning), kMorning);
         EXPECT_EQ(good.kelmId.startsWith(good.isJd() ? u'1' : u'5'), true);
         EXPECT_FALSE(good.title.isEmpty() || good.label.isEmpty() || good.shopName.isEmpty());
+        EXPECT_FALSE(saysAWordTwice.match(good.title).hasMatch()) << good.title.toStdString();
     }
     EXPECT_EQ(titles.size(), catalogue().goods().size());
     EXPECT_EQ(items.size(), catalogue().goods().size());
