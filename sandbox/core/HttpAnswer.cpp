@@ -59,10 +59,3 @@ const char* HttpAnswer::reasonOf(int status)
         return "Status";
     }
 }
-
-HttpAnswer HttpAnswer::tooLarge()
-{
-    return html(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>413</title></head>"
-                               "<body><h1>413 Request Entity Too Large</h1></body></html>"),
-                413);
-}

@@ -23,7 +23,6 @@ struct HttpAnswer
     static HttpAnswer html(const QString& page, int status = 200);
     static HttpAnswer png(const QByteArray& bytes);
     static HttpAnswer notFound();
-    static HttpAnswer tooLarge();
     // A short page that names the status, for requests refused before they reach a route.
     static HttpAnswer refusal(int status);
     static const char* reasonOf(int status);

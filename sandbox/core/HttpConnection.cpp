@@ -92,7 +92,7 @@ void HttpConnection::readOn()
         handOut(nullptr);
         return;
     case HttpRequestReader::State::TooLarge: {
-        const HttpAnswer refusal = HttpAnswer::tooLarge();
+        const HttpAnswer refusal = HttpAnswer::refusal(413);
         handOut(&refusal);
         return;
     }

@@ -174,7 +174,6 @@ void HttpRequestReader::readConnection(const QByteArray& value)
 
 HttpRequestReader::State HttpRequestReader::endHead()
 {
-    keepsAlive_ = !closeAsked_ && (!http10_ || keepAliveAsked_);
     if (encoded_) {
         if (lengthSeen_)
             return State::Bad;

@@ -39,7 +39,7 @@ public:
     const IncomingRequest& request() const { return request_; }
     // The client waits for "100 Continue" before it sends the body.
     bool expectsContinue() const { return expectsContinue_; }
-    bool keepsAlive() const { return keepsAlive_; }
+    bool keepsAlive() const { return !closeAsked_ && (!http10_ || keepAliveAsked_); }
     // An HTTP/1.0 client keeps the connection only when the answer says it is kept.
     bool isHttp10() const { return http10_; }
     // Ready for the next request on the connection.
@@ -79,7 +79,6 @@ private:
     bool http10_ = false;
     bool closeAsked_ = false;
     bool keepAliveAsked_ = false;
-    bool keepsAlive_ = true;
     bool expectsContinue_ = false;
     bool lengthSeen_ = false;
     qsizetype contentLength_ = 0;
