@@ -13,13 +13,6 @@
 
 namespace {
 constexpr qreal kPixelsPerLine = 20;
-
-// Set while a held press goes on to the page, so that it passes this filter.
-bool& replaying()
-{
-    static bool replaying = false;
-    return replaying;
-}
 } // namespace
 
 WebViewDrag::WebViewDrag(std::function<bool()> atTop, QObject* parent)
@@ -53,7 +46,7 @@ bool WebViewDrag::eventFilter(QObject* watched, QEvent* event)
         watchTree(static_cast<QChildEvent*>(event)->child());
         break;
     case QEvent::MouseButtonPress:
-        return !replaying() && press(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+        return !replaying_ && press(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove:
         return move(static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
@@ -135,7 +128,7 @@ void WebViewDrag::scrollBy(QPointF delta, QPointF global)
 
 void WebViewDrag::replay(QMouseEvent* event)
 {
-    replaying() = true;
+    replaying_ = true;
     QCoreApplication::sendEvent(target_, event);
-    replaying() = false;
+    replaying_ = false;
 }

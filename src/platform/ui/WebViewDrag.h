@@ -51,5 +51,7 @@ private:
     std::unique_ptr<QMouseEvent> press_;
     Mode mode_ = Mode::Waiting;
     bool startedAtTop_ = false;
+    // Set while a held press goes on to the page, so that it passes this filter.
+    bool replaying_ = false;
     QPointF lastGlobal_;
 };
