@@ -324,6 +324,13 @@ TEST_F(RegisterRoutesTest, ANewAccountStartsAtZeroWhileTheSeededUsersHaveAHistor
             post(getOrder, {{"token", c.token}, {"o_type", 2}, {"statu", "0"}, {"p", 1}});
         EXPECT_EQ(mall.value("success"), 1);
         EXPECT_EQ(mall.value("data").toArray().isEmpty(), !c.history);
+        const QString points = QString::fromUtf8(
+            client()
+                .get(server().baseAddress() + QStringLiteral("mod=wap&act=paybalance&ctrl=integral&token=") +
+                     c.token)
+                .body);
+        EXPECT_EQ(points.contains(QStringLiteral("签到奖励")), c.history) << "the points page's entries";
+        EXPECT_EQ(points.contains(QStringLiteral("暂无收支明细")), !c.history);
     }
 }
 
