@@ -7,6 +7,7 @@
 #include "sandbox/core/Router.h"
 #include "sandbox/core/SandboxContext.h"
 #include "sandbox/distribution/DistributionTree.h"
+#include "sandbox/profile/ProfileFieldLimits.h"
 #include "service/KRKit.h"
 
 #include <QJsonObject>
@@ -39,9 +40,15 @@ bool isDigest(const QString& pwd)
     return digest.match(pwd).hasMatch();
 }
 
+// Every new name costs a row and a log line, and the address pattern alone takes any length: a name
+// is held to what a profile keeps, before the pattern runs over it.
 std::optional<QString> badUserName(const QString& userName, const QString& type)
 {
-    if (type == QLatin1String("2"))
+    const bool email = type == QLatin1String("2");
+    const QString field = email ? QStringLiteral("email") : QStringLiteral("phone");
+    if (auto tooLong = ProfileFieldLimits::refusal({{field, userName}}))
+        return tooLong;
+    if (email)
         return kr_isEmail(userName) ? std::nullopt : std::optional(QStringLiteral("请输入正确的邮箱格式"));
     return kr_isPhoneNumber(userName) ? std::nullopt
                                       : std::optional(QStringLiteral("请输入正确的手机号码格式"));

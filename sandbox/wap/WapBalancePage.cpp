@@ -1,6 +1,9 @@
 #include "sandbox/wap/WapBalancePage.h"
 
+#include "sandbox/data/Accounts.h"
 #include "sandbox/wap/WapAccountPage.h"
+
+#include <span>
 
 namespace WapBalancePage {
 
@@ -11,7 +14,7 @@ struct Entry
     const char* when;
     int points;
 };
-// The latest entries; the balance itself is the profile's.
+// The seeded users' latest entries; the balance itself is the profile's.
 const Entry kEntries[] = {
     {"订单返利 · 冬季加厚羽绒服", "12-12 20:41", 356},
     {"签到奖励", "12-12 08:03", 10},
@@ -20,10 +23,16 @@ const Entry kEntries[] = {
     {"订单返利 · 无线蓝牙耳机", "12-05 21:37", 128},
 };
 
-QString entries()
+// Only the seeded users have a history; a new account's starts empty.
+std::span<const Entry> historyOf(const User& user)
+{
+    return Accounts::isSeeded(user) ? std::span<const Entry>(kEntries) : std::span<const Entry>();
+}
+
+QString entries(const User& user)
 {
     QString rows;
-    for (const Entry& entry : kEntries) {
+    for (const Entry& entry : historyOf(user)) {
         rows += QStringLiteral(
                     "<div class=\"row\"><div>%1<span>%2</span></div><div class=\"%3\">%4%5</div></div>")
                     .arg(QString::fromUtf8(entry.what), QString::fromLatin1(entry.when),
@@ -31,6 +40,8 @@ QString entries()
                          entry.points > 0 ? QStringLiteral("+") : QString())
                     .arg(entry.points);
     }
+    if (rows.isEmpty())
+        rows = QStringLiteral("<p class=\"note\">暂无收支明细</p>");
     return QStringLiteral("<div class=\"card\"><h2>收支明细</h2>%1</div>").arg(rows);
 }
 
@@ -44,7 +55,7 @@ QString body(const ProfileLookup& found)
            WapAccountPage::figures({{amountText(p.moneyCents), QStringLiteral("账户余额(元)")},
                                     {amountText(p.returnMoneyCents), QStringLiteral("累计返利(元)")},
                                     {amountText(p.commissionCents), QStringLiteral("佣金(元)")}}) +
-           entries();
+           entries(found.user);
 }
 } // namespace
 

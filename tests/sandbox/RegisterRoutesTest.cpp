@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTimeZone>
 
 namespace {
@@ -32,6 +33,13 @@ qint64 beijingMs(const char* time)
     const QDateTime read =
         QDateTime::fromString(QString::fromLatin1(time), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return QDateTime(read.date(), read.time(), QTimeZone(8 * 3600)).toMSecsSinceEpoch();
+}
+
+// A well-formed e-mail address of the given length.
+QString emailOfLength(int length)
+{
+    const QString domain = QStringLiteral("@example.com");
+    return QString(length - domain.size(), QLatin1Char('a')) + domain;
 }
 
 // Another four-digit code than this one.
@@ -151,6 +159,8 @@ TEST_F(RegisterRoutesTest, CodeRequestsRefuseBadNamesAndRegisteredPhonesWhenAske
         {kDemo, 1, 1, "该手机号已注册"},
         {kDemo, 1, 0, nullptr},
         {QStringLiteral("User@Example.com"), 2, 0, nullptr},
+        {emailOfLength(64), 2, 0, nullptr},
+        {emailOfLength(65), 2, 0, "邮箱不能超过64个字"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userName.toStdString());
@@ -160,6 +170,32 @@ TEST_F(RegisterRoutesTest, CodeRequestsRefuseBadNamesAndRegisteredPhonesWhenAske
                   c.msg ? QString::fromUtf8(c.msg) : QStringLiteral("验证码已发送"));
         EXPECT_EQ(codeSentTo(c.userName).isEmpty(), c.msg != nullptr);
     }
+}
+
+// Every new name would cost a row and a log line, and the once-a-minute rule holds per name: a name
+// longer than a profile keeps is refused before anything is kept or written out.
+TEST_F(RegisterRoutesTest, AnOverlongNameIsNeitherStoredNorLogged)
+{
+    struct Case
+    {
+        QString userName;
+        int type;
+    };
+    for (const Case& c : {Case{emailOfLength(900'000), 2}, Case{QString(900'000, QLatin1Char('1')), 1}}) {
+        SCOPED_TRACE(c.type);
+        const QJsonObject reply = getCode(c.userName, c.type);
+        EXPECT_EQ(reply.value("success"), 0);
+        EXPECT_EQ(reply.value("msg").toString(), c.type == 2 ? QStringLiteral("邮箱不能超过64个字")
+                                                             : QStringLiteral("手机号不能超过20个字"));
+    }
+    EXPECT_TRUE(codeLines.isEmpty()) << codeLines.size();
+    for (const QString& line : requestLog())
+        EXPECT_LE(line.size(), 512);
+    QSqlQuery stored(server().context().database().handle());
+    ASSERT_TRUE(stored.exec(QStringLiteral(
+        "SELECT (SELECT count(*) FROM verification_codes) + (SELECT count(*) FROM code_limits)")));
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toInt(), 0);
 }
 
 TEST_F(RegisterRoutesTest, ACodeLastsTenMinutes)
@@ -288,6 +324,13 @@ TEST_F(RegisterRoutesTest, ANewAccountStartsAtZeroWhileTheSeededUsersHaveAHistor
             post(getOrder, {{"token", c.token}, {"o_type", 2}, {"statu", "0"}, {"p", 1}});
         EXPECT_EQ(mall.value("success"), 1);
         EXPECT_EQ(mall.value("data").toArray().isEmpty(), !c.history);
+        const QString points = QString::fromUtf8(
+            client()
+                .get(server().baseAddress() + QStringLiteral("mod=wap&act=paybalance&ctrl=integral&token=") +
+                     c.token)
+                .body);
+        EXPECT_EQ(points.contains(QStringLiteral("签到奖励")), c.history) << "the points page's entries";
+        EXPECT_EQ(points.contains(QStringLiteral("暂无收支明细")), !c.history);
     }
 }
 
