@@ -137,6 +137,9 @@ TEST_F(RegisterRoutesTest, ACodeIsWrittenAsAReadableLineAndAcceptedOnlyAsSent)
     const QString code = codeSentTo(kNewPhone);
     ASSERT_EQ(code.size(), 4) << codeLines.join('\n').toStdString();
     EXPECT_EQ(CodeLog::line(kNewPhone, code), QStringLiteral("code for 13912345678: ") + code);
+    // A quoted address may carry an escape sequence, which must not reach a terminal.
+    EXPECT_EQ(CodeLog::line(QStringLiteral("\"a\x1b[2Jb\"@example.com"), code),
+              QStringLiteral("code for \"a\\x1b[2Jb\"@example.com: ") + code);
 
     EXPECT_EQ(checkCode(kNewPhone, otherCode(code)).value("msg").toString(), kCodeRefused);
     EXPECT_EQ(checkCode(QStringLiteral("13912345679"), code).value("msg").toString(), kCodeRefused);
