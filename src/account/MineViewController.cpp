@@ -127,12 +127,18 @@ void MineViewController::loadDataMethod()
     ProfileRequest::getUserInfo(this, [this](const ProfileModel& model) { profileArrived(model); });
 }
 
+// A login starts with the profile cleared, so the header was built before the user's own: their first
+// profile decides the Alipay warning again, and later ones change only the texts.
 void MineViewController::profileArrived(const ProfileModel& model)
 {
+    const bool first = !model_.has_value();
     model_ = model;
     ProfileCache::fullRefresh(model);
-    if (headView_)
+    if (headView_) {
+        if (first)
+            headView_->decideAlipayLine();
         headView_->fill(false);
+    }
     reloadData();
     Hud::progress().dismiss();
 }
