@@ -97,7 +97,6 @@ void MineViewController::viewWillAppear(bool animated)
         overlayAlpha_ = 0;
         navigationBar->setBarTintColor(Qt::white);
     }
-    setHidesBottomBarWhenPushed(false);
     if (navigationBar) {
         navigationBar->setBarStyle(BarStyle::Black);
         scrollViewDidScroll();
@@ -231,7 +230,6 @@ void MineViewController::layoutRows()
 
 void MineViewController::leaveTab(std::unique_ptr<ViewController> screen)
 {
-    setHidesBottomBarWhenPushed(true);
     NavigationController* navigation = navigationController();
     if (!screen || !navigation)
         return;

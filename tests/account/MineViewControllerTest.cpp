@@ -326,7 +326,6 @@ TEST_F(MineViewControllerTest, EveryControlPushesItsScreenWithTheBottomBarHidden
         ASSERT_NE(top, mine);
         EXPECT_STREQ(top->metaObject()->className(), c.screen);
         EXPECT_TRUE(top->hidesBottomBarWhenPushed());
-        EXPECT_TRUE(mine->hidesBottomBarWhenPushed());
         EXPECT_TRUE(shell->tabBar()->isHidden());
         if (auto* web = qobject_cast<secondViewController*>(top))
             EXPECT_EQ(web->url(), c.url);
@@ -334,7 +333,6 @@ TEST_F(MineViewControllerTest, EveryControlPushesItsScreenWithTheBottomBarHidden
             EXPECT_EQ(top->property("url").toString(), c.url);
         backToTab(mine);
         EXPECT_FALSE(shell->tabBar()->isHidden()) << "back on the tab, the tab bar shows again";
-        EXPECT_FALSE(mine->hidesBottomBarWhenPushed());
     }
 }
 
