@@ -78,26 +78,45 @@ void MineHeaderView::buildLevelBadge(int width, int top, bool tall)
     userLevel_->setAdjustsFontSizeToFitWidth(true);
 }
 
-// The warning icon is there only when no Alipay account was bound as the tab was built.
 void MineHeaderView::buildAlipayLine()
 {
-    const int left = userImg_->geometry().right() + 1 + 10;
-    const int top = userName_->geometry().bottom() + 1;
-    int labelLeft = left;
-    if (!MineTexts::hasAlipay()) {
-        alipayWarning_ = new ImageView(ImageLibrary::named(QStringLiteral("！")), userBlock_);
-        alipayWarning_->setObjectName(QStringLiteral("alipayWarning"));
-        alipayWarning_->setGeometry(left, top + 8, 12, 12);
-        labelLeft = alipayWarning_->geometry().right() + 1 + 5;
-    }
     // On the narrow screens the line runs past the block, as the block does not clip it; a tap on the
     // line still reaches the block where they overlap.
     auto* alipay = new OneLineLabel(this);
     UILabel::keepBothEnds(alipay);
     userAlipay_ = alipay;
     MineStyle::style(userAlipay_, QStringLiteral("userAlipay"), 14, Qt::white);
-    userAlipay_->setGeometry(QRect(userBlock_->mapToParent(QPoint(labelLeft, top)), QSize(200, kLineHeight)));
     userAlipay_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    decideAlipayLine();
+}
+
+// The warning icon is there only when no Alipay account is bound as the line is decided.
+void MineHeaderView::decideAlipayLine()
+{
+    const int left = userImg_->geometry().right() + 1 + 10;
+    const int top = userName_->geometry().bottom() + 1;
+    int labelLeft = left;
+    if (MineTexts::hasAlipay()) {
+        removeAlipayWarning();
+    } else {
+        if (!alipayWarning_) {
+            alipayWarning_ = new ImageView(ImageLibrary::named(QStringLiteral("！")), userBlock_);
+            alipayWarning_->setObjectName(QStringLiteral("alipayWarning"));
+            alipayWarning_->setGeometry(left, top + 8, 12, 12);
+            alipayWarning_->show();
+        }
+        labelLeft = alipayWarning_->geometry().right() + 1 + 5;
+    }
+    userAlipay_->setGeometry(QRect(userBlock_->mapToParent(QPoint(labelLeft, top)), QSize(200, kLineHeight)));
+}
+
+void MineHeaderView::removeAlipayWarning()
+{
+    if (!alipayWarning_)
+        return;
+    alipayWarning_->hide();
+    alipayWarning_->deleteLater();
+    alipayWarning_ = nullptr;
 }
 
 void MineHeaderView::setUserBgClick(std::function<void()> action)

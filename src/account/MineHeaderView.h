@@ -9,7 +9,8 @@ class QLabel;
 
 // The head of the "我的" tab over the accent colour: the user block (avatar, nickname with its
 // pencil, Alipay line) and the member-level badge. Its layout, the Alipay warning icon included, is
-// fixed when it is built; fill() only changes the texts and the avatar.
+// fixed when it is built, unless decideAlipayLine() is asked for again; fill() only changes the texts
+// and the avatar.
 class MineHeaderView : public QWidget
 {
     Q_OBJECT
@@ -35,11 +36,14 @@ public:
 
     // The texts and the avatar from the cache; the level as the tab shows it when it appears.
     void fill(bool appearing);
+    // The Alipay line's warning icon, there when the cache holds no account, and the line beside it.
+    void decideAlipayLine();
 
 private:
     void buildUserBlock(int width, int top);
     void buildLevelBadge(int width, int top, bool tall);
     void buildAlipayLine();
+    void removeAlipayWarning();
     void fitNickname();
 
     QWidget* userBlock_ = nullptr;

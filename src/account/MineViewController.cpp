@@ -97,7 +97,6 @@ void MineViewController::viewWillAppear(bool animated)
         overlayAlpha_ = 0;
         navigationBar->setBarTintColor(Qt::white);
     }
-    setHidesBottomBarWhenPushed(false);
     if (navigationBar) {
         navigationBar->setBarStyle(BarStyle::Black);
         scrollViewDidScroll();
@@ -127,12 +126,18 @@ void MineViewController::loadDataMethod()
     ProfileRequest::getUserInfo(this, [this](const ProfileModel& model) { profileArrived(model); });
 }
 
+// A login starts with the profile cleared, so the header was built before the user's own: their first
+// profile decides the Alipay warning again, and later ones change only the texts.
 void MineViewController::profileArrived(const ProfileModel& model)
 {
+    const bool first = !model_.has_value();
     model_ = model;
     ProfileCache::fullRefresh(model);
-    if (headView_)
+    if (headView_) {
+        if (first)
+            headView_->decideAlipayLine();
         headView_->fill(false);
+    }
     reloadData();
     Hud::progress().dismiss();
 }
@@ -225,7 +230,6 @@ void MineViewController::layoutRows()
 
 void MineViewController::leaveTab(std::unique_ptr<ViewController> screen)
 {
-    setHidesBottomBarWhenPushed(true);
     NavigationController* navigation = navigationController();
     if (!screen || !navigation)
         return;

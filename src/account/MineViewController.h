@@ -78,7 +78,7 @@ private:
     void profileArrived(const ProfileModel& model);
     void reloadData();
     Button* makeSceneButton(int tag, const QString& image, const QString& name);
-    // Hides the tab bar for a screen the tab opens, and pushes it when there is one.
+    // Pushes the screen the tab opens, when there is one, with the tab bar hidden under it.
     void leaveTab(std::unique_ptr<ViewController> screen);
     void animateOverlay(qreal alpha);
     NavigationBar* bar() const;

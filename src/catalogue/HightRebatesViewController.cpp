@@ -6,7 +6,6 @@
 #include "catalogue/XYTitleModel.h"
 #include "kit/ImageBarButton.h"
 #include "platform/foundation/ModelMapper.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
@@ -58,8 +57,6 @@ void HightRebatesViewController::viewDidLoad()
         setTitle(kDefaultTitle);
     loadCategoryNameMethod();
     setupNav();
-    NotificationCenter::defaultCenter().addObserver(this, ProductCVViewController::kPushNotification,
-                                                    [this](const Notification&) { pushTongzhi(); });
 }
 
 void HightRebatesViewController::loadCategoryNameMethod()
@@ -156,17 +153,10 @@ void HightRebatesViewController::RightBtnMethod()
     navigation->pushViewController(std::move(sift), true);
 }
 
-void HightRebatesViewController::pushTongzhi()
-{
-    setHidesBottomBarWhenPushed(true);
-}
-
-// As a tab's first screen it brings back the tab bar that the screens it pushed hid. Its bar is
-// white, whatever style the screen before it left to the status bar.
+// Its bar is white, whatever style the screen before it left to the status bar.
 void HightRebatesViewController::viewWillAppear(bool animated)
 {
     PageMenu::viewWillAppear(animated);
     if (Window* window = Window::keyWindow())
         window->setStatusBarStyle(StatusBarStyle::Default);
-    setHidesBottomBarWhenPushed(fromHome_ == 1);
 }

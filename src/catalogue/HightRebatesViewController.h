@@ -28,7 +28,7 @@ public:
     // The list kind: 0 for the tab root, 3 high rebate, 1, 9, or 10 for coupon goods pages.
     int type() const { return type_; }
     void setType(int type) { type_ = type; }
-    // 1 when the pager was pushed rather than shown as a tab: the tab bar stays hidden.
+    // 1 when the pager was pushed rather than shown as a tab; its grids are told so.
     int fromHome() const { return fromHome_; }
     void setFromHome(int fromHome) { fromHome_ = fromHome; }
     // 1 when the pager was presented for a push message: its back button dismisses.
@@ -53,7 +53,6 @@ private:
     void setupNav();
     void LeftBtnMethod();
     void RightBtnMethod();
-    void pushTongzhi();
 
     QStringList categoryIdArray_;
     QStringList categoryNameArray_;

@@ -172,7 +172,6 @@ void HomeViewController::pushHidingTabBar(std::unique_ptr<ViewController> screen
 void HomeViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    setHidesBottomBarWhenPushed(false);
     if (NavigationController* navigation = navigationController()) {
         NavigationBar* bar = navigation->navigationBar();
         bar->setBackgroundImage(QPixmap());
@@ -188,7 +187,6 @@ void HomeViewController::viewWillAppear(bool animated)
 void HomeViewController::viewWillDisappear(bool animated)
 {
     ViewController::viewWillDisappear(animated);
-    setHidesBottomBarWhenPushed(false);
     if (NavigationController* navigation = navigationController()) {
         NavigationBar* bar = navigation->navigationBar();
         bar->setBackgroundImage(QPixmap());

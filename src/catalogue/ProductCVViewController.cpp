@@ -132,7 +132,7 @@ void ProductCVViewController::collectionViewDidSelectItemAtIndexPath(CollectionV
     GoodsOpenRule::openGoodsItem(*this, GoodsItem::of(dataArray_.at(item)), [this] { beforeDetails(); });
 }
 
-// The details page shows with the navigation bar; every pager hears of it to keep its tab bar away.
+// The details page shows with the navigation bar.
 void ProductCVViewController::beforeDetails()
 {
     toDetails_ = 1;

@@ -24,7 +24,8 @@ class ProductCVViewController : public SuperViewController,
 public:
     static inline const QString kRequest = QStringLiteral("act=api&ctrl=getgoods");
     static inline const QString kEmptyText = QStringLiteral("很抱歉，没有找到该类产品~");
-    // Posted when a good is opened from a grid, so that every pager keeps the tab bar hidden.
+    // Posted, without user info, when a good is opened from a grid. The tab bar needs no word of it: the
+    // navigation stack hides it under the pushed details page.
     static inline const QString kPushNotification = QStringLiteral("PushNoti");
 
     ProductCVViewController();

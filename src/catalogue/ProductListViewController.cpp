@@ -115,8 +115,7 @@ void ProductListViewController::applyLayout()
 void ProductListViewController::viewDidDisappear(bool animated)
 {
     SuperViewController::viewDidDisappear(animated);
-    sortView_->setOpen(false);
-    headView_->sortButton(ProductListHeadBar::kSiftTag)->setSelected(false);
+    closeSiftPanel();
     if (NavigationController* navigation = navigationController()) {
         NavigationBar* bar = navigation->navigationBar();
         bar->setBackgroundImage(QPixmap());
@@ -178,12 +177,11 @@ void ProductListViewController::ToClickMethod(int tag)
     loadProductListMethod();
 }
 
-// Switches the form without a request: the goods shown stay.
+// Switches the form without a request: the goods shown stay, and so does the sort they are in.
 void ProductListViewController::toggleForm()
 {
     sortView_->endEditing();
-    headView_->selectSort(-1);
-    sortView_->setOpen(false);
+    closeSiftPanel();
     showsRows_ = !showsRows_;
     headView_->toggleViewBtn()->setSelected(showsRows_);
     applyLayout();
@@ -193,12 +191,18 @@ void ProductListViewController::toggleForm()
 void ProductListViewController::siftConfirmed()
 {
     sortView_->endEditing();
-    sortView_->setOpen(false);
-    headView_->sortButton(ProductListHeadBar::kSiftTag)->setSelected(false);
+    closeSiftPanel();
     query_.price1 = ProductListQuery::wholeYuan(sortView_->minPrice()->text());
     query_.price2 = ProductListQuery::wholeYuan(sortView_->maxPrice()->text());
     collectionView_->setContentOffset(QPoint(0, 0), true);
     loadProductListMethod();
+}
+
+// "筛选" is selected exactly while the filter panel is open.
+void ProductListViewController::closeSiftPanel()
+{
+    sortView_->setOpen(false);
+    headView_->sortButton(ProductListHeadBar::kSiftTag)->setSelected(false);
 }
 
 // A new keyword starts from the look the head bar shows: the first sort, no price range, every shop.

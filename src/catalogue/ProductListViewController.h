@@ -68,6 +68,7 @@ private:
     void ToClickMethod(int tag);
     void toggleForm();
     void siftConfirmed();
+    void closeSiftPanel();
     void tongzhi(const QString& keyword);
     void resetHeadLook();
     void OnTapTitleView();

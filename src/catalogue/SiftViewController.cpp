@@ -190,7 +190,6 @@ void SiftViewController::confirm()
 
 void SiftViewController::LeftBtnMethod()
 {
-    setHidesBottomBarWhenPushed(false);
     if (NavigationController* navigation = navigationController())
         navigation->popViewController(true);
 }

@@ -1,8 +1,8 @@
 #include "earnings/InviteViewController.h"
 
-#include "account/InvitationShare.h"
 #include "earnings/InvitFriendsCell.h"
 #include "earnings/InviteHeadView.h"
+#include "kit/InvitationShare.h"
 #include "kit/PagedList.h"
 #include "kit/ShareComposer.h"
 #include "kit/TableRows.h"

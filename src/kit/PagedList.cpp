@@ -95,7 +95,9 @@ void PagedList::emptyPage(int page)
         page_ = page;
         rowsBlock_({}, true);
         removeFooter();
-        if (!emptyText_.isEmpty())
+        if (emptyText_.isEmpty())
+            Hud::progress().dismiss();
+        else
             Hud::progress().showInfo(emptyText_);
     }
     Q_EMIT pageArrived(page, 0);

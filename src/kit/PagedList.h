@@ -33,7 +33,8 @@ class JsonValue;
 //   footer into its no-more-data state instead (setShortPageEndsWithNoMoreData). An empty later page shows
 //   the info text "没有更多数据了" and puts the footer into its no-more-data state. An empty first page
 //   empties the list (the rows block with no rows), removes the footer and shows the owner's empty text as an
-//   info text. A list may keep its rows at any empty page instead (setEmptyPageKeepsRows).
+//   info text, or dismisses the progress HUD when there is none. A list may keep its rows at any empty page
+//   instead (setEmptyPageKeepsRows).
 // - Any other reply goes to the refusal handler: unless set, XYNetworkAPI::queryFinishTip, then
 //   cancelAllRequest. A transport failure calls cancelAllRequest (the client then shows the error).
 // - Every reply and failure ends the refreshing of the footer and of the header given to

@@ -1,8 +1,8 @@
 #include "promotions/ShakeViewController.h"
 
-#include "account/InvitationShare.h"
 #include "catalogue/GoodsItem.h"
 #include "catalogue/GoodsOpenRule.h"
+#include "kit/InvitationShare.h"
 #include "kit/ShareComposer.h"
 #include "kit/UIBarButtonItemExtension.h"
 #include "kit/UIViewKRLayout.h"

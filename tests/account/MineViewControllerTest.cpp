@@ -192,26 +192,55 @@ TEST_F(MineViewControllerTest, EachShowingAsksOnceAndALogoutAsksNothing)
     EXPECT_EQ(profileRequests(), before);
 }
 
-TEST_F(MineViewControllerTest, TheAlipayWarningIsThereOnlyWhenNoAccountWasBoundAsTheTabWasBuilt)
+// The warning is decided by the cache as the tab is built, and again by the first profile the tab
+// gets: a login starts with the profile cleared, and a bound account must not keep the warning. Later
+// profiles change the texts, not the layout.
+TEST_F(MineViewControllerTest, TheAlipayWarningIsDecidedAsTheTabIsBuiltAndAgainByItsFirstProfile)
 {
-    defaults().setObject(QStringLiteral("zs@alipay.cn"), QStringLiteral("zfb_au"));
-    server.setReply(ProfileRequest::requestString(), Reply::never());
-    MineViewController* bound = show(true);
-    EXPECT_EQ(bound->headView()->alipayWarning(), nullptr);
-    EXPECT_EQ(findLabelText(QStringLiteral("userAlipay")), QStringLiteral("支付宝: zs@alipay.cn"));
-    const int boundLeft = bound->userAlipay()->x();
+    QByteArray boundProfile = kProfile;
+    boundProfile.replace(R"("zfb_au":null)", R"("zfb_au":"zs@alipay.cn")");
+    const QString boundText = QStringLiteral("支付宝: zs@alipay.cn");
+    const QString unboundText = QStringLiteral("未绑定支付宝，无法收到返利");
+    struct Case
+    {
+        const char* what;
+        bool cached;
+        bool bound;
+    };
+    const Case cases[] = {{"logged in again, bound", false, true},
+                          {"unbound since", true, false},
+                          {"bound all along", true, true},
+                          {"never bound", false, false}};
+    int boundLeft = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.cached)
+            defaults().setObject(QStringLiteral("zs@alipay.cn"), QStringLiteral("zfb_au"));
+        else
+            defaults().removeObjectForKey(QStringLiteral("zfb_au"));
+        server.setReply(ProfileRequest::requestString(), Reply::never());
+        MineViewController* mine = show(true);
+        EXPECT_EQ(mine->headView()->alipayWarning() != nullptr, !c.cached) << "as the tab was built";
+        EXPECT_EQ(findLabelText(QStringLiteral("userAlipay")), c.cached ? boundText : unboundText);
 
-    // The reply unbinds it: the text changes, the layout stays.
-    server.answerHeld(ProfileRequest::requestString(), Reply::json(kProfile));
-    settle();
-    EXPECT_EQ(findLabelText(QStringLiteral("userAlipay")), QStringLiteral("未绑定支付宝，无法收到返利"));
-    EXPECT_EQ(bound->headView()->alipayWarning(), nullptr);
+        server.answerHeld(ProfileRequest::requestString(), Reply::json(c.bound ? boundProfile : kProfile));
+        settle();
+        EXPECT_EQ(findLabelText(QStringLiteral("userAlipay")), c.bound ? boundText : unboundText);
+        ASSERT_EQ(mine->headView()->alipayWarning() != nullptr, !c.bound) << "as the first profile says";
+        if (c.bound)
+            boundLeft = mine->userAlipay()->x();
+        else
+            EXPECT_TRUE(mine->headView()->alipayWarning()->isVisible());
+        EXPECT_EQ(mine->userAlipay()->x(), boundLeft + (c.bound ? 0 : 12 + 5));
 
-    server.setReply(ProfileRequest::requestString(), Reply::json(kProfile));
-    MineViewController* unbound = show();
-    ASSERT_NE(unbound->headView()->alipayWarning(), nullptr);
-    EXPECT_TRUE(unbound->headView()->alipayWarning()->isVisible());
-    EXPECT_EQ(unbound->userAlipay()->x(), boundLeft + 12 + 5);
+        const int left = mine->userAlipay()->x();
+        server.setReply(ProfileRequest::requestString(), Reply::json(c.bound ? kProfile : boundProfile));
+        mine->loadDataMethod();
+        settle();
+        EXPECT_EQ(findLabelText(QStringLiteral("userAlipay")), c.bound ? unboundText : boundText);
+        EXPECT_EQ(mine->headView()->alipayWarning() != nullptr, !c.bound) << "a later profile keeps it";
+        EXPECT_EQ(mine->userAlipay()->x(), left);
+    }
 }
 
 // A longer account shrinks to show whole, but no further than a text is still read (half size was 7
@@ -297,7 +326,6 @@ TEST_F(MineViewControllerTest, EveryControlPushesItsScreenWithTheBottomBarHidden
         ASSERT_NE(top, mine);
         EXPECT_STREQ(top->metaObject()->className(), c.screen);
         EXPECT_TRUE(top->hidesBottomBarWhenPushed());
-        EXPECT_TRUE(mine->hidesBottomBarWhenPushed());
         EXPECT_TRUE(shell->tabBar()->isHidden());
         if (auto* web = qobject_cast<secondViewController*>(top))
             EXPECT_EQ(web->url(), c.url);
@@ -305,7 +333,6 @@ TEST_F(MineViewControllerTest, EveryControlPushesItsScreenWithTheBottomBarHidden
             EXPECT_EQ(top->property("url").toString(), c.url);
         backToTab(mine);
         EXPECT_FALSE(shell->tabBar()->isHidden()) << "back on the tab, the tab bar shows again";
-        EXPECT_FALSE(mine->hidesBottomBarWhenPushed());
     }
 }
 

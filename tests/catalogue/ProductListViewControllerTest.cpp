@@ -270,6 +270,31 @@ TEST_F(ProductListViewControllerTest, TheRowGridButtonSwitchesFormsWithoutAReque
     EXPECT_TRUE(serverStillSees(sent));
 }
 
+// The sort the goods are in stays marked in rows as in the grid; only the filter panel closes.
+TEST_F(ProductListViewControllerTest, TheSelectedSortKeepsItsColourInBothForms)
+{
+    ProductListViewController* screen = open(QStringLiteral("杯"));
+    ASSERT_TRUE(listsArrive(1));
+    for (const QString& sort : {QStringLiteral("综合"), QStringLiteral("人气")}) {
+        SCOPED_TRACE(sort.toStdString());
+        if (!showsSelected(sort)) {
+            ASSERT_TRUE(tapButton(sort));
+            ASSERT_TRUE(listsArrive(2));
+        }
+        for (int toggle = 0; toggle < 2; ++toggle) {
+            ASSERT_TRUE(tap(findVisible(QStringLiteral("toggleViewBtn"))));
+            processEvents();
+            EXPECT_TRUE(showsSelected(sort));
+        }
+    }
+
+    ASSERT_TRUE(tapButton(QStringLiteral("筛选")));
+    ASSERT_TRUE(tap(findVisible(QStringLiteral("toggleViewBtn"))));
+    advance(ProductSiftPanel::kSlideMs);
+    EXPECT_FALSE(showsSelected(QStringLiteral("筛选")));
+    EXPECT_FALSE(screen->sortView()->isVisible());
+}
+
 TEST_F(ProductListViewControllerTest, TheSearchFieldGoesBackToTheSearchScreenOrOpensOne)
 {
     struct Case

@@ -1,5 +1,6 @@
 #include "earnings/InviteViewController.h"
 
+#include "account/AccountScenes.h"
 #include "earnings/FxScreenTest.h"
 #include "earnings/InvitFriendsCell.h"
 #include "kit/PagedList.h"
@@ -239,6 +240,7 @@ TEST_F(InviteViewControllerTest, InvitingSharesTheInvitationLinkToFourPlatforms)
 // A new login has no promotion id cached until "我的" refreshes: the tap loads the profile, then shares.
 TEST_F(InviteViewControllerTest, WithoutAPromotionIdInvitingLoadsTheProfileFirst)
 {
+    registerAccountScenes();
     server.setReply(kFriends, Reply::json(numberOne(orders(1))));
     server.setReply(kProfile,
                     Reply::json(numberOne(QJsonObject{{QStringLiteral("nickname"), QStringLiteral("小红")},

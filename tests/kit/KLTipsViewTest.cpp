@@ -1,9 +1,11 @@
 #include "kit/KLTipsView.h"
 
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "support/UiTest.h"
 
 #include <QLabel>
+#include <QScreen>
 
 class KLTipsViewTest : public UiTest
 {
@@ -13,7 +15,34 @@ protected:
         const QList<KLTipsView*> shown = KLTipsView::visibleTips();
         return shown.size() == 1 ? shown.first() : nullptr;
     }
+
+    // What the window shows on screen: its backing store as last flushed, not a fresh rendering.
+    QImage shown() { return window().screen()->grabWindow(window().winId()).toImage(); }
+
+    // The clock moves on frame by frame, each frame drawn and flushed, as on a display.
+    void playFrames(qint64 ms)
+    {
+        constexpr qint64 kFrameMs = 16;
+        for (qint64 played = 0; played < ms; played += kFrameMs)
+            advance(kFrameMs);
+        processEvents();
+    }
 };
+
+namespace {
+// The smallest rectangle holding every pixel where the two pictures differ.
+QRect differences(const QImage& before, const QImage& after)
+{
+    QRect changed;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+} // namespace
 
 TEST_F(KLTipsViewTest, PopsUpInTheMiddleHoldsASecondThenShrinksFadesAndGoes)
 {
@@ -87,6 +116,26 @@ TEST_F(KLTipsViewTest, TheBoxFitsItsOneLineWhateverTheText)
     EXPECT_GT(wide->width(), window().width()) << "never wrapped or cut";
     EXPECT_EQ(wide->tipLabel()->text(), longText);
     EXPECT_LT(wide->tipLabel()->height(), 2 * wide->tipLabel()->fontMetrics().height()) << "one line";
+}
+
+// The toast draws past its frame while popped up; as it shrinks back and fades, every pixel it drew
+// is painted over, so the window ends as it was before the toast.
+TEST_F(KLTipsViewTest, AFadedToastLeavesNothingBehind)
+{
+    setRoot(std::make_unique<ViewController>());
+    playFrames(100);
+    const QImage before = shown();
+    for (double duration : {0.0, 0.3}) {
+        SCOPED_TRACE(duration);
+        KLTipsView::showTips(QStringLiteral("活动已结束"), duration);
+        playFrames(200);
+        ASSERT_FALSE(differences(before, shown()).isNull()) << "the toast is on screen";
+        playFrames(1500);
+        ASSERT_TRUE(KLTipsView::visibleTips().isEmpty());
+        const QRect left = differences(before, shown());
+        EXPECT_TRUE(left.isNull()) << "left at x " << left.x() << "-" << left.right() << ", y " << left.y()
+                                   << "-" << left.bottom();
+    }
 }
 
 TEST_F(KLTipsViewTest, TwoToastsLieOnTopOfEachOtherTheLaterAbove)

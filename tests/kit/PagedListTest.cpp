@@ -183,6 +183,21 @@ TEST_F(PagedListTest, AnEmptyFirstPageEmptiesAListThatHadRows)
     EXPECT_EQ(Hud::progress().text(), kEmpty);
 }
 
+// The spinner a request started ends with its reply, also when an empty first page has no text of
+// its own to show in its place.
+TEST_F(PagedListTest, AnEmptyFirstPageEndsTheSpinnerOfAListWithoutAnEmptyText)
+{
+    pages->setEmptyText({});
+    for (bool keepsRows : {false, true}) {
+        SCOPED_TRACE(keepsRows ? "keeps its rows" : "empties");
+        pages->setEmptyPageKeepsRows(keepsRows);
+        pages->reload();
+        ASSERT_EQ(Hud::progress().kind(), Hud::Kind::Progress);
+        sent.last().reply(goods(0));
+        EXPECT_FALSE(Hud::progress().isVisible());
+    }
+}
+
 TEST_F(PagedListTest, AReloadBringsBackTheFooterThatHadNoMoreData)
 {
     pages->reload();

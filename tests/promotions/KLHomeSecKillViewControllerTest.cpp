@@ -313,6 +313,32 @@ TEST_F(KLHomeSecKillViewControllerTest, RefusalsShowTheServicesMessageAndKeepWha
     EXPECT_FALSE(Hud::progress().isVisible());
 }
 
+// A session with no goods, whether its list comes back empty or refused, ends the spinner its tap
+// started.
+TEST_F(KLHomeSecKillViewControllerTest, EveryGoodsReplyEndsTheSpinnerItsRequestStarted)
+{
+    struct Case
+    {
+        const char* what;
+        Reply reply;
+    };
+    const Case cases[] = {{"an empty list", goods(QStringLiteral("10"), 0)},
+                          {"refused", Reply::json(R"({"success":"0","msg":"活动已结束"})")}};
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.setReplyWhere(kGoods, QStringLiteral("time_"), QStringLiteral("10"), c.reply);
+        const int sent = requestsOf(kGoods);
+        tapSession(0);
+        ASSERT_TRUE(waitFor([&] { return requestsOf(kGoods) == sent + 1; }));
+        ASSERT_TRUE(
+            waitFor([] { return HttpClient::sharedManager().findChildren<QNetworkReply*>().isEmpty(); }));
+        processEvents();
+        EXPECT_TRUE(rowsOf(0).isEmpty());
+        EXPECT_NE(Hud::progress().kind(), Hud::Kind::Progress);
+    }
+}
+
 TEST_F(KLHomeSecKillViewControllerTest, ARefusedSessionListBuildsNothing)
 {
     server.setReply(kHome, Reply::json(R"({"success":0,"msg":"秒杀暂停"})"));

@@ -1,5 +1,6 @@
 #include "promotions/ShakeViewController.h"
 
+#include "account/AccountScenes.h"
 #include "kit/ProductDetailRoute.h"
 #include "kit/ShareComposer.h"
 #include "kit/SuperViewController.h"
@@ -422,6 +423,7 @@ TEST_F(ShakeViewControllerTest, TheOverlaySharesTheInvitationLinkThroughTheShare
 // profile, then shares the link with its id.
 TEST_F(ShakeViewControllerTest, WithoutAPromotionIdTheOverlayLoadsTheProfileBeforeSharing)
 {
+    registerAccountScenes();
     const QString profileRequest = QStringLiteral("act=api&ctrl=getUserInfo");
     server.setReply(profileRequest,
                     Reply::json(R"({"success":1,"data":{"nickname":"小红","tid":"100002"}})"));

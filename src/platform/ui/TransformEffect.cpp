@@ -11,8 +11,10 @@ void TransformEffect::setScale(qreal scale)
     if (scale == scale_)
         return;
     scale_ = scale;
-    // The area of the former drawing needs repainting too, not only the widget's own.
-    updateBoundingRect();
+    if (std::abs(scale) > reach_) {
+        reach_ = std::abs(scale);
+        updateBoundingRect();
+    }
     update();
 }
 
@@ -34,7 +36,7 @@ QRectF TransformEffect::transformedRect(const QRectF& rect, qreal scale)
 
 QRectF TransformEffect::boundingRectFor(const QRectF& rect) const
 {
-    return transformedRect(rect, std::max<qreal>(1.0, std::abs(scale_)));
+    return transformedRect(rect, reach_);
 }
 
 // The widget is drawn into a canvas of its own at the scaled resolution, so that a text grown to

@@ -19,6 +19,9 @@ public:
 
     // Where a widget of that geometry is drawn at that scale.
     static QRectF transformedRect(const QRectF& rect, qreal scale);
+    // The widget at the largest scale it has been drawn at, never less than its own frame. Bounds that
+    // never shrink make every update repaint what an earlier, larger drawing covered: when bounds
+    // shrink, Qt repaints the parent alone, and an opaque view under the drawing would keep it.
     QRectF boundingRectFor(const QRectF& rect) const override;
 
 protected:
@@ -26,5 +29,6 @@ protected:
 
 private:
     qreal scale_ = 1.0;
+    qreal reach_ = 1.0;
     qreal alpha_ = 1.0;
 };

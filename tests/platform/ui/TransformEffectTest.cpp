@@ -1,6 +1,8 @@
 #include "platform/ui/TransformEffect.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -44,6 +46,34 @@ TEST(TransformEffect, ScalesTheDrawingAboutTheCentrePastTheFrame)
     s.effect->setScale(0.5);
     EXPECT_EQ(s.at(102, 102), QColor(Qt::white)) << "the former drawing is gone";
     EXPECT_EQ(s.at(120, 110), QColor(Qt::black));
+}
+
+// On screen, over an opaque view as on every screen of the app: the area a larger drawing covered is
+// painted again as it shrinks, and nothing of it stays in the window.
+TEST(TransformEffect, AShrinkingDrawingLeavesNothingOnScreen)
+{
+    Stage s;
+    auto* view = new QWidget(&s.stage);
+    view->setGeometry(s.stage.rect());
+    view->setAutoFillBackground(true);
+    QPalette paper = view->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    view->setPalette(paper);
+    view->show();
+    s.box->raise();
+    const auto shown = [&](int x, int y) {
+        QApplication::processEvents();
+        return s.stage.screen()->grabWindow(s.stage.winId()).toImage().pixelColor(x, y).name().toStdString();
+    };
+    const std::string black = QColor(Qt::black).name().toStdString();
+    const std::string white = QColor(Qt::white).name().toStdString();
+    s.effect->setScale(1.5);
+    ASSERT_EQ(shown(92, 110), black);
+    for (qreal scale : {1.25, 1.0}) {
+        s.effect->setScale(scale);
+        EXPECT_EQ(shown(92, 110), white) << scale;
+    }
+    EXPECT_EQ(shown(120, 110), black);
 }
 
 TEST(TransformEffect, FadesWithAlphaAndDrawsNothingAtZero)
