@@ -19,6 +19,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { log(QStringLiteral("press"), event); }
     void mouseMoveEvent(QMouseEvent* event) override { log(QStringLiteral("move"), event); }
     void mouseReleaseEvent(QMouseEvent* event) override { log(QStringLiteral("release"), event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { log(QStringLiteral("double"), event); }
 
 private:
     void log(const QString& kind, const QMouseEvent* event)
@@ -103,6 +104,17 @@ TEST_F(SwipeRecognizerTest, ARightwardsDragFromTheEdgeIsTheSwipeAndReachesNoView
     release({150, 300});
     EXPECT_EQ(reports.last(), QStringLiteral("ended 140 at 0/s"));
     EXPECT_TRUE(view->events.isEmpty());
+
+    // The double click that comes with a second press is held back with it.
+    reports.clear();
+    press({3, 400});
+    release({3, 400});
+    press({3, 400});
+    QTest::mouseDClick(view, Qt::LeftButton, {}, inWindow({3, 400}));
+    moveTo({60, 400});
+    release({60, 400});
+    EXPECT_EQ(view->events.join(QStringLiteral("; ")), QStringLiteral("press 3,400; release 3,400"));
+    EXPECT_EQ(reports.value(0), QStringLiteral("began"));
 }
 
 // Anything but a swipe back reaches the view as if nothing had watched it: the press at its place,
@@ -115,26 +127,26 @@ TEST_F(SwipeRecognizerTest, AnyOtherDragOrATapGetsThePressAtItsPlace)
         const char* name;
         QPoint from;
         QList<QPoint> moves;
-        QStringList events;
+        QString events;
     };
     const QList<Case> cases{
-        {"a tap at the edge", {3, 200}, {{5, 202}}, {"press 3,200", "release 5,202"}},
+        {"a tap at the edge", {3, 200}, {{5, 202}}, QStringLiteral("press 3,200; release 5,202")},
         {"down from the edge",
          {3, 200},
          {{4, 205}, {6, 230}, {6, 260}},
-         {"press 3,200", "move 6,230", "move 6,260", "release 6,260"}},
+         QStringLiteral("press 3,200; move 6,230; move 6,260; release 6,260")},
         {"leftwards from the edge",
          {18, 200},
          {{14, 200}, {6, 201}, {1, 201}},
-         {"press 18,200", "move 6,201", "move 1,201", "release 1,201"}},
+         QStringLiteral("press 18,200; move 6,201; move 1,201; release 1,201")},
         {"rightwards from beyond the edge",
          {SwipeRecognizer::kEdgeWidth + 2, 200},
          {{60, 200}},
-         {"press 22,200", "move 60,200", "release 60,200"}},
+         QStringLiteral("press 22,200; move 60,200; release 60,200")},
         {"rightwards where no swipe may start",
          {3, 50},
          {{60, 50}},
-         {"press 3,50", "move 60,50", "release 60,50"}},
+         QStringLiteral("press 3,50; move 60,50; release 60,50")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +155,7 @@ TEST_F(SwipeRecognizerTest, AnyOtherDragOrATapGetsThePressAtItsPlace)
         for (const QPoint& point : c.moves)
             moveTo(point);
         release(c.moves.last());
-        EXPECT_EQ(view->events, c.events);
+        EXPECT_EQ(view->events.join(QStringLiteral("; ")), c.events);
         EXPECT_TRUE(reports.isEmpty()) << reports.join(QStringLiteral("; ")).toStdString();
     }
 }
