@@ -57,7 +57,7 @@ bool SwipeRecognizer::press(QWidget* widget, const QMouseEvent& event)
         return false;
     // A swipe whose release never came (its window lost the mouse) ends before the next drag.
     if (state_ == State::Swiping)
-        endSwipe(samples_.empty() ? 0 : samples_.back().distance);
+        endSwipe(samples_.back().distance);
     state_ = State::Idle;
     press_.reset();
     if (!startsHere(widget, event))
