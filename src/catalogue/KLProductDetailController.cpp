@@ -28,28 +28,11 @@ constexpr qreal kServiceShare = 0.4;
 constexpr qreal kToolFontSize = 14;
 } // namespace
 
-KLProductDetailController::~KLProductDetailController()
-{
-    if (toolView_) {
-        toolView_->hide();
-        toolView_->deleteLater();
-    }
-}
-
 void KLProductDetailController::viewDidLoad()
 {
     SuperViewController::viewDidLoad();
     apiRequestDetailWithGoodId(gid_);
     registerSharePlatforms();
-}
-
-void KLProductDetailController::viewWillAppear(bool animated)
-{
-    SuperViewController::viewWillAppear(animated);
-    if (toolView_) {
-        toolView_->show();
-        toolView_->raise();
-    }
 }
 
 // The screen beneath dismissed the HUD as it went (every base screen does); the wait goes on.
@@ -60,11 +43,10 @@ void KLProductDetailController::viewDidAppear(bool animated)
         Hud::progress().show();
 }
 
-void KLProductDetailController::viewWillDisappear(bool animated)
+void KLProductDetailController::viewDidLayoutSubviews()
 {
-    SuperViewController::viewWillDisappear(animated);
-    if (toolView_)
-        toolView_->hide();
+    SuperViewController::viewDidLayoutSubviews();
+    placeToolView();
 }
 
 // The same registration as at start-up, so that shares started from here carry the profile's
@@ -122,13 +104,10 @@ void KLProductDetailController::initializedSubviews()
 
 void KLProductDetailController::setUpToolView()
 {
-    Window* window = Window::keyWindow();
-    if (!window)
-        return;
     const QSize screen = Window::screenSize();
-    toolView_ = new QWidget(window);
+    toolView_ = new QWidget(view());
     toolView_->setObjectName(QStringLiteral("productDetailToolView"));
-    toolView_->setGeometry(0, screen.height() - kToolViewHeight, screen.width(), kToolViewHeight);
+    placeToolView();
     const int serviceWidth = qRound(screen.width() * kServiceShare);
     const int couponWidth = (screen.width() - serviceWidth) / 2;
     auto* service = new KLMineButton(QRect(0, 0, serviceWidth, kToolViewHeight),
@@ -141,9 +120,13 @@ void KLProductDetailController::setUpToolView()
     addToolButton(
         kBuyButtonTag, QStringLiteral("立即抢购"), kAccent,
         QRect(serviceWidth + couponWidth, 0, screen.width() - serviceWidth - couponWidth, kToolViewHeight));
-    window->addOverlay(toolView_, Window::OverlayPlacement::KeepGeometry);
-    // Built out of sight, it waits for the page to appear.
-    toolView_->setVisible(isOnScreen());
+    toolView_->show();
+}
+
+void KLProductDetailController::placeToolView()
+{
+    if (toolView_)
+        toolView_->setGeometry(0, view()->height() - kToolViewHeight, view()->width(), kToolViewHeight);
 }
 
 void KLProductDetailController::addToolButton(int tag, const QString& title, const QColor& background,

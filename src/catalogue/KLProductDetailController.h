@@ -13,8 +13,8 @@
 
 // The coupon goods detail page: the goods pictures, title, prices and coupon over a tool bar that
 // leads to the online service, the coupon's page and the buy page. It stays empty until the service
-// has sent the goods. The tool bar lies on the key window, over the bottom of the screen, and shows
-// only while this page is on screen; it goes away with the page.
+// has sent the goods. The tool bar lies along the bottom of the page's view, so that it comes and goes,
+// and takes the swipe back, as the page does.
 class KLProductDetailController : public SuperViewController, public KLProductDetailHeaderViewDelegate
 {
     Q_OBJECT
@@ -26,8 +26,6 @@ public:
     static constexpr int kToolViewHeight = 44;
     // The table leaves this much of the window's height to the bars above it and the tool bar.
     static constexpr int kTableHeightInset = 109;
-
-    ~KLProductDetailController() override;
 
     // The service's goods id to show; set before the page is shown.
     QString gid() const { return gid_; }
@@ -56,15 +54,15 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void didReceiveDetail(const KLAPIProductsTool::ModelOrMessage<KLProductDetailModel>& result);
     void didFailDetail();
     void initializedSubviews();
     void setUpToolView();
+    void placeToolView();
     void addToolButton(int tag, const QString& title, const QColor& background, const QRect& frame);
     void openContactService();
     void openCoupon();
@@ -78,6 +76,5 @@ private:
     bool requesting_ = false;
     QPointer<TableView> tabelView_;
     QPointer<KLProductDetailHeaderView> headerView_;
-    // Lives on the window, not in this page's view; deleted with the page.
     QPointer<QWidget> toolView_;
 };

@@ -343,7 +343,8 @@ TEST_F(KLProductDetailControllerTest, LaysTheTableAndToolBarOutAroundTheBars)
     KLProductDetailController* detail = open(recordedReply());
     EXPECT_EQ(detail->tabelView()->geometry(), QRect(0, 0, 375, 667 - 109));
     EXPECT_EQ(detail->tabelView()->tableHeaderView(), detail->headerView());
-    EXPECT_EQ(toolBar()->geometry(), QRect(0, 667 - 44, 375, 44));
+    EXPECT_EQ(QRect(toolBar()->mapTo(&window(), QPoint(0, 0)), toolBar()->size()),
+              QRect(0, 667 - 44, 375, 44));
     EXPECT_EQ(findVisible(QStringLiteral("serviceButton"))->geometry(), QRect(0, 0, 150, 44));
     EXPECT_EQ(findButton(QStringLiteral("couponButton"))->geometry(), QRect(150, 0, 112, 44));
     EXPECT_EQ(findButton(QStringLiteral("buyButton"))->geometry(), QRect(262, 0, 113, 44));

@@ -246,14 +246,14 @@ void NavigationController::loadView()
     bar_ = new NavigationBar(view());
     bar_->setHidden(barHidden_);
     connect(bar_, &NavigationBar::backButtonClicked, this, [this] { popViewController(true); });
-    new SwipeRecognizer(
-        view(),
-        [this](QPointF point) { return point.x() <= SwipeRecognizer::kEdgeWidth && canSwipeBack(point); },
-        [this](SwipeRecognizer::Direction direction) {
-            if (direction == SwipeRecognizer::Direction::Right)
-                popViewController(true);
-        },
-        this);
+    new SwipeRecognizer(view(),
+                        {.canStart = [this](QPointF point) { return canSwipeBack(point); },
+                         .ended =
+                             [this](qreal distance, qreal) {
+                                 if (distance > view()->width() / 3.0)
+                                     popViewController(true);
+                             }},
+                        this);
     layoutChildViews();
 }
 

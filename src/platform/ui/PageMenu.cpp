@@ -2,7 +2,6 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/SwipeRecognizer.h"
 
 #include <QFontMetrics>
 #include <QWidget>
@@ -29,7 +28,6 @@ void PageMenu::loadView()
     pager_->setBounces(false);
     pager_->setShowsHorizontalScrollIndicator(false);
     pager_->setShowsVerticalScrollIndicator(false);
-    pager_->setReservedLeftEdge(SwipeRecognizer::kEdgeWidth);
     connect(pager_, &ScrollView::didScroll, this, &PageMenu::showPagesInView);
     connect(pager_, &ScrollView::didEndDecelerating, this, &PageMenu::pagerSettled);
     // A drag let go right on a page has nothing left to settle.

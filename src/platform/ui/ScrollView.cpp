@@ -256,7 +256,7 @@ void ScrollView::press(QWidget* watched, const QMouseEvent* event)
     if (dragging_)
         endDrag();
     touch_ = Touch{};
-    if (!scrollEnabled_ || inReservedEdge(event->globalPosition()))
+    if (!scrollEnabled_)
         return;
     // A finger stops the content where it is.
     touch_.stoppedSettling = settle_->isRunning();
@@ -298,11 +298,6 @@ bool ScrollView::release()
     else if (wasTracking && touch_.stoppedSettling && restingOffset() != offset_)
         settleTo(restingOffset(), Settle::Deceleration);
     return wasDragging;
-}
-
-bool ScrollView::inReservedEdge(QPointF global) const
-{
-    return reservedLeftEdge_ > 0 && mapFromGlobal(global).x() <= reservedLeftEdge_;
 }
 
 // The finger must travel mainly along an axis this view scrolls, and no other view may own it.

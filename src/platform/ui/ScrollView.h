@@ -65,10 +65,6 @@ public:
     // back), as a list with a pull-to-refresh header must be.
     bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
     void setAlwaysBounceVertical(bool always) { alwaysBounceVertical_ = always; }
-    // Drags that start within that many points of the left edge are not this view's: they stay the
-    // navigation stack's swipe back.
-    int reservedLeftEdge() const { return reservedLeftEdge_; }
-    void setReservedLeftEdge(int width) { reservedLeftEdge_ = width; }
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool showsHorizontalScrollIndicator() const { return showsHorizontalIndicator_; }
@@ -120,7 +116,6 @@ private:
     void press(QWidget* watched, const QMouseEvent* event);
     bool move(const QMouseEvent* event);
     bool release();
-    bool inReservedEdge(QPointF global) const;
     bool startsDrag(QPointF travel) const;
     void beginDrag();
     void cancelTargetPress();
@@ -170,7 +165,6 @@ private:
     bool bounces_ = true;
     bool alwaysBounceVertical_ = false;
     bool scrollEnabled_ = true;
-    int reservedLeftEdge_ = 0;
     bool showsHorizontalIndicator_ = true;
     bool showsVerticalIndicator_ = true;
     qint64 settleDurationMs_ = kDefaultSettleMs;

@@ -3,6 +3,7 @@
 #include "RecordingController.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
@@ -328,6 +329,37 @@ TEST_F(NavigationControllerTest, ASwipeBackThatStartsOnAButtonDoesNotPressIt)
     EXPECT_EQ(navigation->viewControllers().size(), 1);
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(row->isDown());
+}
+
+// The edge is the swipe back's only for a drag that goes right: a list under it still scrolls up and
+// down from there, and its rows still take taps.
+TEST_F(NavigationControllerTest, AnUpAndDownDragFromTheEdgeScrollsTheListUnderIt)
+{
+    NavigationController* navigation = showNavigation();
+    auto pushed = recording(QStringLiteral("B"), journal);
+    RecordingController* b = pushed.get();
+    navigation->pushViewController(std::move(pushed), false);
+    auto* list = new ScrollView(b->view());
+    list->setSettleDurationMs(0);
+    list->setGeometry(b->view()->rect());
+    list->setContentSize(QSize(b->view()->width(), 2000));
+    int taps = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto* row = new QPushButton(QStringLiteral("row %1").arg(i), list->contentView());
+        row->setGeometry(0, i * 100, b->view()->width(), 98);
+        QObject::connect(row, &QPushButton::clicked, [&] { ++taps; });
+    }
+    list->show();
+    processEvents();
+
+    drag({3, 500}, {5, 200});
+    EXPECT_EQ(list->contentOffset(), QPoint(0, 300));
+    drag({3, 200}, {3, 300});
+    EXPECT_EQ(list->contentOffset(), QPoint(0, 200));
+    EXPECT_EQ(taps, 0);
+    drag({3, 300}, {4, 301});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(navigation->viewControllers().size(), 2);
 }
 
 // Screens that change the bar as they come and undo it as they go, as the app's screens do.

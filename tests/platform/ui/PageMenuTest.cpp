@@ -212,9 +212,9 @@ TEST_F(PageMenuDragTest, AMostlyVerticalDragOnARowMovesTheListAndNeverPages)
     EXPECT_FALSE(pages.at(1)->isViewLoaded());
 }
 
-// A sideways drag pages from anywhere on the page, a row included, but the left edge (the navigation
-// stack's swipe back); a short one goes back where it was.
-TEST_F(PageMenuDragTest, AMostlySidewaysDragPagesFromAnywhereButTheLeftEdge)
+// A sideways drag pages from anywhere on the page, a row included; a short one goes back where it was.
+// With no stack to go back to, the left edge pages too.
+TEST_F(PageMenuDragTest, AMostlySidewaysDragPagesFromAnywhere)
 {
     struct Case
     {
@@ -241,8 +241,8 @@ TEST_F(PageMenuDragTest, AMostlySidewaysDragPagesFromAnywhereButTheLeftEdge)
     const QPoint edge = onRow(1, SwipeRecognizer::kEdgeWidth / 2);
     drag(edge, edge + QPoint(300, 0));
     advance(ScrollView::kDefaultSettleMs);
-    EXPECT_EQ(menu_->selectedIndex(), 1);
-    EXPECT_EQ(pageX(1), 0);
+    EXPECT_EQ(menu_->selectedIndex(), 0);
+    EXPECT_EQ(pageX(0), 0);
 }
 
 // The pages move with the finger: the next one comes in beside the one that goes, and on release they

@@ -1,0 +1,229 @@
+#include "account/SettingRows.h"
+#include "app/NotificationRoute.h"
+#include "app/XYTabBarViewController.h"
+#include "catalogue/HightRebatesViewController.h"
+#include "catalogue/HomeViewController.h"
+#include "catalogue/KLProductDetailController.h"
+#include "catalogue/KLProductDetailHeaderView.h"
+#include "catalogue/ProductCVViewController.h"
+#include "kit/secondViewController.h"
+#include "platform/ui/Carousel.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PageMenu.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
+#include "promotions/KLHomeSecKillViewCell.h"
+#include "promotions/KLHomeSecKillViewController.h"
+#include "service/ServiceConfig.h"
+#include "support/EventCounter.h"
+#include "support/SandboxUiTest.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+constexpr int kLoadMs = 20000;
+
+// What a case opens: the stack it pushed on, the view the drag starts on and the height it starts at.
+struct Opened
+{
+    NavigationController* stack = nullptr;
+    QWidget* content = nullptr;
+    int y = 0;
+};
+
+// The middle of the view, as a height in the window.
+int middleOf(const QWidget* view)
+{
+    return view->mapTo(view->window(), view->rect().center()).y();
+}
+} // namespace
+
+// The app's screens against the sandbox, opened as the user opens them: a drag from x 3 to x 300 over
+// a pushed screen goes back, whatever sideways content lies under the finger, and that content hears
+// nothing of it (no press, no move, no scroll).
+class EdgeSwipeBackTest : public SandboxUiTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxUiTest::SetUp();
+        registerEveryScene();
+        shell = setRoot(XYTabBarViewController::mainViewController());
+        processEvents();
+    }
+
+    NavigationController* selectTab(int index)
+    {
+        shell->setSelectedIndex(index);
+        processEvents();
+        return qobject_cast<NavigationController*>(shell->selectedViewController());
+    }
+
+    // 首页's quick menu entry with that title, tapped.
+    NavigationController* openFromHome(const QString& title)
+    {
+        NavigationController* stack = selectTab(0);
+        auto* home = qobject_cast<HomeViewController*>(stack->topViewController());
+        EXPECT_TRUE(waitFor([&] { return !home->menuModelArray().isEmpty(); }, kLoadMs));
+        const QList<MenuModel>& menus = home->menuModelArray();
+        const auto entry = std::find_if(menus.cbegin(), menus.cend(),
+                                        [&](const MenuModel& menu) { return menu.name == title; });
+        EXPECT_NE(entry, menus.cend()) << title.toStdString();
+        if (entry != menus.cend())
+            home->OnTapMenuView(static_cast<int>(entry - menus.cbegin()));
+        processEvents();
+        return stack;
+    }
+
+    // The pager's first grid, once its goods show.
+    static ProductCVViewController* shownGrid(PageMenu* pager)
+    {
+        ProductCVViewController* grid = nullptr;
+        waitFor(
+            [&] {
+                grid =
+                    qobject_cast<ProductCVViewController*>(pager ? pager->selectedViewController() : nullptr);
+                return grid && !grid->dataArray().isEmpty() && grid->collectionView()->isVisible();
+            },
+            kLoadMs);
+        return grid;
+    }
+
+    // The first good of the pager on top of the stack, tapped, and its detail page once it is built.
+    KLProductDetailController* openFirstGood(NavigationController* stack)
+    {
+        ProductCVViewController* grid = shownGrid(qobject_cast<PageMenu*>(stack->topViewController()));
+        if (!grid || !tap(grid->collectionView()->cellForItemAtIndexPath(0)))
+            return nullptr;
+        KLProductDetailController* detail = nullptr;
+        waitFor(
+            [&] {
+                detail = qobject_cast<KLProductDetailController*>(stack->topViewController());
+                return detail && detail->model() && detail->toolView() && detail->toolView()->isVisible();
+            },
+            kLoadMs);
+        return detail;
+    }
+
+    Opened goodsDetail(const std::function<QWidget*(KLProductDetailController*)>& part)
+    {
+        NavigationController* stack = selectTab(1);
+        KLProductDetailController* detail = openFirstGood(stack);
+        if (!detail)
+            return {};
+        QWidget* content = part(detail);
+        return {stack, content, middleOf(content)};
+    }
+
+    Opened flashSale()
+    {
+        NavigationController* stack = openFromHome(QStringLiteral("限时秒杀"));
+        auto* sale = qobject_cast<KLHomeSecKillViewController*>(stack->topViewController());
+        if (!sale || !waitFor(
+                         [&] {
+                             const KLHomeSecKillViewCell* page = sale->sessionPage(sale->titleIndex());
+                             return page && !page->products().isEmpty();
+                         },
+                         kLoadMs))
+            return {};
+        return {stack, sale->mainCollectionView(), 400};
+    }
+
+    Opened highRebates(const QString& part, int y)
+    {
+        NavigationController* stack = openFromHome(QStringLiteral("超高返"));
+        auto* pager = qobject_cast<PageMenu*>(stack->topViewController());
+        if (!shownGrid(pager))
+            return {};
+        return {stack, pager->view()->findChild<ScrollView*>(part), y};
+    }
+
+    // The in-app browser, as 设置 opens 使用帮助.
+    Opened webPage()
+    {
+        NavigationController* stack = selectTab(0);
+        auto page = std::make_unique<secondViewController>();
+        page->setUrl(kServiceBaseURL() + SettingRows::kUseHelpPage);
+        page->setHidesBottomBarWhenPushed(true);
+        secondViewController* browser = page.get();
+        stack->pushViewController(std::move(page), true);
+        if (!waitFor([&] { return browser->webView() && !browser->webView()->isLoading(); }, kLoadMs))
+            return {};
+        return {stack, browser->webView(), 300};
+    }
+
+    // The stack a notification presents: 超高返, and the first good from it.
+    Opened fromNotification()
+    {
+        NotificationRoute::open(1, &window());
+        processEvents();
+        auto* stack = qobject_cast<NavigationController*>(shell->presentedViewController());
+        KLProductDetailController* detail = stack ? openFirstGood(stack) : nullptr;
+        if (!detail)
+            return {};
+        Carousel* carousel = detail->headerView()->cycleView();
+        return {stack, carousel, middleOf(carousel)};
+    }
+
+    XYTabBarViewController* shell = nullptr;
+};
+
+TEST_F(EdgeSwipeBackTest, AnEdgeDragGoesBackWhateverSidewaysContentLiesUnderIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Opened()> open;
+    };
+    const QList<Case> cases{
+        {"goods detail, on the picture carousel",
+         [this] { return goodsDetail([](auto* detail) { return detail->headerView()->cycleView(); }); }},
+        {"goods detail, on the tool bar",
+         [this] { return goodsDetail([](auto* detail) { return detail->toolView(); }); }},
+        {"flash sale, on the goods of the paged sessions", [this] { return flashSale(); }},
+        {"超高返, on the title strip", [this] { return highRebates(PageMenu::kTitleBarName, 80); }},
+        {"超高返, on the paged goods", [this] { return highRebates(PageMenu::kPagerName, 400); }},
+        {"a web page", [this] { return webPage(); }},
+        {"goods detail in the stack a notification opens, on the carousel",
+         [this] { return fromNotification(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Opened opened = c.open();
+        ASSERT_NE(opened.content, nullptr);
+        ASSERT_GE(opened.stack->viewControllers().size(), 2);
+        const QPoint from(3, opened.y);
+        ASSERT_TRUE(opened.content->isAncestorOf(window().childAt(from)) ||
+                    window().childAt(from) == opened.content);
+        const qsizetype depth = opened.stack->viewControllers().size();
+        const ViewController* presented = shell->presentedViewController();
+
+        EventCounter heard(
+            {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease, QEvent::Wheel});
+        int scrolls = 0;
+        QList<QWidget*> parts = opened.content->findChildren<QWidget*>();
+        parts.append(opened.content);
+        for (QWidget* part : parts) {
+            part->installEventFilter(&heard);
+            if (auto* scroller = qobject_cast<ScrollView*>(part))
+                QObject::connect(scroller, &ScrollView::didScroll, &heard, [&] { ++scrolls; });
+        }
+        drag(from, {300, opened.y});
+        EXPECT_EQ(heard.count, 0) << "the view under the finger heard of the drag";
+        EXPECT_EQ(scrolls, 0);
+        EXPECT_EQ(opened.stack->viewControllers().size(), depth - 1);
+        EXPECT_EQ(shell->presentedViewController(), presented) << "nothing under the finger was tapped";
+
+        if (shell->presentedViewController())
+            shell->dismissViewController(false);
+        for (int index = 0; index < 2; ++index) {
+            if (auto* stack = qobject_cast<NavigationController*>(shell->viewControllers().at(index)))
+                stack->popToRootViewController(false);
+        }
+        processEvents();
+    }
+}
