@@ -76,7 +76,7 @@ void DrawViewController::setupNav()
 void DrawViewController::SaoMiao()
 {
     if (webView_->canGoBack()) {
-        webView_->goBack();
+        webView_->goBackAnew();
         return;
     }
     if (NavigationController* navigation = navigationController())

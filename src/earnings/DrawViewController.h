@@ -25,7 +25,8 @@ public:
     void setUrl(const QString& url) { url_ = url; }
     WebView* webView() const { return webView_; }
 
-    // Back in the page's history, or else leaves.
+    // Back in the page's history, or else leaves. The pages here show money, so the one back there is
+    // loaded anew, never shown as it was left (the balance before a withdrawal, the amount typed).
     void SaoMiao();
     // Pushes the withdrawal records.
     void RightBtnMethod();

@@ -87,6 +87,7 @@ void FindOrderViewController::FindOrderMethod(int type)
             claiming_ = false;
             if (isNumberOne(reply[QStringLiteral("success")])) {
                 Hud::progress().showSuccess(kSuccessText);
+                Q_EMIT claimed();
                 return;
             }
             XYNetworkAPI::queryFinishTip(reply);

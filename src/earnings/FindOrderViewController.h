@@ -30,6 +30,10 @@ public:
     void clickBtnMethod(int tag);
     void FindOrderMethod(int type);
 
+Q_SIGNALS:
+    // The service took a claim: the order lists no longer show all the orders.
+    void claimed();
+
 protected:
     void viewDidLoad() override;
 

@@ -2,6 +2,7 @@
 
 #include "earnings/FindOrderViewController.h"
 #include "earnings/HiddenWebPage.h"
+#include "earnings/OrderPagerViewController.h"
 #include "earnings/ShopOrderViewController.h"
 #include "earnings/TBOrderViewController.h"
 #include "platform/ui/BarButton.h"
@@ -27,6 +28,16 @@ void OrderBaseViewController::viewDidLoad()
     loadDateMethod();
 }
 
+void OrderBaseViewController::viewWillAppear(bool animated)
+{
+    SegmentedPageController<SuperViewController>::viewWillAppear(animated);
+    if (!orderClaimed_)
+        return;
+    orderClaimed_ = false;
+    for (ViewController* page : childViewControllers())
+        static_cast<OrderPagerViewController*>(page)->reloadOrders();
+}
+
 void OrderBaseViewController::loadDateMethod()
 {
     webView_ = HiddenWebPage::load(view(), kServiceBaseURL() + kAffiliatePage);
@@ -48,5 +59,6 @@ void OrderBaseViewController::openFindOrder()
         return;
     auto find = std::make_unique<FindOrderViewController>();
     find->setHidesBottomBarWhenPushed(true);
+    connect(find.get(), &FindOrderViewController::claimed, this, [this] { orderClaimed_ = true; });
     navigation->pushViewController(std::move(find), true);
 }

@@ -69,6 +69,14 @@ QString OrderPagerViewController::tabTitle(const QString& title, std::optional<q
     return count ? QStringLiteral("%1(%2)").arg(title).arg(*count) : title;
 }
 
+void OrderPagerViewController::reloadOrders()
+{
+    if (!isViewLoaded())
+        return;
+    Hud::progress().show();
+    getStatus1NumMethod();
+}
+
 void OrderPagerViewController::setupChildVc()
 {
     const std::pair<QString, QString> tabs[] = {
@@ -76,7 +84,13 @@ void OrderPagerViewController::setupChildVc()
         {tabTitle(QStringLiteral("未结算"), status1Num_), QStringLiteral("1")},
         {tabTitle(QStringLiteral("已结算"), status2Num_), QStringLiteral("2")},
     };
-    for (const auto& [title, statu] : tabs) {
+    const QList<ViewController*> made = childViewControllers();
+    for (qsizetype i = 0; i < std::ssize(tabs); ++i) {
+        const auto& [title, statu] = tabs[i];
+        if (i < made.size()) {
+            made.at(i)->setTitle(title);
+            continue;
+        }
         auto list = std::make_unique<OrderListViewController>();
         list->setTitle(title);
         list->setType(type_);
@@ -84,5 +98,10 @@ void OrderPagerViewController::setupChildVc()
         addChildViewController(std::move(list));
     }
     XYNetworkAPI::cancelAllRequest();
-    refreshDisplay();
+    refreshDisplay(selectedIndex());
+    // A list not shown yet asks for its orders when it first shows.
+    for (ViewController* tab : made) {
+        if (tab->isViewLoaded())
+            static_cast<OrderListViewController*>(tab)->loadDateMethod();
+    }
 }

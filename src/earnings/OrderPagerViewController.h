@@ -12,7 +12,8 @@ class JsonValue;
 // it counts the unsettled orders, then the settled ones ("act=api&ctrl=getOrder" without a page), and
 // only then makes the tabs, each an order list. A count the service refuses shows the service's
 // message, and the tabs come without numbers; a count lost on the way leaves no tabs. The counts are
-// not asked again while the pager lives.
+// asked again only when the orders have changed (reloadOrders): the tabs then take the new numbers and
+// the lists already shown ask for their first page again.
 class OrderPagerViewController : public PageMenu
 {
     Q_OBJECT
@@ -32,8 +33,11 @@ public:
 
     void getStatus1NumMethod();
     void getStatus2NumMethod();
-    // Makes the three tabs from the counts so far.
+    // Makes the three tabs from the counts so far, or, when they are there, titles them anew and
+    // reloads their lists.
     void setupChildVc();
+    // Counts and lists the orders again; a pager not yet shown does that when it first shows.
+    void reloadOrders();
 
 protected:
     // A hidden page address (empty for none) to load with the view.

@@ -6,7 +6,9 @@
 #include "platform/net/Reachability.h"
 #include "platform/ui/Hud.h"
 #include "service/JsonValue.h"
+#include "service/KRKit.h"
 #include "service/LoginToken.h"
+#include "service/ReplySuccess.h"
 #include "service/ServiceConfig.h"
 #include "service/Times.h"
 
@@ -34,6 +36,9 @@ template <typename Block> Block bound(const QObject* context, Block block)
         return block;
     return Block(guarded(context, std::move(block)));
 }
+
+const QString kLoggedInElsewhere = QStringLiteral("您的账号在其他终端登陆，请重新登陆！");
+const QString kLoginFirst = QStringLiteral("请先登录");
 
 HttpClient::Success decoded(XYNetworkAPI::SuccessBlock block)
 {
@@ -101,6 +106,43 @@ void scheduleRerootCheck()
             hooks().reroot();
     });
 }
+
+void endLogin()
+{
+    if (hooks().forcedLogout)
+        hooks().forcedLogout();
+    LoginToken::remove();
+    scheduleRerootCheck();
+}
+
+QString sentToken(const std::optional<QVariantMap>& parameters)
+{
+    return parameters ? parameters->value(QStringLiteral("token")).toString() : QString();
+}
+
+// The service refuses a token it has ended (a password reset, or 30 days gone by) with "请先登录". Only
+// the token still stored ends the login: a request sent without one, or with one since replaced by a
+// new login, says nothing about the login the app has now.
+bool endsStoredLogin(const QString& token, const JsonValue& reply)
+{
+    return kr_isNotEmpty(token) && token == LoginToken::read() &&
+           !isTextFormOne(reply[QStringLiteral("success")]) &&
+           reply[QStringLiteral("msg")].text() == kLoginFirst;
+}
+
+// Ends the login before the caller hears the refusal, so that the logout happens whether or not the
+// screen is still there and whether or not it shows the service's messages.
+XYNetworkAPI::SuccessBlock endingAnEndedLogin(QString token, XYNetworkAPI::SuccessBlock block)
+{
+    return [token = std::move(token), block = std::move(block)](const JsonValue& reply) {
+        if (endsStoredLogin(token, reply)) {
+            Hud::message().showError(kLoginFirst);
+            endLogin();
+        }
+        if (block)
+            block(reply);
+    };
+}
 } // namespace
 
 XYNetworkAPI& XYNetworkAPI::sharedManager()
@@ -134,8 +176,10 @@ void XYNetworkAPI::postResultWithParameter(const std::optional<QVariantMap>& par
         if (failureDisplay == FailureDisplay::ErrorHud)
             showFailure(error);
     };
-    baseHtppRequest().post(address, fields, nullptr, decoded(bound(context, std::move(successBlock))),
-                           std::move(failure));
+    baseHtppRequest().post(
+        address, fields, nullptr,
+        decoded(endingAnEndedLogin(sentToken(parameters), bound(context, std::move(successBlock)))),
+        std::move(failure));
 }
 
 void XYNetworkAPI::getResultWithParameter(const QVariantMap& parameters, const QString& url,
@@ -160,12 +204,9 @@ void XYNetworkAPI::queryFinishTip(const JsonValue& reply)
 {
     const QString msg = reply[QStringLiteral("msg")].text();
     Hud::message().showError(msg);
-    if (msg == QStringLiteral("您的账号在其他终端登陆，请重新登陆！")) {
-        if (hooks().forcedLogout)
-            hooks().forcedLogout();
-        LoginToken::remove();
-        scheduleRerootCheck();
-    } else if (msg == QStringLiteral("请先登录")) {
+    if (msg == kLoggedInElsewhere) {
+        endLogin();
+    } else if (msg == kLoginFirst) {
         scheduleRerootCheck();
     }
     Hud::progress().dismiss();

@@ -15,7 +15,9 @@ class QObject;
 // The one client of the rebate service. A request's fields go as a form body to the base address
 // followed by the request string; the decoded reply reaches the success block (whether or not the
 // service calls it a success), a transport failure the failure block. Blocks run on the main thread,
-// and only while the context object given to the request lives (no context: always).
+// and only while the context object given to the request lives (no context: always). A request that
+// carried the stored login token and is refused with "请先登录" ends the login first, as a forced
+// logout does: the service has ended that token.
 class XYNetworkAPI
 {
 public:

@@ -77,7 +77,7 @@ TEST_F(ProfileRequestTest, ARefusalAFailureOrAReplyWithoutAProfileLeavesTheCache
         QString errorText; // what the progress HUD shows after
     };
     const Case cases[] = {
-        {"refused", Reply::json(R"({"success":0,"msg":"请先登录","data":[]})"), {}},
+        {"refused", Reply::json(R"({"success":0,"msg":"服务维护中","data":[]})"), {}},
         {"success as text", Reply::json(R"({"success":"1","data":{"nickname":"x"}})"), {}},
         {"no data", Reply::json(R"({"success":1})"), {}},
         {"data a list", Reply::json(R"({"success":1,"data":[{"nickname":"x"}]})"), {}},

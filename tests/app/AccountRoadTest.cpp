@@ -5,10 +5,13 @@
 #include "app/AppDelegate.h"
 #include "app/XYTabBarViewController.h"
 #include "kit/RootSwitcher.h"
+#include "platform/foundation/Configuration.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "service/LoginToken.h"
+#include "service/XYNetworkAPI.h"
 #include "support/SandboxUiTest.h"
 
 #include <QLabel>
@@ -94,4 +97,31 @@ TEST_F(AccountRoadTest, ASeededUserLogsInSeesTheServicesFiguresAndLogsOut)
     EXPECT_FALSE(LoginToken::isLoggedIn());
     EXPECT_FALSE(defaults.hasKey(QStringLiteral("nickname")));
     EXPECT_TRUE(sandbox_.waitForRequestLog(QStringLiteral("act=api&ctrl=getUserInfo 200")));
+}
+
+// The service restarts on a new data folder, so it no longer knows the token, as after a password reset
+// or 30 days: its first refusal ends the login, and "我的" offers the login again.
+TEST_F(AccountRoadTest, ATokenTheServiceEndedTakesMineBackToItsLogin)
+{
+    LoginToken::store(logIn(QStringLiteral("13800138000"), QStringLiteral("123456")));
+    ASSERT_TRUE(LoginToken::isLoggedIn());
+    RootSwitcher::showMainInterface();
+    ASSERT_TRUE(qobject_cast<MineViewController*>(mineTabAfterNewRoot(nullptr)));
+    ASSERT_TRUE(waitFor([&] { return labelText(QStringLiteral("userName")) == QStringLiteral("省钱达人"); }));
+
+    SandboxProcess restarted;
+    ASSERT_TRUE(restarted.isListening()) << restarted.errorString().toStdString();
+    Configuration::shared().set(QStringLiteral("baseUrl"), restarted.baseAddress());
+    ViewController* loggedIn = window().rootViewController();
+    auto* shell = qobject_cast<XYTabBarViewController*>(loggedIn);
+    shell->setSelectedIndex(0);
+    shell->setSelectedIndex(shell->viewControllers().size() - 1);
+    ASSERT_TRUE(restarted.waitForRequestLog(QStringLiteral("act=api&ctrl=getUserInfo 200")));
+    ASSERT_TRUE(waitFor([] { return !LoginToken::isLoggedIn(); }));
+    EXPECT_EQ(Hud::message().text(), QStringLiteral("请先登录"));
+    EXPECT_FALSE(UserDefaults::standardUserDefaults().hasKey(QStringLiteral("nickname")));
+
+    advance(XYNetworkAPI::kRerootCheckDelayMs);
+    EXPECT_TRUE(qobject_cast<NoLoginViewController*>(mineTabAfterNewRoot(loggedIn)));
+    EXPECT_TRUE(findButton(QStringLiteral("登录")) != nullptr);
 }

@@ -16,6 +16,9 @@
 #include "platform/ui/TableView.h"
 #include "service/ServiceConfig.h"
 
+#include <QTest>
+#include <algorithm>
+
 namespace {
 const QString kOrders = QStringLiteral("act=fxapi&ctrl=order");
 const QString kSources = QStringLiteral("act=fxapi&ctrl=yjly");
@@ -162,6 +165,69 @@ TEST_F(FxListScreensTest, WithdrawalPageReloadsWhenItShowsAgainAfterTheProfile)
     processEvents();
     EXPECT_TRUE(waitFor([&] { return draw->title() == QStringLiteral("支付宝 zs@alipay.cn"); }, 20000));
     EXPECT_EQ(requestsOf(withdrawal).size(), 2);
+}
+
+// A page that shows money is never replayed from the web view's history: back from the records that
+// a withdrawal led to, the withdrawal page shows the balance as it is now, with nothing typed.
+TEST_F(FxListScreensTest, BackFromTheRecordsShowsTheWithdrawalPageAsItIsNow)
+{
+    const QString withdrawal = QStringLiteral("mod=wap&act=drawals&ctrl=withdrawal&token=tok-fx");
+    const QString applied = QStringLiteral("mod=wap&act=drawals&ctrl=apply&token=tok-fx&amount=10");
+    // The button fills the page's top left corner, where the test taps it.
+    const auto page = [&](const char* balance) {
+        return Reply::with(
+            "text/html; charset=utf-8",
+            QByteArray("<title>申请提现</title><button id=\"withdraw\" style=\"position:absolute;left:0;"
+                       "top:0;width:200px;height:100px\" onclick=\"location.href='?") +
+                applied.toUtf8() + "'\">申请提现</button><p id=\"commission\" style=\"margin-top:120px\">" +
+                balance + "</p><input id=\"amount\" type=\"number\">");
+    };
+    server.setReply(withdrawal, page("43.65"));
+    server.setReply(applied, Reply::with("text/html; charset=utf-8", "<title>提现记录</title>"));
+    auto screen = std::make_unique<DrawViewController>();
+    screen->setUrl(server.baseUrl() + withdrawal);
+    auto* draw = push(std::move(screen));
+    ASSERT_TRUE(waitFor([&] { return draw->title() == QStringLiteral("申请提现"); }, 20000));
+
+    draw->webView()->evaluateJavaScript(QStringLiteral("document.getElementById('amount').value = '10';"));
+    // A tap, not a script: the engine's back step skips a page that went on without the user.
+    const QPoint button = draw->webView()->mapTo(&window(), QPoint(100, 50));
+    QWidget* under = window().childAt(button);
+    ASSERT_NE(under, nullptr);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&window(), button));
+    ASSERT_TRUE(waitFor([&] { return draw->title() == QStringLiteral("提现记录"); }, 20000));
+    server.setReply(withdrawal, Reply::never());
+    ASSERT_TRUE(tapButton(QStringLiteral("returnButton")));
+
+    // Until the fresh copy comes, nothing of the page as the history kept it shows.
+    ASSERT_TRUE(waitFor([&] { return requestsOf(withdrawal).size() == 2; }, 20000));
+    const auto engineViewShown = [&] {
+        const QList<QWidget*> views = draw->webView()->findChildren<QWidget*>();
+        return std::any_of(views.cbegin(), views.cend(), [](const QWidget* view) {
+            return view->inherits("QWebEngineView") && view->isVisible();
+        });
+    };
+    EXPECT_FALSE(engineViewShown());
+    server.answerHeld(withdrawal, page("33.65"));
+
+    QString shown;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            draw->webView()->evaluateJavaScript(
+                QStringLiteral(
+                    "(function(){var c=document.getElementById('commission');"
+                    "return c ? c.textContent + '|' + document.getElementById('amount').value : '';})()"),
+                [&](const QVariant& result) { shown = result.toString(); });
+            processEvents();
+            return shown == QStringLiteral("33.65|");
+        },
+        20000))
+        << shown.toStdString();
+    EXPECT_TRUE(waitFor([&] { return draw->title() == QStringLiteral("申请提现"); }));
+    EXPECT_TRUE(engineViewShown());
+    EXPECT_FALSE(draw->webView()->canGoBack()) << "the next back step leaves the screen";
+    EXPECT_EQ(requestsOf(applied).size(), 1) << "the withdrawal was asked for once";
+    EXPECT_EQ(nav->topViewController(), draw);
 }
 
 TEST_F(FxListScreensTest, WithdrawalPageOpensTheProfileOnPushProfileAndItsRecordsOnTheRightButton)

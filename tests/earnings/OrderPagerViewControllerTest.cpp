@@ -12,8 +12,11 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+
+#include <QLineEdit>
 
 namespace {
 using Reply = ScriptedServer::Reply;
@@ -189,4 +192,47 @@ TEST_F(OrderPagerViewControllerTest, AVerticalDragOnAnOrderCardPullsTheListAndSt
     EXPECT_EQ(requestsOf(kRequest).size(), asked + 2) << "each drag pulled the list to ask again";
     EXPECT_EQ(requestsOf(kRequest).last().field(QStringLiteral("statu")), QStringLiteral("0"));
     EXPECT_EQ(nav->topViewController(), orders) << "the drag opened no order";
+}
+
+// A claim the service took changes the orders: back on the order screen, the tabs count again and the
+// list in view asks again, an empty one (with no table to pull) included. A refused claim changes
+// nothing, and a pager not shown yet counts when it first shows.
+TEST_F(OrderPagerViewControllerTest, TheOrdersReloadWhenTheScreenShowsAgainAfterAClaim)
+{
+    const QString reorder = FindOrderViewController::kRequest;
+    server.setReply(kRequest, Reply::json(replyOf(0)));
+    server.setReply(reorder, Reply::json(R"({"success":0,"msg":"订单号不存在或已被绑定"})"));
+    OrderBaseViewController* orders = open();
+    OrderPagerViewController* taobao = pager(orders, 0);
+    ASSERT_TRUE(waitFor([&] { return taobao->childViewControllers().size() == 3; }));
+    auto* all = qobject_cast<OrderListViewController*>(taobao->selectedViewController());
+    ASSERT_TRUE(waitFor([] { return Hud::progress().text() == OrderListViewController::kEmptyText; }));
+    settle();
+    EXPECT_FALSE(all->xy_TableView()->isVisible());
+
+    const auto claimAndGoBack = [&] {
+        ASSERT_TRUE(tapButton(OrderBaseViewController::kFindOrderButtonName));
+        auto* find = qobject_cast<FindOrderViewController*>(nav->topViewController());
+        ASSERT_NE(find, nullptr);
+        find->TBOrderTF()->setText(QStringLiteral("3000000000000001"));
+        ASSERT_TRUE(tapButton(QStringLiteral("claimButton")));
+        ASSERT_TRUE(waitFor([&] { return !find->isClaiming(); }));
+        nav->popViewController(false);
+        processEvents();
+        settle();
+    };
+    const qsizetype asked = requestsOf(kRequest).size();
+    claimAndGoBack();
+    EXPECT_EQ(requestsOf(kRequest).size(), asked) << "a refused claim changes nothing";
+
+    server.setReply(reorder, Reply::json(R"({"success":1,"msg":"找回成功"})"));
+    server.setReply(kRequest, Reply::json(replyOf(1)));
+    claimAndGoBack();
+    ASSERT_TRUE(waitFor([&] { return all->dataArray().size() == 1; }));
+    EXPECT_TRUE(all->xy_TableView()->isVisible());
+    EXPECT_EQ(tabTitles(taobao), (QStringList{"全部", "未结算(1)", "已结算(1)"}));
+    settle();
+    EXPECT_EQ(requestsOf(kRequest).size(), asked + 3) << "two counts and the list in view";
+    for (const ScriptedServer::Request& request : requestsOf(kRequest))
+        EXPECT_EQ(request.field(QStringLiteral("o_type")), QStringLiteral("1"));
 }

@@ -325,6 +325,82 @@ TEST_F(XYNetworkAPITest, QueryFinishTipShowsTheMessageAndLogsOutWhenTold)
     }
 }
 
+// A service that has ended the stored token (a password reset, 30 days gone by) refuses every request
+// that carries it; that ends the login as a forced logout does, before the caller hears the refusal.
+TEST_F(XYNetworkAPITest, ALoginFirstRefusalOfTheStoredTokenEndsTheLogin)
+{
+    const QString stored = QStringLiteral("tok-now");
+    const QByteArray loginFirst = R"({"success": 0, "msg": "请先登录"})";
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> sent;
+        QByteArray reply;
+        bool ends;
+    };
+    for (const Case& c : {
+             Case{"the stored token", stored, loginFirst, true},
+             Case{"refused as a text", stored, R"({"success": "0", "msg": "请先登录"})", true},
+             Case{"no token field", std::nullopt, loginFirst, false},
+             Case{"a blank token", QStringLiteral(""), loginFirst, false},
+             Case{"an earlier login's token", QStringLiteral("tok-before"), loginFirst, false},
+             Case{"another refusal", stored, R"({"success": 0, "msg": "服务器繁忙"})", false},
+             Case{"a success", stored, R"({"success": 1, "msg": "请先登录"})", false},
+         }) {
+        SCOPED_TRACE(c.name);
+        calls_ = {};
+        reroots_ = 0;
+        forcedLogouts_ = 0;
+        Hud::message().dismiss();
+        LoginToken::store(stored);
+        server_.setReply(kGetIcon, ScriptedServer::Reply::json(c.reply));
+        bool loggedInWhenHeard = true;
+        XYNetworkAPI::sharedManager().postResultWithParameter(
+            Times::signedFields(c.sent ? QVariantMap{{QStringLiteral("token"), *c.sent}} : QVariantMap{}),
+            kGetIcon,
+            [&](const JsonValue&) {
+                ++calls_.successes;
+                loggedInWhenHeard = LoginToken::isLoggedIn();
+            },
+            recordFailure());
+        ASSERT_TRUE(waitFor([this] { return calls_.done(); }));
+
+        EXPECT_EQ(calls_.successes, 1) << "the caller still hears the reply";
+        EXPECT_EQ(loggedInWhenHeard, !c.ends);
+        EXPECT_EQ(LoginToken::isLoggedIn(), !c.ends);
+        EXPECT_EQ(forcedLogouts_, c.ends ? 1 : 0);
+        EXPECT_EQ(Hud::message().isVisible(), c.ends);
+        if (c.ends) {
+            EXPECT_EQ(Hud::message().text(), QStringLiteral("请先登录"));
+        }
+        advance(XYNetworkAPI::kRerootCheckDelayMs);
+        EXPECT_EQ(reroots_, c.ends ? 1 : 0);
+    }
+}
+
+TEST_F(XYNetworkAPITest, AnEndedLoginEndsEvenWhenItsScreenIsGone)
+{
+    LoginToken::store(QStringLiteral("tok-now"));
+    auto screen = std::make_unique<QObject>();
+    bool called = false;
+    server_.setReply(kGetIcon, ScriptedServer::Reply::never());
+    XYNetworkAPI::sharedManager().postResultWithParameter(
+        Times::signedFields({{QStringLiteral("token"), LoginToken::read()}}), kGetIcon,
+        [&called](const JsonValue&) { called = true; }, [&called](const QString&) { called = true; },
+        screen.get());
+    ASSERT_TRUE(waitFor([this] { return server_.requestCount() == 1; }));
+
+    screen.reset();
+    server_.answerHeld(kGetIcon, ScriptedServer::Reply::json(R"({"success": 0, "msg": "请先登录"})"));
+    ASSERT_TRUE(waitFor([] { return !repliesInFlight(); }));
+    processEvents();
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(LoginToken::isLoggedIn());
+    EXPECT_EQ(forcedLogouts_, 1);
+    advance(XYNetworkAPI::kRerootCheckDelayMs);
+    EXPECT_EQ(reroots_, 1);
+}
+
 TEST_F(XYNetworkAPITest, GetSendsTheParametersInTheQueryAndLeavesTheHud)
 {
     const QString expected = kGetIcon + QStringLiteral("&type=5");

@@ -22,6 +22,8 @@ public:
     virtual void stop() = 0;
     virtual bool canGoBack() const = 0;
     virtual void goBack() = 0;
+    // The address one step back in the history; empty when there is none.
+    virtual QUrl backUrl() const = 0;
     virtual QUrl url() const = 0;
     virtual QString title() const = 0;
     virtual void runJavaScript(const QString& script, std::function<void(const QVariant&)> callback) = 0;

@@ -9,6 +9,8 @@
 #include "platform/ui/WebViewDrag.h"
 #include "platform/ui/Window.h"
 
+#include <utility>
+
 namespace {
 WebView::AlertConfirmedHook& alertConfirmedHook()
 {
@@ -110,6 +112,14 @@ void WebView::goBack()
         page_->goBack();
 }
 
+void WebView::goBackAnew()
+{
+    if (!canGoBack())
+        return;
+    reloadOnArrival_ = page_->backUrl();
+    page_->goBack();
+}
+
 QUrl WebView::url() const
 {
     return page_ ? page_->url() : QUrl();
@@ -169,10 +179,15 @@ void WebView::pageLoadingChanged(LoadStatus status, const QString& error)
     switch (status) {
     case LoadStatus::Started:
         loading_ = true;
+        // The way back to a page that goBackAnew reloads: the page as the history kept it would show
+        // until the fresh copy came, so nothing shows.
+        if (!reloadOnArrival_.isEmpty() && view_)
+            view_->hide();
         Q_EMIT loadStarted();
         break;
     case LoadStatus::Succeeded:
-        finishLoad(true, {});
+        if (!reloadIfArrived())
+            finishLoad(true, {});
         break;
     case LoadStatus::Stopped:
         finishLoad(false, QStringLiteral("The load was stopped."));
@@ -198,8 +213,22 @@ void WebView::pageLog(const QString& line)
     Log::write(line);
 }
 
+// The page goBackAnew went back to, as the history kept it, is no load of its own: the load goes on
+// with a fresh copy.
+bool WebView::reloadIfArrived()
+{
+    const QUrl awaited = std::exchange(reloadOnArrival_, QUrl());
+    if (awaited.isEmpty() || url() != awaited)
+        return false;
+    page_->reload();
+    return true;
+}
+
 void WebView::finishLoad(bool ok, const QString& error)
 {
+    reloadOnArrival_.clear();
+    if (view_)
+        view_->show();
     if (!loading_)
         return;
     loading_ = false;

@@ -47,6 +47,10 @@ public:
     void stopLoading();
     bool canGoBack() const;
     void goBack();
+    // Back in the history, the page there loaded anew instead of shown as it was left: what it shows
+    // is as it is now, and nothing typed into it comes back. The view stays blank until the fresh copy
+    // has loaded.
+    void goBackAnew();
     // Asked before every navigation of the page (links, redirects, scripts, frames): allow or refuse.
     void setNavigationHandler(NavigationHandler handler) { navigationHandler_ = std::move(handler); }
 
@@ -87,6 +91,7 @@ private:
     WebPageBackend* page();
     void createEngineView();
     void placeEngineView();
+    bool reloadIfArrived();
     void finishLoad(bool ok, const QString& error);
 
     void pageLoadingChanged(LoadStatus status, const QString& error) override;
@@ -103,6 +108,8 @@ private:
     // running with nothing, and those answers must not reach the callers.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool loading_ = false;
+    // Where goBackAnew went, until the page there has come and been reloaded.
+    QUrl reloadOnArrival_;
     int topInset_ = 0;
     // Counts loads, so that the time-out of an earlier load stays silent.
     quint64 loadGeneration_ = 0;

@@ -52,6 +52,11 @@ void EngineWebPage::goBack()
     triggerAction(QWebEnginePage::Back);
 }
 
+QUrl EngineWebPage::backUrl() const
+{
+    return history()->canGoBack() ? history()->backItem().url() : QUrl();
+}
+
 QUrl EngineWebPage::url() const
 {
     return QWebEnginePage::url();

@@ -22,6 +22,7 @@ public:
     void stop() override;
     bool canGoBack() const override;
     void goBack() override;
+    QUrl backUrl() const override;
     QUrl url() const override;
     QString title() const override;
     void runJavaScript(const QString& script, std::function<void(const QVariant&)> callback) override;
