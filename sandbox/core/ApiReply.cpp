@@ -47,6 +47,11 @@ ApiReply ApiReply::page(const QString& html)
     return ApiReply(Kind::Page, QJsonValue(), html);
 }
 
+ApiReply ApiReply::seeOther(const QString& location)
+{
+    return ApiReply(Kind::SeeOther, QJsonValue(), location);
+}
+
 ApiReply& ApiReply::withHeader(const QByteArray& name, const QByteArray& value)
 {
     headers_.append({name, value});
@@ -70,6 +75,12 @@ QByteArray ApiReply::envelope(SuccessType type) const
 
 HttpAnswer ApiReply::toHttp(SuccessType type) const
 {
+    if (kind_ == Kind::SeeOther) {
+        HttpAnswer answer = HttpAnswer::refusal(303);
+        answer.headers = headers_;
+        answer.headers.append({QByteArrayLiteral("Location"), text_.toUtf8()});
+        return answer;
+    }
     HttpAnswer answer =
         kind_ == Kind::Page ? HttpAnswer::html(text_) : HttpAnswer{200, kJsonContentType, envelope(type), {}};
     answer.headers = headers_;

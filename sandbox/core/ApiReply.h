@@ -17,6 +17,9 @@ public:
     static ApiReply writtenSuccess(const QByteArray& dataJson);
     static ApiReply refusal(const QString& msg);
     static ApiReply page(const QString& html);
+    // Sends the browser on to the address (relative to the request's), so that what a reload or the
+    // history brings back is that address, never the request that changed something.
+    static ApiReply seeOther(const QString& location);
 
     ApiReply& withHeader(const QByteArray& name, const QByteArray& value);
 
@@ -25,7 +28,7 @@ public:
     HttpAnswer toHttp(SuccessType type) const;
 
 private:
-    enum class Kind { Success, Refusal, Page };
+    enum class Kind { Success, Refusal, Page, SeeOther };
     ApiReply(Kind kind, QJsonValue data, QString text);
     QByteArray envelope(SuccessType type) const;
 

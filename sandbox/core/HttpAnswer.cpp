@@ -41,6 +41,8 @@ const char* HttpAnswer::reasonOf(int status)
         return "OK";
     case 302:
         return "Found";
+    case 303:
+        return "See Other";
     case 400:
         return "Bad Request";
     case 404:

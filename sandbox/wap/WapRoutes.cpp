@@ -20,15 +20,27 @@ void addPage(Router& router, const QString& requestString, PageMaker make)
         requestString, [make](const ApiRequest& request) { return ApiReply::page(make(request)); },
         Signing::None);
 }
-using AccountPageMaker = QString (*)(const ApiRequest&, const std::optional<ProfileLookup>&);
+ApiReply asReply(const QString& html)
+{
+    return ApiReply::page(html);
+}
+
+ApiReply asReply(ApiReply reply)
+{
+    return reply;
+}
+
+template <typename Reply>
+using AccountPageMaker = Reply (*)(const ApiRequest&, const std::optional<ProfileLookup>&);
 
 // A page of the user of the address's "token".
-void addAccountPage(Router& router, const QString& requestString, AccountPageMaker make)
+template <typename Reply>
+void addAccountPage(Router& router, const QString& requestString, AccountPageMaker<Reply> make)
 {
     router.add(
         requestString,
         [make](const ApiRequest& request) {
-            return ApiReply::page(
+            return asReply(
                 make(request, ProfileLookup::forToken(request, request.queryItem(QStringLiteral("token")))));
         },
         Signing::None);

@@ -8,6 +8,7 @@
 #include "sandbox/wap/WapAccountPage.h"
 #include "sandbox/web/MobilePage.h"
 
+#include <QUrl>
 #include <cmath>
 
 namespace WapWithdrawalPage {
@@ -98,10 +99,10 @@ QString html(const ApiRequest& request, const std::optional<ProfileLookup>& foun
     });
 }
 
-QString apply(const ApiRequest& request, const std::optional<ProfileLookup>& found)
+ApiReply apply(const ApiRequest& request, const std::optional<ProfileLookup>& found)
 {
     if (!found || found->profile.zfbAu.isEmpty())
-        return html(request, found);
+        return ApiReply::page(html(request, found));
     const auto cents = centsOf(request.queryItem(QStringLiteral("amount")));
     const qint64 available = found->profile.commissionCents;
     QString notice;
@@ -113,10 +114,13 @@ QString apply(const ApiRequest& request, const std::optional<ProfileLookup>& fou
                   .add(found->user.id, *cents, found->profile.zfbAu, nowSeconds()))
         notice = QStringLiteral("提现失败，请稍后再试");
     if (!notice.isEmpty()) {
-        return WapAccountPage::render(QStringLiteral("申请提现"), found,
-                                      [&](const ProfileLookup& user) { return form(request, user, notice); });
+        return ApiReply::page(
+            WapAccountPage::render(QStringLiteral("申请提现"), found,
+                                   [&](const ProfileLookup& user) { return form(request, user, notice); }));
     }
-    return records(request, found);
+    return ApiReply::seeOther(
+        QStringLiteral("?mod=wap&act=drawals&ctrl=record&token=") +
+        QString::fromLatin1(QUrl::toPercentEncoding(request.queryItem(QStringLiteral("token")))));
 }
 
 QString records(const ApiRequest& request, const std::optional<ProfileLookup>& found)

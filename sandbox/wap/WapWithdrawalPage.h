@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/core/ApiReply.h"
 #include "sandbox/profile/ProfileLookup.h"
 
 #include <QString>
@@ -12,7 +13,8 @@ class ApiRequest;
 //   account it goes to and the amount to ask for; without an account, asking alerts that one must be
 //   bound first.
 // - "mod=wap&act=drawals&ctrl=apply&token=…&amount=…": asks for that amount (yuan, at least 10, at
-//   most what can be paid out) and, when it is taken, shows the records.
+//   most what can be paid out) and, when it is taken, sends the browser on to the records, so that a
+//   reload or a step back never asks again.
 // - "mod=wap&act=drawals&ctrl=record&token=…": the withdrawals asked for, the latest first.
 namespace WapWithdrawalPage {
 
@@ -21,7 +23,7 @@ inline const QString kBindFirst = QStringLiteral("没有绑定支付宝，请先
 inline constexpr qint64 kMinimumCents = 1000;
 
 QString html(const ApiRequest& request, const std::optional<ProfileLookup>& found);
-QString apply(const ApiRequest& request, const std::optional<ProfileLookup>& found);
+ApiReply apply(const ApiRequest& request, const std::optional<ProfileLookup>& found);
 QString records(const ApiRequest& request, const std::optional<ProfileLookup>& found);
 
 } // namespace WapWithdrawalPage

@@ -46,6 +46,17 @@ protected:
                                      .body);
     }
 
+    void bindAlipay()
+    {
+        const QJsonObject bound =
+            client()
+                .postSigned(QStringLiteral("act=api&ctrl=updateUser"),
+                            {{QStringLiteral("token"), kDemo},
+                             {QStringLiteral("zfb_au"), QStringLiteral("demo@alipay.test")}})
+                .json();
+        ASSERT_EQ(bound[QStringLiteral("success")], QJsonValue(1));
+    }
+
     qint64 addUser(const QString& phone, const QString& referrer)
     {
         auto user =
@@ -160,13 +171,7 @@ TEST_F(DistributionRoutesTest, AWithdrawalNeedsAlipayLowersTheAvailableAmountAnd
 {
     const QString withdrawal = QStringLiteral("mod=wap&act=drawals&ctrl=withdrawal");
     EXPECT_TRUE(page(withdrawal).contains(QStringLiteral("alert('没有绑定支付宝，请先绑定')")));
-    const QJsonObject bound =
-        client()
-            .postSigned(QStringLiteral("act=api&ctrl=updateUser"),
-                        {{QStringLiteral("token"), kDemo},
-                         {QStringLiteral("zfb_au"), QStringLiteral("demo@alipay.test")}})
-            .json();
-    ASSERT_EQ(bound[QStringLiteral("success")], QJsonValue(1));
+    bindAlipay();
     EXPECT_TRUE(page(withdrawal).contains(QStringLiteral("ctrl=apply")));
 
     EXPECT_TRUE(page(QStringLiteral("mod=wap&act=drawals&ctrl=apply&amount=5"))
@@ -188,4 +193,21 @@ TEST_F(DistributionRoutesTest, AWithdrawalNeedsAlipayLowersTheAvailableAmountAnd
               QStringLiteral("20.00"));
     EXPECT_EQ(ask("fxzx")[QStringLiteral("data")].toObject()[QStringLiteral("lj_commission")].toString(),
               QStringLiteral("166.77"));
+}
+
+// The browser ends a withdrawal on the records' own address, so a reload or a step back through the
+// history shows the records again and never asks for the money twice.
+TEST_F(DistributionRoutesTest, ReloadingWhereAWithdrawalEndedWithdrawsNothingMore)
+{
+    bindAlipay();
+    const SandboxReply applied =
+        client().get(server().context().origin() +
+                     QStringLiteral("/?mod=wap&act=drawals&ctrl=apply&amount=10&token=") + kDemo);
+    ASSERT_TRUE(applied.finished);
+    EXPECT_EQ(applied.status, 200);
+    EXPECT_EQ(QString::fromUtf8(applied.body).count(QStringLiteral("-10.00")), 1);
+    EXPECT_EQ(QUrlQuery(applied.url).queryItemValue(QStringLiteral("ctrl")), QStringLiteral("record"));
+
+    const SandboxReply reloaded = client().get(applied.url.toString());
+    EXPECT_EQ(QString::fromUtf8(reloaded.body).count(QStringLiteral("-10.00")), 1);
 }

@@ -77,6 +77,7 @@ SandboxReply SandboxTestClient::waitFor(QNetworkReply* reply)
     result.contentType = reply->rawHeader("Content-Type");
     result.setCookie = reply->rawHeader("Set-Cookie");
     result.body = reply->readAll();
+    result.url = reply->url();
     reply->deleteLater();
     return result;
 }

@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QString>
+#include <QUrl>
 #include <QVariantMap>
 #include <memory>
 
@@ -16,6 +17,8 @@ struct SandboxReply
     QByteArray contentType;
     QByteArray body;
     QByteArray setCookie;
+    // Where it ended, after any redirection.
+    QUrl url;
 
     QJsonObject json() const;
     bool isPng() const;
