@@ -75,7 +75,7 @@ void HttpConnection::expireAt(qint64 nowMs)
 {
     if (nowMs < deadlineMs_)
         return;
-    if (phase_ == Phase::Reading)
+    if (phase_ == Phase::Reading || phase_ == Phase::Admitting)
         refuse(HttpAnswer::refusal(408));
     else
         socket_->abort();
@@ -111,7 +111,7 @@ void HttpConnection::readOn()
     case HttpRequestReader::State::Body:
     case HttpRequestReader::State::Chunked:
         if (before == HttpRequestReader::State::Head) {
-            hold(Phase::Admitting);
+            enter(Phase::Admitting, limits_.bodyMs);
             readOn();
         }
         return;
@@ -155,7 +155,7 @@ std::optional<qint64> HttpConnection::roomNeeded() const
 void HttpConnection::admitBody()
 {
     admittedBody_ = reader_.bodyRoom();
-    enter(Phase::Reading, limits_.bodyMs);
+    phase_ = Phase::Reading;
     noteHeld();
     if (reader_.expectsContinue())
         socket_->write("HTTP/1.1 100 Continue\r\n\r\n");
@@ -221,6 +221,8 @@ void HttpConnection::refuse(const HttpAnswer& refusal)
 // The last answer is written: the request under way is let go.
 void HttpConnection::close(qint64 forMs)
 {
+    if (std::exchange(awaitingRoom_, false))
+        budget_->withdraw(this);
     forgetRequest();
     enter(Phase::Closing, forMs);
 }

@@ -55,7 +55,7 @@ private:
         Idle,
         // A head or an admitted body under way.
         Reading,
-        // The head is in; its body waits for room in the budget. The sandbox holds it up: no deadline.
+        // The head is in; its body waits for room in the budget, within the body's time.
         Admitting,
         // The sandbox holds the request; no deadline.
         Answering,

@@ -14,8 +14,8 @@ struct HttpLimits
     // extensions and trailers may add up to largestHead on top.
     qsizetype largestBody = 1024 * 1024;
     // From a new connection's opening, or a request's first byte on a kept one, to the end of its head;
-    // from there, or from when the budget has room for it, to the end of its body. Progress does not
-    // put them off; past them the request gets 408.
+    // from there to the end of its body, a wait for room in the budget included. Progress does not put
+    // them off; past them the request gets 408.
     qint64 headMs = 10 * 1000;
     qint64 bodyMs = 60 * 1000;
     // How long a kept-alive connection may wait for its next request.

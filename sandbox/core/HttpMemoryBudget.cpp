@@ -15,14 +15,25 @@ void HttpMemoryBudget::change(qint64 delta)
     if (delta >= 0)
         return;
     giveBackIfGone();
-    // Resumed on a later turn: a connection that gives bytes back may be in the middle of its own work.
-    if (nextFits() && !std::exchange(resumeQueued_, true))
-        MainQueue::async(this, [this] { resumeWaiting(); });
+    resumeIfFits();
 }
 
 void HttpMemoryBudget::awaitRoom(QObject* waiter, qint64 room, std::function<void()> resume)
 {
     waiting_.push_back({waiter, room, std::move(resume)});
+}
+
+void HttpMemoryBudget::withdraw(const QObject* waiter)
+{
+    std::erase_if(waiting_, [waiter](const Waiting& waiting) { return waiting.waiter == waiter; });
+    resumeIfFits();
+}
+
+// On a later turn: whoever made room may be in the middle of its own work.
+void HttpMemoryBudget::resumeIfFits()
+{
+    if (nextFits() && !std::exchange(resumeQueued_, true))
+        MainQueue::async(this, [this] { resumeWaiting(); });
 }
 
 bool HttpMemoryBudget::nextFits()

@@ -30,9 +30,12 @@ public:
     // Runs resume once the room fits and those that waited before have gone on, unless the waiter has
     // gone first.
     void awaitRoom(QObject* waiter, qint64 room, std::function<void()> resume);
+    // The waiter waits no more.
+    void withdraw(const QObject* waiter);
 
 private:
     bool nextFits();
+    void resumeIfFits();
     void resumeWaiting();
     void giveBackIfGone();
 

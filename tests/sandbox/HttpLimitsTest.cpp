@@ -322,6 +322,23 @@ TEST_F(HttpLimitsTest, PastTheBudgetALargeBodyWaitsForRoomWhileASmallRequestGoes
     EXPECT_TRUE(answerTo(*waiting, {}).startsWith("HTTP/1.1 200 ")) << "read on once the budget had room";
 }
 
+TEST_F(HttpLimitsTest, ABodyThatWaitsForRoomIsStillDueWithinItsTime)
+{
+    HttpLimits limits;
+    limits.mostHeld = 64 * 1024;
+    startServer({}, limits);
+    const auto holding = connectRaw();
+    holding->write(posted("Content-Length: 200000\r\n", QByteArray(150000, 'a')));
+    settle();
+    const auto waiting = connectRaw();
+    waiting->write(posted("Content-Length: 100000\r\n", QByteArray(100000, 'a')));
+    settle();
+
+    // A sweep falls on the deadline itself, as both came in at once on the manual clock.
+    advance(limits.bodyMs);
+    EXPECT_TRUE(answerTo(*waiting, {}).startsWith("HTTP/1.1 408 "));
+}
+
 namespace {
 // Lowers this process's soft limit of open files to those open now and a few more, while it lives.
 class FewOpenFiles
