@@ -68,8 +68,8 @@ void SandboxOptions::describe(QCommandLineParser& parser)
                         "rebate-client --push does."),
          QStringLiteral("DIR")},
         {kMostHeld,
-         QStringLiteral("Megabytes that all connections together may hold of answers waiting to go out and "
-                        "requests under way before they read no more (default %1).")
+         QStringLiteral("Megabytes of answers waiting to go out and bodies under way that all connections "
+                        "together may hold; a body it has no room for waits (default %1).")
              .arg(HttpLimits().mostHeld / kMegabyte),
          QStringLiteral("MB")},
         {kFlashSlotMinutes,
@@ -116,8 +116,9 @@ std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParse
     }
     if (parser.isSet(kMostHeld)) {
         bool isNumber = false;
-        options.http.mostHeld = parser.value(kMostHeld).toLongLong(&isNumber) * kMegabyte;
-        if (!isNumber || options.http.mostHeld < kMegabyte) {
+        const int megabytes = parser.value(kMostHeld).toInt(&isNumber);
+        options.http.mostHeld = megabytes * kMegabyte;
+        if (!isNumber || megabytes < 1) {
             *error = QStringLiteral(
                 "the memory connections may hold must be a whole number of megabytes, 1 or more");
             return std::nullopt;

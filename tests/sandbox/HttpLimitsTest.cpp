@@ -2,6 +2,7 @@
 #include "sandbox/core/HttpConnection.h"
 #include "sandbox/core/HttpConnectionPool.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -381,4 +382,33 @@ TEST_F(HttpLimitsTest, AListenerOutOfOpenFilesTakesConnectionsAgainShortlyAfter)
     const auto next = connectRaw();
     advance(SandboxServer::kAcceptRetryMs);
     EXPECT_TRUE(answerTo(*next, kGet + "\r\n").startsWith("HTTP/1.1 404 "));
+}
+
+TEST(MostHeldOption, IsAWholeNumberOfMegabytesOneOrMore)
+{
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    struct Case
+    {
+        QStringList arguments;
+        // 0 for a refused value.
+        qint64 mostHeld;
+    };
+    for (const Case& c : {Case{{}, HttpLimits().mostHeld},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("1")}, kMegabyte},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("512")}, 512 * kMegabyte},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("0")}, 0},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("-5")}, 0},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("1.5")}, 0},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("99999999999999")}, 0}}) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QCommandLineParser parser;
+        SandboxOptions::describe(parser);
+        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("rebate-sandbox")} + c.arguments));
+        QString error;
+        const auto options = SandboxOptions::fromParser(parser, &error);
+        EXPECT_EQ(options.has_value(), c.mostHeld > 0);
+        if (options) {
+            EXPECT_EQ(options->http.mostHeld, c.mostHeld);
+        }
+    }
 }
