@@ -123,10 +123,15 @@ void HttpConnection::readOn()
 bool HttpConnection::mayRead()
 {
     // A client that does not take its answers gets no more of them until it does.
-    if (awaitingRoom_ || phase_ == Phase::Answering || socket_->bytesToWrite() > kMostUnsent)
+    if (phase_ == Phase::Answering || socket_->bytesToWrite() > kMostUnsent)
         return false;
     const std::optional<qint64> room = roomNeeded();
-    if (room && !budget_->fits(*room)) {
+    if (!room) {
+        stopAwaiting();
+    } else if (awaitingRoom_) {
+        // Its turn comes from the budget, in the order of those that wait.
+        return false;
+    } else if (!budget_->fits(*room)) {
         awaitingRoom_ = true;
         budget_->awaitRoom(this, *room, [this] {
             awaitingRoom_ = false;
@@ -137,6 +142,12 @@ bool HttpConnection::mayRead()
     if (phase_ == Phase::Admitting)
         admitBody();
     return true;
+}
+
+void HttpConnection::stopAwaiting()
+{
+    if (std::exchange(awaitingRoom_, false))
+        budget_->withdraw(this);
 }
 
 std::optional<qint64> HttpConnection::roomNeeded() const
@@ -221,8 +232,7 @@ void HttpConnection::refuse(const HttpAnswer& refusal)
 // The last answer is written: the request under way is let go.
 void HttpConnection::close(qint64 forMs)
 {
-    if (std::exchange(awaitingRoom_, false))
-        budget_->withdraw(this);
+    stopAwaiting();
     forgetRequest();
     enter(Phase::Closing, forMs);
 }

@@ -65,6 +65,7 @@ private:
 
     void readOn();
     bool mayRead();
+    void stopAwaiting();
     // What the budget must have room for before the connection reads on, if anything.
     std::optional<qint64> roomNeeded() const;
     void admitBody();
