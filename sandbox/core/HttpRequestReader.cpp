@@ -71,21 +71,30 @@ QByteArray chunkSizeOf(const QByteArray& line)
     return size;
 }
 
-enum class Until { Wanted, LineEnd };
-
-// Appends to what is held at most the bytes wanted of those the device has, or fewer up to a line
-// feed: the rest stays in the device.
-void takeFrom(QIODevice& in, QByteArray& held, qsizetype wanted, Until until)
+// Appends to what is held at most the bytes wanted of those the device has; the rest stays there.
+void takeFrom(QIODevice& in, QByteArray& held, qsizetype wanted)
 {
     const qsizetype take = std::min(wanted, qsizetype(in.bytesAvailable()));
     if (take <= 0)
         return;
     const qsizetype at = held.size();
-    // readLine() ends what it reads with a zero of its own.
-    held.resize(at + take + 1);
-    const qint64 got =
-        until == Until::LineEnd ? in.readLine(held.data() + at, take + 1) : in.read(held.data() + at, take);
-    held.resize(at + std::max<qint64>(got, 0));
+    held.resize(at + take);
+    held.resize(at + std::max<qint64>(in.read(held.data() + at, take), 0));
+}
+
+// Appends to the line under way what the device has of it, up to its end and to at most `most`
+// bytes in all; the rest stays there.
+void takeLineFrom(QIODevice& in, QByteArray& line, qsizetype most)
+{
+    // Lines are short as a rule: they come through a small buffer rather than room made for the most.
+    char chunk[1024];
+    while (line.size() < most && !line.endsWith('\n')) {
+        // readLine() ends what it reads with a zero of its own.
+        const qint64 got = in.readLine(chunk, std::min<qsizetype>(sizeof chunk, most - line.size() + 1));
+        if (got <= 0)
+            return;
+        line.append(chunk, got);
+    }
 }
 } // namespace
 
@@ -108,7 +117,7 @@ HttpRequestReader::State HttpRequestReader::read(QIODevice& in)
 // A line and its end must fit in what the budget leaves.
 HttpRequestReader::Line HttpRequestReader::takeLine(QIODevice& in, qsizetype& budget, QByteArray& line)
 {
-    takeFrom(in, line_, budget - line_.size(), Until::LineEnd);
+    takeLineFrom(in, line_, budget);
     if (!line_.endsWith('\n'))
         return line_.size() >= budget ? Line::TooLong : Line::Pending;
     budget -= line_.size();
@@ -237,7 +246,7 @@ HttpRequestReader::State HttpRequestReader::endHead()
 
 HttpRequestReader::State HttpRequestReader::readBody(QIODevice& in)
 {
-    takeFrom(in, request_.body, contentLength_ - request_.body.size(), Until::Wanted);
+    takeFrom(in, request_.body, contentLength_ - request_.body.size());
     return request_.body.size() == contentLength_ ? State::Done : State::Body;
 }
 
@@ -274,7 +283,7 @@ HttpRequestReader::State HttpRequestReader::readChunkData(QIODevice& in)
 {
     if (chunkLeft_ > 0) {
         const qsizetype before = request_.body.size();
-        takeFrom(in, request_.body, chunkLeft_, Until::Wanted);
+        takeFrom(in, request_.body, chunkLeft_);
         chunkLeft_ -= request_.body.size() - before;
         return State::Chunked;
     }

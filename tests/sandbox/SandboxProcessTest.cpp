@@ -292,6 +292,11 @@ TEST_F(SandboxProcessTest, AClientThatNeverReadsItsAnswersCannotPileThemUpInTheS
 // sandbox takes each request in when it comes to it, and what was sent ahead waits in the network.
 TEST_F(SandboxProcessTest, AClientThatSendsRequestsFarAheadIsReadOnlyAsFastAsItIsAnswered)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Handing every freed block back at once, as the measurement needs, slows it to a few thousand
+    // answers in ten seconds, and its own books grow meanwhile.
+    GTEST_SKIP() << "tens of thousands of answers under AddressSanitizer take too long to measure";
+#endif
     SandboxProcess sandbox({}, measurableEnvironment());
     ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
     const qint64 pid = sandbox.processId();
