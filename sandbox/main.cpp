@@ -1,4 +1,5 @@
 #include "platform/foundation/Log.h"
+#include "sandbox/core/OpenFileLimit.h"
 #include "sandbox/core/SandboxOptions.h"
 #include "sandbox/core/SandboxServer.h"
 #include "sandbox/orders/LostOrders.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     }
     if (!options->verbose)
         Log::setSink([](const QString&) {});
+    options->http.mostConnections = OpenFileLimit::connectionsThatFit(options->http.mostConnections);
 
     SandboxServer server(std::move(*options));
     QTextStream out(stdout);

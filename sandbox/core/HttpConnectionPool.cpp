@@ -1,12 +1,14 @@
 #include "sandbox/core/HttpConnectionPool.h"
 
 #include "platform/foundation/Clock.h"
+#include "sandbox/core/HttpMemoryBudget.h"
 
 #include <QTcpSocket>
 
 HttpConnectionPool::HttpConnectionPool(const HttpLimits& limits, HttpConnection::Handler handler,
                                        QObject* parent)
-    : QObject(parent), limits_(limits), handler_(std::move(handler))
+    : QObject(parent), limits_(limits), handler_(std::move(handler)),
+      budget_(std::make_shared<HttpMemoryBudget>(limits.mostHeld))
 {
 }
 
@@ -17,7 +19,7 @@ void HttpConnectionPool::take(QTcpSocket* socket)
         socket->deleteLater();
         return;
     }
-    auto* connection = new HttpConnection(socket, limits_, handler_);
+    auto* connection = new HttpConnection(socket, limits_, budget_, handler_);
     open_.insert(connection);
     connect(connection, &QObject::destroyed, this, [this, connection] { forget(connection); });
     if (!sweeper_.isActive())

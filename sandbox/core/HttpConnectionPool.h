@@ -6,12 +6,15 @@
 
 #include <QObject>
 #include <QSet>
+#include <memory>
 
+class HttpMemoryBudget;
 class QTcpSocket;
 
-// The sandbox's open connections on all its ports: no more than the limit at once, and none kept
-// past its deadline. One coarse timer sweeps them all while any are open, so that a connection's
-// progress costs it a stored time and no timer of its own.
+// The sandbox's open connections on all its ports: no more than the limit at once, none kept past
+// its deadline, and together holding no more memory than their budget. One coarse timer sweeps them
+// all while any are open, so that a connection's progress costs it a stored time and no timer of its
+// own.
 class HttpConnectionPool : public QObject
 {
 public:
@@ -29,6 +32,7 @@ private:
 
     HttpLimits limits_;
     HttpConnection::Handler handler_;
+    std::shared_ptr<HttpMemoryBudget> budget_;
     QSet<HttpConnection*> open_;
     RepeatingTimer sweeper_;
 };

@@ -1,20 +1,39 @@
 #include "sandbox/core/HttpRequestReader.h"
 
+#include <QIODevice>
 #include <QList>
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
-bool isDecimal(const QByteArray& text)
+// Past this a number saturates: any such length or size is over every limit alike.
+constexpr qsizetype kHuge = std::numeric_limits<qsizetype>::max() / 16;
+
+int digitOf(char c, int base)
 {
-    return !text.isEmpty() && text.size() <= 18 &&
-           std::all_of(text.cbegin(), text.cend(), [](char c) { return c >= '0' && c <= '9'; });
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
-bool isHex(const QByteArray& text)
+// A plain run of digits of the base, leading zeros and all, or -1.
+qsizetype numberOf(const QByteArray& text, int base)
 {
-    return !text.isEmpty() && text.size() <= 15 && std::all_of(text.cbegin(), text.cend(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    });
+    if (text.isEmpty())
+        return -1;
+    qsizetype value = 0;
+    for (const char c : text) {
+        const int digit = digitOf(c, base);
+        if (digit < 0)
+            return -1;
+        value = std::min(kHuge, value * base + digit);
+    }
+    return value;
 }
 
 // A method or a header's name: letters, digits and a few marks, never a blank.
@@ -24,6 +43,15 @@ bool isToken(const QByteArray& text)
     return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                marks.contains(c);
+    });
+}
+
+// A tab is the one control character a line may hold, as a blank around a field's value.
+bool hasControl(const QByteArray& line)
+{
+    return std::any_of(line.cbegin(), line.cend(), [](char c) {
+        const auto byte = uchar(c);
+        return (byte < 0x20 && byte != '\t') || byte == 0x7f;
     });
 }
 
@@ -42,6 +70,32 @@ QByteArray chunkSizeOf(const QByteArray& line)
         size.chop(1);
     return size;
 }
+
+// Appends to what is held at most the bytes wanted of those the device has; the rest stays there.
+void takeFrom(QIODevice& in, QByteArray& held, qsizetype wanted)
+{
+    const qsizetype take = std::min(wanted, qsizetype(in.bytesAvailable()));
+    if (take <= 0)
+        return;
+    const qsizetype at = held.size();
+    held.resize(at + take);
+    held.resize(at + std::max<qint64>(in.read(held.data() + at, take), 0));
+}
+
+// Appends to the line under way what the device has of it, up to its end and to at most `most`
+// bytes in all; the rest stays there.
+void takeLineFrom(QIODevice& in, QByteArray& line, qsizetype most)
+{
+    // Lines are short as a rule: they come through a small buffer rather than room made for the most.
+    char chunk[1024];
+    while (line.size() < most && !line.endsWith('\n')) {
+        // readLine() ends what it reads with a zero of its own.
+        const qint64 got = in.readLine(chunk, std::min<qsizetype>(sizeof chunk, most - line.size() + 1));
+        if (got <= 0)
+            return;
+        line.append(chunk, got);
+    }
+}
 } // namespace
 
 HttpRequestReader::HttpRequestReader(const HttpLimits& limits)
@@ -49,34 +103,32 @@ HttpRequestReader::HttpRequestReader(const HttpLimits& limits)
 {
 }
 
-HttpRequestReader::State HttpRequestReader::read(QByteArray& buffer)
+HttpRequestReader::State HttpRequestReader::read(QIODevice& in)
 {
     if (state_ == State::Head)
-        state_ = readHead(buffer);
+        return state_ = readHead(in);
     if (state_ == State::Body)
-        state_ = readBody(buffer);
+        state_ = readBody(in);
     if (state_ == State::Chunked)
-        state_ = readChunked(buffer);
+        state_ = readChunked(in);
     return state_;
 }
 
-HttpRequestReader::Line HttpRequestReader::takeLine(QByteArray& buffer, qsizetype& budget, QByteArray& line)
+// A line and its end must fit in what the budget leaves.
+HttpRequestReader::Line HttpRequestReader::takeLine(QIODevice& in, qsizetype& budget, QByteArray& line)
 {
-    const qsizetype end = buffer.indexOf('\n', scanned_);
-    if (end < 0) {
-        scanned_ = buffer.size();
-        return buffer.size() > budget ? Line::TooLong : Line::Pending;
-    }
-    scanned_ = 0;
-    if (end >= budget)
-        return Line::TooLong;
-    // A line feed or a carriage return alone would end a line here and not in a proxy before us.
-    if (end == 0 || buffer.at(end - 1) != '\r')
+    takeLineFrom(in, line_, budget);
+    if (!line_.endsWith('\n'))
+        return line_.size() >= budget ? Line::TooLong : Line::Pending;
+    budget -= line_.size();
+    line = std::exchange(line_, {});
+    line.chop(1);
+    // A line feed or a carriage return alone would end a line here and not in a proxy before us; other
+    // control characters are read otherwise by others too.
+    if (!line.endsWith('\r'))
         return Line::Malformed;
-    line = buffer.first(end - 1);
-    buffer.remove(0, end + 1);
-    budget -= end + 1;
-    return line.contains('\r') ? Line::Malformed : Line::Taken;
+    line.chop(1);
+    return hasControl(line) ? Line::Malformed : Line::Taken;
 }
 
 // What a line not taken whole means: wait for more, or refuse the request.
@@ -99,12 +151,12 @@ int HttpRequestReader::refusalStatus(State state)
     }
 }
 
-HttpRequestReader::State HttpRequestReader::readHead(QByteArray& buffer)
+HttpRequestReader::State HttpRequestReader::readHead(QIODevice& in)
 {
-    begun_ = begun_ || !buffer.isEmpty();
+    begun_ = begun_ || in.bytesAvailable() > 0;
     for (;;) {
         QByteArray line;
-        const Line taken = takeLine(buffer, headLeft_, line);
+        const Line taken = takeLine(in, headLeft_, line);
         if (taken != Line::Taken)
             return untaken(taken, State::Head, State::HeadTooLarge);
         const State next = request_.method.isEmpty() ? readStartLine(line) : readHeaderLine(line);
@@ -118,8 +170,10 @@ HttpRequestReader::State HttpRequestReader::readStartLine(const QByteArray& line
     // A few empty lines before a request are allowed; an endless stream of them is not a request.
     if (line.isEmpty())
         return ++blankLines_ > limits_.mostBlankLines ? State::Bad : State::Head;
+    // Parts are parted by single spaces; a tab is no part of any.
     const QList<QByteArray> parts = line.split(' ');
-    if (parts.size() != 3 || !isToken(parts.at(0)) || !parts.at(1).startsWith('/') || !isHttp1(parts.at(2)))
+    if (line.contains('\t') || parts.size() != 3 || !isToken(parts.at(0)) || !parts.at(1).startsWith('/') ||
+        !isHttp1(parts.at(2)))
         return State::Bad;
     request_.method = parts.at(0).toUpper();
     request_.url = QUrl::fromEncoded("http://127.0.0.1" + parts.at(1), QUrl::TolerantMode);
@@ -144,12 +198,15 @@ bool HttpRequestReader::readHeader(const QByteArray& line)
     if (colon <= 0 || !isToken(line.first(colon)))
         return false;
     const QByteArray name = line.first(colon).toLower();
+    // The line holds no control character but tabs, so only blanks are trimmed.
     const QByteArray value = line.mid(colon + 1).trimmed();
     if (name == "content-length") {
-        if (lengthSeen_ || !isDecimal(value))
+        contentLength_ = numberOf(value, 10);
+        if (lengthSeen_ || contentLength_ < 0)
             return false;
         lengthSeen_ = true;
-        contentLength_ = value.toLongLong();
+    } else if (name == "host") {
+        ++hosts_;
     } else if (name == "transfer-encoding") {
         codings_ += (encoded_ ? "," : "") + value.toLower();
         encoded_ = true;
@@ -174,6 +231,9 @@ void HttpRequestReader::readConnection(const QByteArray& value)
 
 HttpRequestReader::State HttpRequestReader::endHead()
 {
+    // Which host a request is for must not be left to guess.
+    if (hosts_ > 1 || (hosts_ == 0 && !http10_))
+        return State::Bad;
     if (encoded_) {
         if (lengthSeen_)
             return State::Bad;
@@ -184,37 +244,34 @@ HttpRequestReader::State HttpRequestReader::endHead()
     return contentLength_ > 0 ? State::Body : State::Done;
 }
 
-HttpRequestReader::State HttpRequestReader::readBody(QByteArray& buffer)
+HttpRequestReader::State HttpRequestReader::readBody(QIODevice& in)
 {
-    const qsizetype wanted = contentLength_ - request_.body.size();
-    request_.body += buffer.first(std::min(wanted, buffer.size()));
-    buffer.remove(0, std::min(wanted, buffer.size()));
+    takeFrom(in, request_.body, contentLength_ - request_.body.size());
     return request_.body.size() == contentLength_ ? State::Done : State::Body;
 }
 
-HttpRequestReader::State HttpRequestReader::readChunked(QByteArray& buffer)
+HttpRequestReader::State HttpRequestReader::readChunked(QIODevice& in)
 {
     for (;;) {
-        const qsizetype before = buffer.size();
-        const State state = inTrailers_      ? readTrailer(buffer)
-                            : chunkLeft_ < 0 ? readChunkSize(buffer)
-                                             : readChunkData(buffer);
-        if (state != State::Chunked || buffer.size() == before)
+        const qint64 before = in.bytesAvailable();
+        const State state = inTrailers_      ? readTrailer(in)
+                            : chunkLeft_ < 0 ? readChunkSize(in)
+                                             : readChunkData(in);
+        if (state != State::Chunked || in.bytesAvailable() == before)
             return state;
     }
 }
 
-HttpRequestReader::State HttpRequestReader::readChunkSize(QByteArray& buffer)
+HttpRequestReader::State HttpRequestReader::readChunkSize(QIODevice& in)
 {
     QByteArray line;
-    const Line taken = takeLine(buffer, framingLeft_, line);
+    const Line taken = takeLine(in, framingLeft_, line);
     if (taken != Line::Taken)
         return untaken(taken, State::Chunked, State::TooLarge);
     // Extensions after ";" carry nothing the service uses.
-    const QByteArray size = chunkSizeOf(line);
-    if (!isHex(size))
+    const qsizetype length = numberOf(chunkSizeOf(line), 16);
+    if (length < 0)
         return State::Bad;
-    const qsizetype length = size.toLongLong(nullptr, 16);
     if (request_.body.size() + length > limits_.largestBody)
         return State::TooLarge;
     inTrailers_ = length == 0;
@@ -222,30 +279,29 @@ HttpRequestReader::State HttpRequestReader::readChunkSize(QByteArray& buffer)
     return State::Chunked;
 }
 
-HttpRequestReader::State HttpRequestReader::readChunkData(QByteArray& buffer)
+HttpRequestReader::State HttpRequestReader::readChunkData(QIODevice& in)
 {
     if (chunkLeft_ > 0) {
-        const qsizetype take = std::min(chunkLeft_, buffer.size());
-        request_.body += buffer.first(take);
-        buffer.remove(0, take);
-        chunkLeft_ -= take;
+        const qsizetype before = request_.body.size();
+        takeFrom(in, request_.body, chunkLeft_);
+        chunkLeft_ -= request_.body.size() - before;
         return State::Chunked;
     }
     // The chunk's line end.
-    if (buffer.size() < 2)
+    char end[2];
+    if (in.bytesAvailable() < 2)
         return State::Chunked;
-    if (!buffer.startsWith("\r\n"))
+    if (in.read(end, 2) != 2 || end[0] != '\r' || end[1] != '\n')
         return State::Bad;
-    buffer.remove(0, 2);
     chunkLeft_ = -1;
     framingLeft_ -= 2;
     return framingLeft_ < 0 ? State::TooLarge : State::Chunked;
 }
 
-HttpRequestReader::State HttpRequestReader::readTrailer(QByteArray& buffer)
+HttpRequestReader::State HttpRequestReader::readTrailer(QIODevice& in)
 {
     QByteArray line;
-    const Line taken = takeLine(buffer, framingLeft_, line);
+    const Line taken = takeLine(in, framingLeft_, line);
     if (taken != Line::Taken)
         return untaken(taken, State::Chunked, State::TooLarge);
     return line.isEmpty() ? State::Done : State::Chunked;

@@ -5,13 +5,17 @@
 
 #include <QByteArray>
 
-// Reads one HTTP/1.1 request at a time from the bytes of a connection, taking from the front of the
-// buffer only what belongs to it, so that what follows stays for the next request. The head is taken
-// line by line as it comes, so that only the line under way is held; a head over its limits, a body
-// length declared over the body limit and a chunked body past it (with its framing) are refused
-// before more is read. Framing is read strictly, since a body framed two ways is how requests are
-// smuggled past a proxy: lines end in CR LF, one plain decimal Content-Length (a second one, even
-// equal, is refused), none beside Transfer-Encoding, "chunked" as the only coding and plain hex sizes.
+class QIODevice;
+
+// Reads one HTTP/1.1 request at a time from a connection, taking from it no more than the request
+// needs, so that what follows stays there (and, beyond the device's own buffer, in the network's)
+// for the next request. The head is taken line by line as it comes, so that only the line under way
+// is held; a head over its limits, a body length declared over the body limit and a chunked body
+// past it (with its framing) are refused before more is read. Framing is read strictly, since a body
+// framed two ways is how requests are smuggled past a proxy: lines end in CR LF and hold no other
+// control character than a tab, one plain decimal Content-Length (a second one, even equal, is
+// refused), none beside Transfer-Encoding, "chunked" as the only coding, plain hex sizes, and one
+// Host (none only from an HTTP/1.0 client).
 class HttpRequestReader
 {
 public:
@@ -31,12 +35,17 @@ public:
 
     explicit HttpRequestReader(const HttpLimits& limits);
 
-    // Reads on from the buffer; Head, Body and Chunked ask for more bytes.
-    State read(QByteArray& buffer);
+    // Reads on from the device; Head, Body and Chunked ask for more bytes. A head read to its end
+    // stops there, so that the caller decides when its body is read.
+    State read(QIODevice& in);
     State state() const { return state_; }
     // Some of the request has come, so that it is under way.
     bool hasBegun() const { return begun_; }
     const IncomingRequest& request() const { return request_; }
+    // The bytes it holds: the line under way and the body so far.
+    qsizetype held() const { return line_.size() + request_.body.size(); }
+    // Once the head is in: the most its body can take.
+    qsizetype bodyRoom() const { return encoded_ ? limits_.largestBody : contentLength_; }
     // The client waits for "100 Continue" before it sends the body.
     bool expectsContinue() const { return expectsContinue_; }
     bool keepsAlive() const { return !closeAsked_ && (!http10_ || keepAliveAsked_); }
@@ -51,19 +60,19 @@ public:
 private:
     enum class Line { Taken, Pending, TooLong, Malformed };
 
-    Line takeLine(QByteArray& buffer, qsizetype& budget, QByteArray& line);
+    Line takeLine(QIODevice& in, qsizetype& budget, QByteArray& line);
     State untaken(Line line, State waiting, State tooLong);
-    State readHead(QByteArray& buffer);
+    State readHead(QIODevice& in);
     State readStartLine(const QByteArray& line);
     State readHeaderLine(const QByteArray& line);
     bool readHeader(const QByteArray& line);
     void readConnection(const QByteArray& value);
     State endHead();
-    State readBody(QByteArray& buffer);
-    State readChunked(QByteArray& buffer);
-    State readChunkSize(QByteArray& buffer);
-    State readChunkData(QByteArray& buffer);
-    State readTrailer(QByteArray& buffer);
+    State readBody(QIODevice& in);
+    State readChunked(QIODevice& in);
+    State readChunkSize(QIODevice& in);
+    State readChunkData(QIODevice& in);
+    State readTrailer(QIODevice& in);
 
     HttpLimits limits_;
     State state_ = State::Head;
@@ -72,14 +81,15 @@ private:
     // Bytes the head, and a chunked body's framing, may still take.
     qsizetype headLeft_;
     qsizetype framingLeft_;
-    // How far the line under way has been searched for its end.
-    qsizetype scanned_ = 0;
+    // The line under way, until its end comes.
+    QByteArray line_;
     int blankLines_ = 0;
     int headerLines_ = 0;
     bool http10_ = false;
     bool closeAsked_ = false;
     bool keepAliveAsked_ = false;
     bool expectsContinue_ = false;
+    int hosts_ = 0;
     bool lengthSeen_ = false;
     qsizetype contentLength_ = 0;
     bool encoded_ = false;

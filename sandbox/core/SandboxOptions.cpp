@@ -15,6 +15,8 @@ const QString kStoreVersion = QStringLiteral("store-version");
 const QString kNotifyApp = QStringLiteral("notify-app");
 const QString kOrderStage = QStringLiteral("order-stage-seconds");
 const QString kMessagePort = QStringLiteral("message-port");
+const QString kMostHeld = QStringLiteral("most-held");
+constexpr qint64 kMegabyte = 1024 * 1024;
 
 std::optional<quint16> portFrom(const QString& text)
 {
@@ -65,6 +67,11 @@ void SandboxOptions::describe(QCommandLineParser& parser)
          QStringLiteral("The data folder of the app that GET /simulator/push?type=N notifies, as "
                         "rebate-client --push does."),
          QStringLiteral("DIR")},
+        {kMostHeld,
+         QStringLiteral("Megabytes of answers waiting to go out and bodies under way that all connections "
+                        "together may hold; a body it has no room for waits (default %1).")
+             .arg(HttpLimits().mostHeld / kMegabyte),
+         QStringLiteral("MB")},
         {kFlashSlotMinutes,
          QStringLiteral(
              "The length of a flash-sale slot in minutes (default 120); 1 starts a slot every minute."),
@@ -104,6 +111,16 @@ std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParse
         options.messagePort = portFrom(parser.value(kMessagePort));
         if (!options.messagePort) {
             *error = QStringLiteral("the message port must be a number from 0 to 65535");
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(kMostHeld)) {
+        bool isNumber = false;
+        const int megabytes = parser.value(kMostHeld).toInt(&isNumber);
+        options.http.mostHeld = megabytes * kMegabyte;
+        if (!isNumber || megabytes < 1) {
+            *error = QStringLiteral(
+                "the memory connections may hold must be a whole number of megabytes, 1 or more");
             return std::nullopt;
         }
     }

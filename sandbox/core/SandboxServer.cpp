@@ -63,6 +63,9 @@ quint16 SandboxServer::listenOn(QTcpServer& server, quint16 port)
     if (!server.listen(QHostAddress::LocalHost, port))
         return 0;
     connect(&server, &QTcpServer::newConnection, this, [this, &server] { acceptConnections(server); });
+    connect(&server, &QTcpServer::acceptError, &server, [&server] {
+        MainQueue::after(kAcceptRetryMs, &server, [&server] { server.resumeAccepting(); });
+    });
     return server.serverPort();
 }
 

@@ -25,6 +25,9 @@ public:
     // Clients that may wait for the sandbox to take their connection; a burst of a few hundred
     // must not be turned away.
     static constexpr int kListenBacklog = 1024;
+    // A listening socket that failed to take a connection (out of open files) stops taking any;
+    // it is tried again after this.
+    static constexpr qint64 kAcceptRetryMs = 100;
 
     explicit SandboxServer(SandboxOptions options, QObject* parent = nullptr);
     ~SandboxServer() override;

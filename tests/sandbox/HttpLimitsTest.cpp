@@ -2,14 +2,18 @@
 #include "sandbox/core/HttpConnection.h"
 #include "sandbox/core/HttpConnectionPool.h"
 
+#include <QCommandLineParser>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
 const QByteArray kPost = "POST /?act=api&ctrl=getCates HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 const QByteArray kGet = "GET /img/nothing.png HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+const QByteArray kZero(1, '\0');
 
 QByteArray posted(const QByteArray& headers, const QByteArray& body)
 {
@@ -106,6 +110,23 @@ TEST_F(HttpLimitsTest, MalformedOrAbusiveRequestsAreRefusedAndTheConnectionClose
         {"endless chunk extension", chunked("4;" + QByteArray(70 * 1024, 'a')), 413},
         {"endless trailers", chunked("0\r\n" + QByteArray("X-T: 1\r\n").repeated(10000)), 413},
         {"endless one-byte chunks", chunked(QByteArray("1\r\na\r\n").repeated(20000)), 413},
+        {"a length of 2^63-1", posted("Content-Length: 9223372036854775807\r\n", "type"), 413},
+        {"a length of 2^63", posted("Content-Length: 9223372036854775808\r\n", "type"), 413},
+        {"a length of 2^64", posted("Content-Length: 18446744073709551616\r\n", "type"), 413},
+        {"a chunk size of 2^64", chunked("10000000000000000\r\ntype\r\n0\r\n\r\n"), 413},
+        {"chunked and a vertical tab", posted("Transfer-Encoding: chunked\v\r\n", "0\r\n\r\n"), 400},
+        {"a form feed and chunked", posted("Transfer-Encoding: \fchunked\r\n", "0\r\n\r\n"), 400},
+        {"a vertical tab and a length", posted("Content-Length:\v4\r\n", "type"), 400},
+        {"a zero in a header's value", posted("X-A: a" + kZero + "b\r\n", ""), 400},
+        {"a delete in a header's value", posted("X-A: a\x7f\r\n", ""), 400},
+        {"a zero in the target", "GET /img/a" + kZero + ".png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
+        {"a control character in the target", "GET /img/a\x01.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
+        {"a tab in the target", "GET /img/a\t.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
+        {"a control character in a trailer", chunked("0\r\nX-T: \x1b\r\n\r\n"), 400},
+        {"no host", "GET /img/nothing.png HTTP/1.1\r\n\r\n", 400},
+        {"two hosts", kGet + "Host: 127.0.0.1\r\n\r\n", 400},
+        {"two hosts from an HTTP/1.0 client",
+         "GET /img/nothing.png HTTP/1.0\r\nHost: 127.0.0.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,4 +260,155 @@ TEST_F(HttpLimitsTest, AConnectionOverTheLimitIsClosedAtOnceWhileTheOthersAreAns
     settle();
     const auto next = connectRaw();
     EXPECT_TRUE(answerTo(*next, kGet + "\r\n").startsWith("HTTP/1.1 404 ")) << "a place came free";
+}
+
+TEST_F(HttpLimitsTest, PlainNumbersWithLeadingZerosAndBlanksAroundValuesAreRead)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {"a length of twenty digits", posted("Content-Length: 00000000000000000004\r\n", "type"), 200},
+        {"a chunk size of sixteen digits", chunked("0000000000000004\r\ntype\r\n0\r\n\r\n"), 200},
+        {"tabs around a value", posted("Content-Length:\t4\t\r\n", "type"), 200},
+        {"an HTTP/1.0 client without a host", "GET /img/nothing.png HTTP/1.0\r\n\r\n", 404},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto socket = connectRaw();
+        const QByteArray answer = answerTo(*socket, c.bytes);
+
+        const QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(c.status) + ' ';
+        EXPECT_TRUE(answer.startsWith(statusLine)) << answer.left(200).toStdString();
+    }
+}
+
+TEST_F(HttpLimitsTest, AHeadOnAKeptConnectionHasItsWholeTimeFromItsFirstByte)
+{
+    const HttpLimits limits;
+    const auto socket = connectRaw();
+    ASSERT_TRUE(answerTo(*socket, kGet + "\r\n").startsWith("HTTP/1.1 404 "));
+    advance(limits.idleMs - 5000);
+    socket->write(kGet);
+    settle();
+
+    advance(limits.headMs - 1);
+    EXPECT_FALSE(waitFor([&] { return !isOpen(*socket); }, 100)) << "cut before its head's time";
+    advance(kSweep);
+    EXPECT_TRUE(answerTo(*socket, {}).startsWith("HTTP/1.1 408 "));
+}
+
+// Past their budget connections read no more, beyond a small share each: a large body waits until
+// the total falls, and an ordinary request goes on meanwhile.
+TEST_F(HttpLimitsTest, PastTheBudgetALargeBodyWaitsForRoomWhileASmallRequestGoesOn)
+{
+    HttpLimits limits;
+    limits.mostHeld = 64 * 1024;
+    startServer({}, limits);
+    auto holding = connectRaw();
+    holding->write(posted("Content-Length: 200000\r\n", QByteArray(150000, 'a')));
+    settle();
+    const auto waiting = connectRaw();
+    waiting->write(posted("Content-Length: 100000\r\n", QByteArray(100000, 'a')));
+    settle();
+
+    const auto small = connectRaw();
+    EXPECT_TRUE(answerTo(*small, kGet + "\r\n").startsWith("HTTP/1.1 404 ")) << "a small request goes on";
+    EXPECT_FALSE(waitFor([&] { return waiting->bytesAvailable() > 0; }, 200)) << "answered within the budget";
+
+    holding.reset();
+    EXPECT_TRUE(answerTo(*waiting, {}).startsWith("HTTP/1.1 200 ")) << "read on once the budget had room";
+}
+
+TEST_F(HttpLimitsTest, ABodyThatWaitsForRoomIsStillDueWithinItsTime)
+{
+    HttpLimits limits;
+    limits.mostHeld = 64 * 1024;
+    startServer({}, limits);
+    const auto holding = connectRaw();
+    holding->write(posted("Content-Length: 200000\r\n", QByteArray(150000, 'a')));
+    settle();
+    const auto waiting = connectRaw();
+    waiting->write(posted("Content-Length: 100000\r\n", QByteArray(100000, 'a')));
+    settle();
+
+    // A sweep falls on the deadline itself, as both came in at once on the manual clock.
+    advance(limits.bodyMs);
+    EXPECT_TRUE(answerTo(*waiting, {}).startsWith("HTTP/1.1 408 "));
+}
+
+namespace {
+// Lowers this process's soft limit of open files to those open now and a few more, while it lives.
+class FewOpenFiles
+{
+public:
+    explicit FewOpenFiles(int more)
+    {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = QDir(QStringLiteral("/proc/self/fd"))
+                               .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                               .size() +
+                           more;
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~FewOpenFiles() { setrlimit(RLIMIT_NOFILE, &saved_); }
+    FewOpenFiles(const FewOpenFiles&) = delete;
+    FewOpenFiles& operator=(const FewOpenFiles&) = delete;
+
+private:
+    rlimit saved_{};
+};
+} // namespace
+
+TEST_F(HttpLimitsTest, AListenerOutOfOpenFilesTakesConnectionsAgainShortlyAfter)
+{
+    {
+        // The clients and the sandbox share this process's files: ten clients leave it two, and it
+        // fails to take the third.
+        const FewOpenFiles few(12);
+        std::vector<std::unique_ptr<QTcpSocket>> burst;
+        for (int i = 0; i < 10; ++i) {
+            burst.push_back(std::make_unique<QTcpSocket>());
+            burst.back()->connectToHost(QHostAddress::LocalHost, server().port());
+        }
+        settle();
+    }
+    settle();
+
+    const auto next = connectRaw();
+    advance(SandboxServer::kAcceptRetryMs);
+    EXPECT_TRUE(answerTo(*next, kGet + "\r\n").startsWith("HTTP/1.1 404 "));
+}
+
+TEST(MostHeldOption, IsAWholeNumberOfMegabytesOneOrMore)
+{
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    struct Case
+    {
+        QStringList arguments;
+        // 0 for a refused value.
+        qint64 mostHeld;
+    };
+    for (const Case& c : {Case{{}, HttpLimits().mostHeld},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("1")}, kMegabyte},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("512")}, 512 * kMegabyte},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("0")}, 0},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("-5")}, 0},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("1.5")}, 0},
+                          Case{{QStringLiteral("--most-held"), QStringLiteral("99999999999999")}, 0}}) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QCommandLineParser parser;
+        SandboxOptions::describe(parser);
+        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("rebate-sandbox")} + c.arguments));
+        QString error;
+        const auto options = SandboxOptions::fromParser(parser, &error);
+        EXPECT_EQ(options.has_value(), c.mostHeld > 0);
+        if (options) {
+            EXPECT_EQ(options->http.mostHeld, c.mostHeld);
+        }
+    }
 }

@@ -3,13 +3,20 @@
 #include "SandboxTestClient.h"
 #include "support/AppTest.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
+#include <arpa/inet.h>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 class SandboxProcessTest : public AppTest
@@ -143,6 +150,67 @@ void sendEndlessHeads(quint16 port, int count)
             break;
     }
 }
+
+// Waits until the sandbox's peak memory has stood still for half a second, so that it takes in no
+// more of what its clients send, and gives that peak.
+long settledPeakKiB(qint64 pid)
+{
+    long peak = memoryKiB(pid, "VmHWM");
+    QElapsedTimer still;
+    still.start();
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const long now = memoryKiB(pid, "VmHWM");
+            if (now != peak)
+                still.restart();
+            peak = now;
+            return still.elapsed() >= 500;
+        },
+        20000);
+    EXPECT_TRUE(settled) << "the sandbox's memory never stood still";
+    return peak;
+}
+
+// Waits until the sandbox's resident memory is back within the margin of what it was at rest.
+bool givesBack(qint64 pid, long restingKiB, long marginKiB)
+{
+    return QTest::qWaitFor([&] { return memoryKiB(pid, "VmRSS") - restingKiB < marginKiB; }, 10000);
+}
+
+// Counts the status lines of the answers that come, however the bytes are cut.
+class AnswerCounter
+{
+public:
+    void take(const QByteArray& bytes)
+    {
+        tail_ += bytes;
+        count_ += tail_.count(kStatus);
+        tail_ = tail_.right(kStatus.size() - 1);
+    }
+    qsizetype count() const { return count_; }
+
+private:
+    static inline const QByteArray kStatus = "HTTP/1.1 ";
+    QByteArray tail_;
+    qsizetype count_ = 0;
+};
+
+std::vector<std::unique_ptr<QTcpSocket>> connectMany(quint16 port, int count)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < count; ++i) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        sockets.back()->connectToHost(QHostAddress::LocalHost, port);
+    }
+    return sockets;
+}
+
+bool categoriesAnswered(const SandboxProcess& sandbox)
+{
+    return SandboxTestClient(sandbox.origin())
+               .postSigned(QStringLiteral("act=api&ctrl=getCates"), {{"type", 5}})
+               .json()[QStringLiteral("success")] == 1;
+}
 } // namespace
 
 TEST_F(SandboxProcessTest, A200MegabyteUploadLeavesThePeakMemoryUnder100Megabytes)
@@ -171,12 +239,7 @@ TEST_F(SandboxProcessTest, FiveHundredEndlessHeadsTakeLittleMemoryAndGiveItBackW
 {
     SandboxProcess sandbox({}, measurableEnvironment());
     ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
-    SandboxTestClient client(sandbox.origin());
-    const auto categoriesAnswered = [&] {
-        return client.postSigned(QStringLiteral("act=api&ctrl=getCates"), {{"type", 5}})
-                   .json()[QStringLiteral("success")] == 1;
-    };
-    ASSERT_TRUE(categoriesAnswered());
+    ASSERT_TRUE(categoriesAnswered(sandbox));
     const qint64 pid = sandbox.processId();
     const long resting = memoryKiB(pid, "VmRSS");
 
@@ -190,7 +253,7 @@ TEST_F(SandboxProcessTest, FiveHundredEndlessHeadsTakeLittleMemoryAndGiveItBackW
 
     EXPECT_LT(peak - resting, 100 * 1024) << "resting at " << resting << " kB";
     EXPECT_TRUE(settled) << "resting at " << resting << " kB, after " << after << " kB";
-    EXPECT_TRUE(categoriesAnswered()) << "the sandbox answers on";
+    EXPECT_TRUE(categoriesAnswered(sandbox)) << "the sandbox answers on";
 }
 
 // A client that sends requests back to back and never reads the answers: the sandbox stops reading
@@ -223,4 +286,151 @@ TEST_F(SandboxProcessTest, AClientThatNeverReadsItsAnswersCannotPileThemUpInTheS
         << "resting at " << resting << " kB, " << kRequests << " answers of " << picture.size() << " bytes";
     EXPECT_EQ(client.get(sandbox.origin() + QStringLiteral("/img/banner-1.png")).body, picture)
         << "the sandbox answers on";
+}
+
+// A client that sends requests far ahead of their answers, as fast as the network takes them: the
+// sandbox takes each request in when it comes to it, and what was sent ahead waits in the network.
+TEST_F(SandboxProcessTest, AClientThatSendsRequestsFarAheadIsReadOnlyAsFastAsItIsAnswered)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // Handing every freed block back at once, as the measurement needs, slows it to a few thousand
+    // answers in ten seconds, and its own books grow meanwhile.
+    GTEST_SKIP() << "tens of thousands of answers under AddressSanitizer take too long to measure";
+#endif
+    SandboxProcess sandbox({}, measurableEnvironment());
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    const qint64 pid = sandbox.processId();
+    const long resting = memoryKiB(pid, "VmRSS");
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(sandbox.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    constexpr int kAhead = 1000000;
+    const QByteArray ahead =
+        QByteArray("GET /?act=api&ctrl=nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").repeated(kAhead);
+    // Blocking sends, until all is sent or the reading side shuts the connection.
+    std::thread sender([&] {
+        for (qsizetype sent = 0; sent < ahead.size();) {
+            const ssize_t n = ::send(fd, ahead.constData() + sent, size_t(ahead.size() - sent), MSG_NOSIGNAL);
+            if (n <= 0)
+                return;
+            sent += n;
+        }
+    });
+    AnswerCounter answers;
+    // The event loop runs meanwhile, so that the sandbox's request lines are taken from its output.
+    const bool read = QTest::qWaitFor(
+        [&] {
+            char chunk[65536];
+            for (ssize_t n = 0; (n = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;)
+                answers.take(QByteArray(chunk, n));
+            return answers.count() >= 40000;
+        },
+        30000);
+    const long peak = memoryKiB(pid, "VmHWM");
+    ::shutdown(fd, SHUT_RDWR);
+    sender.join();
+    ::close(fd);
+
+    EXPECT_TRUE(read) << answers.count() << " answers";
+    EXPECT_LT(peak - resting, 6 * 1024) << "resting at " << resting << " kB, " << kAhead << " requests of "
+                                        << ahead.size() / kAhead << " bytes sent ahead";
+}
+
+// Clients that never read their answers: together they hold no more than the budget (with a small
+// share each), and what they held is handed back once they have gone.
+TEST_F(SandboxProcessTest, ConnectionsThatNeverReadTheirAnswersTogetherHoldLittleAndGiveItBack)
+{
+    SandboxProcess sandbox({QStringLiteral("--most-held"), QStringLiteral("1")}, measurableEnvironment());
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    SandboxTestClient client(sandbox.origin());
+    const QByteArray picture = client.get(sandbox.origin() + QStringLiteral("/img/banner-1.png")).body;
+    ASSERT_GT(picture.size(), 20 * 1024);
+    const qint64 pid = sandbox.processId();
+    const long resting = memoryKiB(pid, "VmRSS");
+
+    constexpr int kClients = 400;
+    std::vector<std::unique_ptr<QTcpSocket>> readers = connectMany(sandbox.port(), kClients);
+    for (const auto& reader : readers) {
+        // It takes its answers in at one byte a turn, so they wait in the sandbox or in the network.
+        reader->setReadBufferSize(1);
+        reader->write(QByteArray("GET /img/banner-1.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").repeated(40));
+    }
+    const long peak = settledPeakKiB(pid);
+    readers.clear();
+
+    EXPECT_LT(peak - resting, 48 * 1024) << "resting at " << resting << " kB, " << kClients
+                                         << " clients of answers of " << picture.size() << " bytes";
+    EXPECT_TRUE(givesBack(pid, resting, 12 * 1024))
+        << "resting at " << resting << " kB, now " << memoryKiB(pid, "VmRSS") << " kB";
+    EXPECT_TRUE(categoriesAnswered(sandbox)) << "the sandbox answers on";
+}
+
+// Bodies one byte short of their length: together they hold no more than the budget (with a small
+// share each), and an ordinary request is answered at once meanwhile.
+TEST_F(SandboxProcessTest, UnfinishedBodiesTogetherHoldLittleWhileAnOrdinaryRequestIsAnswered)
+{
+    SandboxProcess sandbox({QStringLiteral("--most-held"), QStringLiteral("1")}, measurableEnvironment());
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    ASSERT_TRUE(categoriesAnswered(sandbox));
+    const qint64 pid = sandbox.processId();
+    const long resting = memoryKiB(pid, "VmRSS");
+
+    constexpr int kClients = 100;
+    constexpr qsizetype kLength = 1024 * 1024;
+    std::vector<std::unique_ptr<QTcpSocket>> uploads = connectMany(sandbox.port(), kClients);
+    const QByteArray shortBody(kLength - 1, 'a');
+    for (const auto& upload : uploads) {
+        upload->write("POST /?act=api&ctrl=getCates HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                      QByteArray::number(kLength) + "\r\n\r\n");
+        upload->write(shortBody);
+    }
+    const long peak = settledPeakKiB(pid);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const bool answered = categoriesAnswered(sandbox);
+    const qint64 waited = elapsed.elapsed();
+    uploads.clear();
+
+    EXPECT_LT(peak - resting, 24 * 1024)
+        << "resting at " << resting << " kB, " << kClients << " bodies of " << kLength << " bytes less one";
+    EXPECT_TRUE(answered);
+    EXPECT_LT(waited, 1000);
+    EXPECT_TRUE(givesBack(pid, resting, 12 * 1024))
+        << "resting at " << resting << " kB, now " << memoryKiB(pid, "VmRSS") << " kB";
+}
+
+// Under an open-file limit lower than its connections, the sandbox raises the soft limit to the
+// hard one and keeps to as many connections as fit: after a burst of more, it answers on.
+TEST_F(SandboxProcessTest, UnderALowOpenFileLimitTheSandboxAnswersOnAfterABurst)
+{
+    SandboxProcess sandbox({}, QProcessEnvironment::systemEnvironment(), [] {
+        const rlimit limit{64, 128};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    });
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(sandbox.processId()));
+    ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(limits.readAll());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Max open files\\s+128\\s+128")).match(text).hasMatch())
+        << text.toStdString();
+
+    std::vector<std::unique_ptr<QTcpSocket>> burst = connectMany(sandbox.port(), 300);
+    // Held until each one is in or turned away.
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            return std::all_of(burst.cbegin(), burst.cend(), [](const auto& socket) {
+                return socket->state() == QAbstractSocket::ConnectedState ||
+                       socket->state() == QAbstractSocket::UnconnectedState;
+            });
+        },
+        10000);
+    EXPECT_TRUE(settled);
+    QTest::qWait(200);
+    burst.clear();
+
+    EXPECT_TRUE(categoriesAnswered(sandbox));
 }

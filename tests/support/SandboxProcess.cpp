@@ -5,9 +5,12 @@
 #include <QRegularExpression>
 #include <QTest>
 
-SandboxProcess::SandboxProcess(const QStringList& extraArguments, const QProcessEnvironment& environment)
+SandboxProcess::SandboxProcess(const QStringList& extraArguments, const QProcessEnvironment& environment,
+                               const std::function<void()>& inChild)
     : process_(std::make_unique<QProcess>())
 {
+    if (inChild)
+        process_->setChildProcessModifier(inChild);
     // The sandbox's own errors (and a sanitizer's reports) show in the test's output.
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_->setReadChannel(QProcess::StandardOutput);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -14,9 +15,10 @@ class QProcess;
 class SandboxProcess
 {
 public:
-    explicit SandboxProcess(
-        const QStringList& extraArguments = {},
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+    // inChild runs in the child before the sandbox starts, e.g. to lower one of its limits.
+    explicit SandboxProcess(const QStringList& extraArguments = {},
+                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                            const std::function<void()>& inChild = {});
     ~SandboxProcess();
     SandboxProcess(const SandboxProcess&) = delete;
     SandboxProcess& operator=(const SandboxProcess&) = delete;
