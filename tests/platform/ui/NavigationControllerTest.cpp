@@ -10,6 +10,7 @@
 #include "support/UiTest.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -314,7 +315,8 @@ TEST_F(NavigationControllerTest, ASwipeBackThatStartsOnAButtonDoesNotPressIt)
     auto pushed = recording(QStringLiteral("B"), journal);
     RecordingController* b = pushed.get();
     navigation->pushViewController(std::move(pushed), false);
-    auto* row = new QPushButton(QStringLiteral("row"), b->view());
+    // The popped screen's view goes on a later turn of the event loop, the row with it.
+    const QPointer<QPushButton> row = new QPushButton(QStringLiteral("row"), b->view());
     row->setGeometry(0, 200, b->view()->width(), 120);
     row->show();
     int taps = 0;
@@ -328,7 +330,7 @@ TEST_F(NavigationControllerTest, ASwipeBackThatStartsOnAButtonDoesNotPressIt)
     drag(onRow, onRow + QPoint(200, 10));
     EXPECT_EQ(navigation->viewControllers().size(), 1);
     EXPECT_EQ(taps, 1);
-    EXPECT_FALSE(row->isDown());
+    EXPECT_TRUE(!row || !row->isDown());
 }
 
 // The edge is the swipe back's only for a drag that goes right: a list under it still scrolls up and
