@@ -96,8 +96,11 @@ void SuperViewController::viewWillAppear(bool animated)
     applyBarLook(*this);
 }
 
+// Only a spinner: a message shown meanwhile (a reply of the screen sliding in over this one) keeps
+// its whole time.
 void SuperViewController::viewDidDisappear(bool animated)
 {
     Q_UNUSED(animated)
-    Hud::progress().dismiss();
+    if (Hud::progress().kind() == Hud::Kind::Progress)
+        Hud::progress().dismiss();
 }
