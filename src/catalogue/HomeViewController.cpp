@@ -187,7 +187,7 @@ void HomeViewController::viewWillAppear(bool animated)
 
 void HomeViewController::viewWillDisappear(bool animated)
 {
-    ViewController::viewWillDisappear(animated);
+    SuperViewController::viewWillDisappear(animated);
     setHidesBottomBarWhenPushed(false);
     if (NavigationController* navigation = navigationController()) {
         NavigationBar* bar = navigation->navigationBar();

@@ -96,11 +96,17 @@ void SuperViewController::viewWillAppear(bool animated)
     applyBarLook(*this);
 }
 
-// Only a spinner: a message shown meanwhile (a reply of the screen sliding in over this one) keeps
-// its whole time.
+void SuperViewController::viewWillDisappear(bool animated)
+{
+    Q_UNUSED(animated)
+    hudAsLeft_ = Hud::progress().generation();
+}
+
+// What the HUD showed as the screen began to go goes with it; a message shown since (a reply of the
+// screen sliding in over this one) keeps its whole time.
 void SuperViewController::viewDidDisappear(bool animated)
 {
     Q_UNUSED(animated)
-    if (Hud::progress().kind() == Hud::Kind::Progress)
+    if (Hud::progress().generation() == hudAsLeft_)
         Hud::progress().dismiss();
 }

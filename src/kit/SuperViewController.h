@@ -5,7 +5,7 @@
 #include <QColor>
 
 // The base screen: one navigation-bar look, a back button, the tab bar hidden below a tab's first
-// screen, and no progress spinner outliving the screen that showed it.
+// screen, and no progress HUD outliving the screen that showed it.
 class SuperViewController : public ViewController
 {
     Q_OBJECT
@@ -34,5 +34,9 @@ protected:
     // The back button's action: pops this screen, animated. Screens override it for their own.
     virtual void LeftBtnMethod();
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+
+private:
+    quint64 hudAsLeft_ = 0;
 };
