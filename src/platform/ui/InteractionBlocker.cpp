@@ -2,12 +2,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <algorithm>
 
+// Lives as long as the application, which it filters.
 InteractionBlocker& InteractionBlocker::shared()
 {
-    static InteractionBlocker blocker;
-    return blocker;
+    static QPointer<InteractionBlocker> blocker;
+    if (!blocker)
+        blocker = new InteractionBlocker(QCoreApplication::instance());
+    return *blocker;
 }
 
 void InteractionBlocker::begin()
@@ -23,15 +27,12 @@ void InteractionBlocker::end()
     blocker.updateFilter();
 }
 
-bool InteractionBlocker::isBlocking()
-{
-    return shared().holds_ > 0;
-}
+InteractionBlocker::InteractionBlocker(QObject* application) : QObject(application) {}
 
 void InteractionBlocker::updateFilter()
 {
     const bool wanted = holds_ > 0 || pressDropped_;
-    if (wanted == installed_ || !QCoreApplication::instance())
+    if (wanted == installed_)
         return;
     installed_ = wanted;
     if (wanted)

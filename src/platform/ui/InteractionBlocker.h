@@ -11,13 +11,12 @@ class InteractionBlocker : public QObject
 public:
     static void begin();
     static void end();
-    static bool isBlocking();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    InteractionBlocker() = default;
+    explicit InteractionBlocker(QObject* application);
     static InteractionBlocker& shared();
     // Installed while it blocks or a dropped press is still down; installed anew each time, so that it
     // sees the events before the filters installed since (gesture recognizers).

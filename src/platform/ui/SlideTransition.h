@@ -38,7 +38,6 @@ public:
     SlideTransition(const SlideTransition&) = delete;
     SlideTransition& operator=(const SlideTransition&) = delete;
 
-    qreal progress() const { return progress_; }
     void setProgress(qreal progress);
     // Animates from where it is to the target, over the part of the full duration that the way left
     // takes, then runs `done`. Replaces an animation or a finger under way.
