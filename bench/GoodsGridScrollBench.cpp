@@ -1,3 +1,4 @@
+#include "FrameStats.h"
 #include "LoopbackShop.h"
 #include "SandboxPictures.h"
 #include "catalogue/HightRebatesViewController.h"
@@ -32,8 +33,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cmath>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <utility>
@@ -145,14 +144,6 @@ GridScreen teamScreen()
     return distributionScreen(std::make_unique<MyTeamViewController>());
 }
 
-// The main thread's own processor time, which other processes on a busy machine do not add to.
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 // The frames of a pass as the user waits for them (the verdict's), and the main thread's processor
 // time in each.
 struct Pass
@@ -201,11 +192,11 @@ public:
     void frame(int y, Pass& pass)
     {
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = threadCpuMs();
+        const double cpuStart = FrameStats::threadCpuMs();
         QCoreApplication::processEvents();
         grid_()->setContentOffset(QPoint(0, y));
         window_.repaint();
-        pass.cpu.push_back(threadCpuMs() - cpuStart);
+        pass.cpu.push_back(FrameStats::threadCpuMs() - cpuStart);
         pass.wall.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -216,13 +207,6 @@ private:
     std::function<ScrollView*()> grid_;
     std::function<qsizetype()> goods_;
 };
-
-double percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * double(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
 
 // Frame by frame down to the end of all the goods. The app pages as the user scrolls: at the end of
 // what has arrived the display goes on at its pace (the load-more footer's spinner turns) until the
@@ -312,9 +296,9 @@ std::optional<Frames> scrollGrid(benchmark::State& state, int goods, const std::
 std::pair<QString, bool> judgePass(benchmark::State& state, const std::string& name, const Pass& pass)
 {
     const std::vector<double>& frames = pass.wall;
-    const double p99 = percentile(frames, 0.99);
-    const double median = percentile(frames, 0.5);
-    const double cpuP99 = percentile(pass.cpu, 0.99);
+    const double p99 = FrameStats::percentile(frames, 0.99);
+    const double median = FrameStats::percentile(frames, 0.5);
+    const double cpuP99 = FrameStats::percentile(pass.cpu, 0.99);
     const auto slow = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kBudgetMs; });
     const double slowPercent = 100.0 * double(slow) / double(frames.size());
     state.counters[name + "_frames"] = double(frames.size());

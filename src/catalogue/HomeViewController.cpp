@@ -186,7 +186,7 @@ void HomeViewController::viewWillAppear(bool animated)
 
 void HomeViewController::viewWillDisappear(bool animated)
 {
-    ViewController::viewWillDisappear(animated);
+    SuperViewController::viewWillDisappear(animated);
     if (NavigationController* navigation = navigationController()) {
         NavigationBar* bar = navigation->navigationBar();
         bar->setBackgroundImage(QPixmap());

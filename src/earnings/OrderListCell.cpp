@@ -29,6 +29,16 @@ void colour(QLabel* label, const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
 }
+
+// A plain fill from the palette: a style sheet would put every label of the card through the style
+// sheet engine as the card is built, which a card built while screens slide cannot afford.
+void fill(QWidget* view, const QColor& colour)
+{
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, colour);
+    view->setPalette(palette);
+}
 } // namespace
 
 OrderListCell* OrderListCell::loadFromNib(QWidget* parent)
@@ -43,8 +53,7 @@ OrderListCell::OrderListCell(QWidget* parent)
       title_(new QLabel(contentView())), status_(new ImageView(contentView())),
       line_(new QWidget(contentView())), fade_(new ClockAnimation(this))
 {
-    contentView()->setAutoFillBackground(true);
-    contentView()->setStyleSheet(QStringLiteral("background: white"));
+    fill(contentView(), Qt::white);
     productImg_->setObjectName(QStringLiteral("productImg"));
     productImg_->setContentMode(ImageView::ContentMode::ScaleAspectFill);
     title_->setObjectName(QStringLiteral("title"));
@@ -58,7 +67,7 @@ OrderListCell::OrderListCell(QWidget* parent)
     status_->setObjectName(QStringLiteral("status"));
     orderNum_ = makeLabel(QStringLiteral("orderNum"), 12, kDark);
     detailDate_ = makeLabel(QStringLiteral("detailDate"), 12, kGrey);
-    line_->setStyleSheet(QStringLiteral("background: #eeeeee"));
+    fill(line_, QColor(0xee, 0xee, 0xee));
     daozhangInfo_ = makeLabel(QStringLiteral("daozhangInfo"), 14, kAccent);
 }
 

@@ -96,8 +96,17 @@ void SuperViewController::viewWillAppear(bool animated)
     applyBarLook(*this);
 }
 
+void SuperViewController::viewWillDisappear(bool animated)
+{
+    Q_UNUSED(animated)
+    hudAsLeft_ = Hud::progress().generation();
+}
+
+// What the HUD showed as the screen began to go goes with it; a message shown since (a reply of the
+// screen sliding in over this one) keeps its whole time.
 void SuperViewController::viewDidDisappear(bool animated)
 {
     Q_UNUSED(animated)
-    Hud::progress().dismiss();
+    if (Hud::progress().generation() == hudAsLeft_)
+        Hud::progress().dismiss();
 }

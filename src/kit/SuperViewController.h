@@ -34,5 +34,9 @@ protected:
     // The back button's action: pops this screen, animated. Screens override it for their own.
     virtual void LeftBtnMethod();
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+
+private:
+    quint64 hudAsLeft_ = 0;
 };

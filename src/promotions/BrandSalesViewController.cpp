@@ -265,7 +265,7 @@ void BrandSalesViewController::viewWillAppear(bool animated)
 
 void BrandSalesViewController::viewWillDisappear(bool animated)
 {
-    ViewController::viewWillDisappear(animated);
+    SuperViewController::viewWillDisappear(animated);
     NavigationController* navigation = navigationController();
     if (toDetails_ != 1) {
         detachGrid();

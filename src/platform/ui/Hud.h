@@ -26,6 +26,8 @@ public:
     void dismiss(std::function<void()> completion = {});
 
     bool isVisible() const { return kind_ != Kind::None; }
+    // Changes with every show and dismiss: tells whether what shows now is what showed when read.
+    quint64 generation() const { return generation_; }
     Kind kind() const { return kind_; }
     QString text() const { return text_; }
     // How long a notice with this text stays up.

@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/SlideTransition.h"
 #include "platform/ui/SwipeRecognizer.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
@@ -39,7 +40,7 @@ void NavigationController::pushViewController(std::unique_ptr<ViewController> co
         return;
     ViewController* previousTop = topViewController();
     adoptChild(std::move(controller));
-    settleStack(previousTop, {}, animated);
+    settleStack(previousTop, {}, animated, Direction::Push);
 }
 
 void NavigationController::addChildViewController(std::unique_ptr<ViewController> child)
@@ -72,7 +73,7 @@ void NavigationController::popToIndex(qsizetype index, bool animated)
     if (index < 0 || index >= childViewControllers().size() - 1)
         return;
     ViewController* previousTop = topViewController();
-    settleStack(previousTop, takeChildren(index + 1), animated);
+    settleStack(previousTop, takeChildren(index + 1), animated, Direction::Pop);
 }
 
 void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewController>> controllers,
@@ -82,7 +83,8 @@ void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewCo
     const QList<ViewController*> removed = takeChildren(0);
     for (std::unique_ptr<ViewController>& controller : controllers)
         adoptChild(std::move(controller));
-    settleStack(previousTop, removed, animated);
+    // Every screen of the new stack is new to it: it comes as a push, as in UIKit.
+    settleStack(previousTop, removed, animated, Direction::Push);
 }
 
 // The stack already holds its new order here, so the screens' callbacks see it as it now is.
@@ -90,15 +92,21 @@ void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewCo
 // The bar's look as the screens leave it: a screen coming back on top gets its own look back, with
 // what it changes as it appears; a new screen starts from what the leaving one left, tidying done
 // as it went included, and what the new one changes as it appears wins over that tidying.
+//
+// While the screens slide the bar already shows the new top's items; the tab bar hides at the start
+// of a slide to a screen that hides it and shows again at the end of one back to where it shows.
 void NavigationController::settleStack(ViewController* previousTop, const QList<ViewController*>& removed,
-                                       bool animated)
+                                       bool animated, Direction direction)
 {
     for (const ViewController* controller : removed)
         coveredLooks_.remove(controller);
     ViewController* top = topViewController();
     if (bar_ && previousTop && previousTop != top && !removed.contains(previousTop))
         coveredLooks_.insert(previousTop, currentLook());
-    updateTabBar();
+    const bool slides = animated && areAnimationsEnabled() && appearance() == Appearance::Appeared && top &&
+                        previousTop && previousTop != top && previousTop->isViewLoaded();
+    if (!slides || hidesTabBarOfTop())
+        updateTabBar();
     struct Entry
     {
         bool returning = false;
@@ -106,31 +114,133 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
         std::optional<Look> after;
     };
     auto entry = std::make_shared<Entry>();
-    transition(transitionGeneration(), previousTop, top, appearance(), animated,
-               {.beforeEntering =
-                    [this, top, entry] {
-                        entry->returning = restoreLookOf(top);
-                        if (bar_)
-                            entry->before = currentLook();
-                    },
-                .swapViews =
-                    [this, previousTop, entry] {
-                        showTopView(previousTop);
-                        if (bar_)
-                            entry->after = currentLook();
-                    },
-                .afterLeaving =
-                    [this, top, entry] {
-                        if (entry->before && entry->after)
-                            applyLook(entry->returning
-                                          ? *entry->after
-                                          : currentLook().withChanges(*entry->before, *entry->after));
-                        if (top)
-                            setNavigationBarHidden(top->prefersNavigationBarHidden());
-                        updateTabBar();
-                    }});
-    for (ViewController* controller : removed)
-        disposeChildLater(controller);
+    TransitionSteps steps{
+        .beforeEntering =
+            [this, top, entry] {
+                entry->returning = restoreLookOf(top);
+                if (bar_)
+                    entry->before = currentLook();
+            },
+        .swapViews =
+            [this, previousTop, entry] {
+                showTopView(previousTop);
+                if (bar_)
+                    entry->after = currentLook();
+            },
+        .afterLeaving =
+            [this, top, entry] {
+                if (entry->before && entry->after)
+                    applyLook(entry->returning ? *entry->after
+                                               : currentLook().withChanges(*entry->before, *entry->after));
+                if (top)
+                    setNavigationBarHidden(top->prefersNavigationBarHidden());
+                updateTabBar();
+            },
+        // The removed screens go once they have slid away. A slide the finger let go of that did not
+        // run (a newer transition took over first) lets go of the views.
+        .completion =
+            [this, removed = QList<QPointer<ViewController>>(removed.cbegin(), removed.cend())] {
+                if (slide_ && !slide_->isAnimating() && !slide_->isFollowing()) {
+                    endSlide();
+                    hideCoveredViews(nullptr);
+                }
+                for (const QPointer<ViewController>& controller : removed) {
+                    if (controller)
+                        disposeChildLater(controller);
+                }
+            }};
+    if (slides) {
+        steps.animate = [this, direction, previous = QPointer<ViewController>(previousTop)](
+                            std::function<void()> done) { slide(direction, previous, std::move(done)); };
+    }
+    transition(transitionGeneration(), previousTop, top, appearance(), animated, steps);
+}
+
+void NavigationController::slide(Direction direction, ViewController* previousTop, std::function<void()> done)
+{
+    QWidget* entering = topViewController()->view();
+    QWidget* leaving = previousTop ? previousTop->viewIfLoaded() : nullptr;
+    // A pop the finger began slides on from where it was let go.
+    if (!slide_) {
+        if (leaving)
+            leaving->show();
+        const bool push = direction == Direction::Push;
+        slide_ = new SlideTransition(push ? entering : leaving, push ? leaving : entering,
+                                     SlideTransition::Edge::Right, this);
+        slide_->setProgress(push ? 0.0 : 1.0);
+    }
+    slide_->animateTo(direction == Direction::Push ? 1.0 : 0.0,
+                      [this, previous = QPointer<ViewController>(previousTop), done = std::move(done)] {
+                          endSlide();
+                          hideCoveredViews(previous);
+                          done();
+                      });
+}
+
+void NavigationController::endSlide()
+{
+    if (!slide_)
+        return;
+    slide_->release();
+    slide_->restore();
+    slide_->deleteLater();
+    slide_ = nullptr;
+}
+
+bool NavigationController::canPopInteractively() const
+{
+    const ViewController* top = topViewController();
+    return areAnimationsEnabled() && appearance() == Appearance::Appeared && !slide_ &&
+           childViewControllers().size() > 1 && top && top->isViewLoaded() &&
+           !top->interactivePopDisabled() && !presentedViewController();
+}
+
+// Nobody hears of the swipe until it is let go past its point: a swipe given up changes nothing, and no
+// screen loads again for it.
+void NavigationController::beginInteractivePop()
+{
+    if (!canPopInteractively())
+        return;
+    const QList<ViewController*> stack = childViewControllers();
+    ViewController* top = stack.last();
+    ViewController* below = stack.at(stack.size() - 2);
+    QWidget* back = below->view();
+    // Loading the screen below may have pushed another one.
+    if (topViewController() != top)
+        return;
+    if (back->parentWidget() != view())
+        back->setParent(view());
+    back->setGeometry(contentRectOf(below));
+    back->show();
+    slide_ = new SlideTransition(top->view(), back, SlideTransition::Edge::Right, this);
+    slide_->follow([this] {
+        endSlide();
+        hideCoveredViews(nullptr);
+    });
+}
+
+void NavigationController::updateInteractivePop(qreal distance)
+{
+    if (slide_ && slide_->isFollowing())
+        slide_->setProgress(1.0 - distance / qMax(1, view()->width()));
+}
+
+void NavigationController::endInteractivePop(qreal distance, qreal velocity)
+{
+    if (!slide_ || !slide_->isFollowing())
+        return;
+    updateInteractivePop(distance);
+    const bool completes =
+        velocity >= kFlickSpeed || (velocity > -kFlickSpeed && distance > view()->width() / 2.0);
+    if (!completes) {
+        slide_->animateTo(1.0, [this] {
+            endSlide();
+            hideCoveredViews(nullptr);
+        });
+        return;
+    }
+    slide_->release();
+    popViewController(true);
 }
 
 NavigationController::Look NavigationController::currentLook() const
@@ -173,19 +283,35 @@ void NavigationController::showTopView(ViewController* previousTop)
         QWidget* content = top->view();
         if (content->parentWidget() != view())
             content->setParent(view());
-        content->setGeometry(contentRect());
+        placeTopView(content);
         if (bar_)
             content->stackUnder(bar_);
         content->show();
     }
-    if (previousTop && previousTop != top && previousTop->isViewLoaded())
-        previousTop->view()->hide();
-    // A push from inside another one skips that push's swap: no screen below the top stays shown.
-    for (ViewController* below : childViewControllers()) {
-        if (below != top && below->isViewLoaded())
-            below->view()->hide();
-    }
+    hideCoveredViews(previousTop);
     updateNavigationBar();
+}
+
+// A push from inside another one skips that push's swap: no screen below the top stays shown.
+void NavigationController::hideCoveredViews(ViewController* previousTop)
+{
+    const ViewController* top = topViewController();
+    const auto hide = [this, top](const ViewController* screen) {
+        QWidget* content = screen ? screen->viewIfLoaded() : nullptr;
+        if (screen != top && content && !(slide_ && slide_->moves(content)))
+            content->hide();
+    };
+    hide(previousTop);
+    for (const ViewController* below : childViewControllers())
+        hide(below);
+}
+
+void NavigationController::placeTopView(QWidget* content)
+{
+    const QRect frame = contentRect();
+    content->setGeometry(frame);
+    if (slide_)
+        slide_->setRestPosition(content, frame.topLeft());
 }
 
 void NavigationController::updateNavigationBar()
@@ -246,14 +372,13 @@ void NavigationController::loadView()
     bar_ = new NavigationBar(view());
     bar_->setHidden(barHidden_);
     connect(bar_, &NavigationBar::backButtonClicked, this, [this] { popViewController(true); });
-    new SwipeRecognizer(view(),
-                        {.canStart = [this](QPointF point) { return canSwipeBack(point); },
-                         .ended =
-                             [this](qreal distance, qreal) {
-                                 if (distance > view()->width() / 3.0)
-                                     popViewController(true);
-                             }},
-                        this);
+    new SwipeRecognizer(
+        view(),
+        {.canStart = [this](QPointF point) { return canSwipeBack(point); },
+         .began = [this] { beginInteractivePop(); },
+         .moved = [this](qreal distance) { updateInteractivePop(distance); },
+         .ended = [this](qreal distance, qreal velocity) { endInteractivePop(distance, velocity); }},
+        this);
     layoutChildViews();
 }
 
@@ -277,6 +402,13 @@ QRect NavigationController::contentRect() const
     return bounds.adjusted(0, underBar ? 0 : NavigationBar::kHeight, 0, 0);
 }
 
+QRect NavigationController::contentRectOf(const ViewController* screen) const
+{
+    const QRect bounds = viewIfLoaded() ? viewIfLoaded()->rect() : QRect();
+    const bool underBar = screen->prefersNavigationBarHidden() || screen->extendsUnderNavigationBar();
+    return bounds.adjusted(0, underBar ? 0 : NavigationBar::kHeight, 0, 0);
+}
+
 void NavigationController::layoutChildViews()
 {
     if (!bar_)
@@ -285,7 +417,7 @@ void NavigationController::layoutChildViews()
     bar_->raise();
     ViewController* top = topViewController();
     if (top && top->isViewLoaded())
-        top->view()->setGeometry(contentRect());
+        placeTopView(top->view());
 }
 
 QList<ViewController*> NavigationController::appearanceChildren() const

@@ -8,10 +8,19 @@
 #include <vector>
 
 class NavigationBar;
+class SlideTransition;
 
-// A stack of screens under a navigation bar. The stack and the screens' life-cycle calls are settled
-// before each call returns; controllers leaving the stack are deleted on the next turn of the event
-// loop. Only the top screen's view is loaded and shown.
+// A stack of screens under a navigation bar. The stack changes before each call returns; an animated
+// push or pop slides the screens (the pushed one in from the right over the one below, which drifts
+// left under it; a pop the same backwards), and the screens hear that they will appear or disappear at
+// the start of the slide and that they did at its end. Without animation, or with animations switched
+// off, all of it is settled before the call returns. Controllers leaving the stack are deleted on the
+// next turn of the event loop after that. Only the top screen's view is shown, but for the one
+// below while the two slide.
+//
+// The swipe back follows the finger: the top screen moves with it and the one below shows beside it
+// (nobody hears of it yet); let go past half the width, or flicked, the pop completes as an animated
+// pop from there; otherwise the screens slide back and nothing has changed.
 //
 // The bar belongs to the screen on top: a screen covered by another gets the bar's look (and the
 // status bar's) back as it left it when it comes on top again, and the bar shows or hides as the top
@@ -43,6 +52,17 @@ public:
     bool isNavigationBarHidden() const { return barHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated = false);
 
+    // The swipe back, driven by the finger: begun when an edge drag is claimed, moved with the finger's
+    // sideways distance from where it started (points), ended with that distance and the sideways speed
+    // (points per second). Past half the width or a quick flick completes the pop; otherwise it settles
+    // back. Ignored where a swipe back cannot start (the root on top, a screen that turns it off,
+    // something presented, a slide under way, animations off).
+    void beginInteractivePop();
+    void updateInteractivePop(qreal distance);
+    void endInteractivePop(qreal distance, qreal velocity);
+    // A sideways speed (points per second) from which a swipe back completes wherever it is let go.
+    static constexpr qreal kFlickSpeed = 300;
+
     // A tab shows the tab item of its navigation controller's root screen.
     TabBarItem* tabBarItem() override;
     // Whether a screen above the root asks for the tab bar to be hidden.
@@ -55,10 +75,20 @@ protected:
     void layoutChildViews() override;
 
 private:
+    enum class Direction { Push, Pop };
+
     void popToIndex(qsizetype index, bool animated);
     // Shows the new top after a change of the stack and lets the removed controllers go.
-    void settleStack(ViewController* previousTop, const QList<ViewController*>& removed, bool animated);
+    void settleStack(ViewController* previousTop, const QList<ViewController*>& removed, bool animated,
+                     Direction direction);
     void showTopView(ViewController* previousTop);
+    // Slides from the previous top to the new one, then calls done.
+    void slide(Direction direction, ViewController* previousTop, std::function<void()> done);
+    void endSlide();
+    // Hides every screen's view but the top's and those sliding.
+    void hideCoveredViews(ViewController* previousTop);
+    void placeTopView(QWidget* content);
+    bool canPopInteractively() const;
     struct Look
     {
         NavigationBarLook bar;
@@ -78,10 +108,14 @@ private:
     void updateNavigationBar();
     void updateTabBar();
     QRect contentRect() const;
+    // Where the screen's view goes when it is on top with the bar as it prefers.
+    QRect contentRectOf(const ViewController* screen) const;
     bool canSwipeBack(QPointF point) const;
 
     QPointer<NavigationBar> bar_;
     bool barHidden_ = false;
     // The looks of the screens below the top, as each left the bar when it was covered.
     QHash<const ViewController*, Look> coveredLooks_;
+    // The slide under way, or the one the finger holds.
+    QPointer<SlideTransition> slide_;
 };

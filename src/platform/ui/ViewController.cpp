@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/SlideTransition.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/Window.h"
@@ -11,7 +12,7 @@
 #include <QWidget>
 
 namespace {
-bool isOnScreen(ViewController::Appearance state)
+bool onScreen(ViewController::Appearance state)
 {
     return state == ViewController::Appearance::Appearing || state == ViewController::Appearance::Appeared;
 }
@@ -24,6 +25,12 @@ QList<QPointer<ViewController>> guardedList(const QList<ViewController*>& contro
 QString describe(const QObject* object)
 {
     return QString::fromLatin1(object->metaObject()->className());
+}
+
+bool& animationsEnabled()
+{
+    static bool enabled = true;
+    return enabled;
 }
 } // namespace
 
@@ -171,7 +178,7 @@ QList<ViewController*> ViewController::appearanceChildren() const
 void ViewController::beginAppearanceTransition(bool appearing, bool animated)
 {
     const Appearance target = appearing ? Appearance::Appearing : Appearance::Disappearing;
-    if (isOnScreen(appearance_) == appearing)
+    if (onScreen(appearance_) == appearing)
         return;
     appearance_ = target;
     transitionAnimated_ = animated;
@@ -215,6 +222,7 @@ void ViewController::endAppearanceTransition()
 void ViewController::transition(quint64& generation, ViewController* from, ViewController* to,
                                 Appearance containerState, bool animated, const TransitionSteps& steps)
 {
+    SlideTransition::finishAll();
     const quint64 mine = ++generation;
     const auto current = [&generation, mine] { return generation == mine; };
     const auto run = [&current](const std::function<void()>& step) {
@@ -222,8 +230,8 @@ void ViewController::transition(quint64& generation, ViewController* from, ViewC
             step();
     };
     const QPointer<ViewController> leaving =
-        from && from != to && isOnScreen(from->appearance_) ? from : nullptr;
-    const QPointer<ViewController> entering = to && to != from && isOnScreen(containerState) ? to : nullptr;
+        from && from != to && onScreen(from->appearance_) ? from : nullptr;
+    const QPointer<ViewController> entering = to && to != from && onScreen(containerState) ? to : nullptr;
     // As in UIKit, the entering view is loaded before anyone hears of the transition.
     if (entering)
         entering->view();
@@ -233,12 +241,32 @@ void ViewController::transition(quint64& generation, ViewController* from, ViewC
     if (entering && current())
         entering->beginAppearanceTransition(true, animated);
     run(steps.swapViews);
-    if (leaving)
-        leaving->endAppearanceTransition();
-    run(steps.afterLeaving);
-    // While the container itself is still appearing, its own end of transition ends the child's.
-    if (entering && current() && containerState == Appearance::Appeared)
-        entering->endAppearanceTransition();
+    auto end = [&generation, mine, leaving, entering, containerState, afterLeaving = steps.afterLeaving,
+                completion = steps.completion] {
+        if (leaving)
+            leaving->endAppearanceTransition();
+        if (afterLeaving && generation == mine)
+            afterLeaving();
+        // While the container itself is still appearing, its own end of transition ends the child's.
+        if (entering && generation == mine && containerState == Appearance::Appeared)
+            entering->endAppearanceTransition();
+        if (completion)
+            completion();
+    };
+    if (steps.animate && current())
+        steps.animate(std::move(end));
+    else
+        end();
+}
+
+void ViewController::setAnimationsEnabled(bool enabled)
+{
+    animationsEnabled() = enabled;
+}
+
+bool ViewController::areAnimationsEnabled()
+{
+    return animationsEnabled();
 }
 
 ViewController* ViewController::presentationContext()
@@ -292,14 +320,27 @@ void ViewController::presentViewController(std::unique_ptr<ViewController> contr
     context->presented_ = presented;
     const QPointer<QWidget> contextView = context->view_;
     const QPointer<Window> host = window;
-    transition(context->transitions_, context, presented, context->appearance_, animated, {.swapViews = [=] {
-                   if (host)
-                       host->showPresentedView(presented->view());
-                   if (contextView)
-                       contextView->hide();
-               }});
-    if (completion)
-        completion();
+    // The presented view rises over the context's, which hides once covered.
+    const bool slides = animated && areAnimationsEnabled() && onScreen(context->appearance_);
+    TransitionSteps steps{.swapViews =
+                              [=] {
+                                  if (host)
+                                      host->showPresentedView(presented->view());
+                                  if (contextView && !slides)
+                                      contextView->hide();
+                              },
+                          .completion = std::move(completion)};
+    if (slides) {
+        steps.animate = [=](std::function<void()> done) {
+            SlideTransition::run(presented->view(), contextView, SlideTransition::Edge::Bottom, 1.0, context,
+                                 [contextView, done = std::move(done)] {
+                                     if (contextView)
+                                         contextView->hide();
+                                     done();
+                                 });
+        };
+    }
+    transition(context->transitions_, context, presented, context->appearance_, animated, steps);
 }
 
 void ViewController::dismissViewController(bool animated, std::function<void()> completion)
@@ -308,23 +349,45 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     ViewController* presenter = context->presented_ ? context : context->presenting_.data();
     if (!presenter || !presenter->presented_)
         return;
-    ViewController* dismissed = presenter->presented_;
+    const QPointer<ViewController> dismissed = presenter->presented_;
     ViewController* top = dismissed->topmostPresented();
     QList<QPointer<QWidget>> views;
     for (ViewController* c = dismissed; c; c = c->presented_)
         views.append(c->view_);
     const QPointer<QWidget> presenterView = presenter->view_;
+    const QPointer<QWidget> topView = top->view_;
     // The presenter appears again presenting nothing, as it then finds itself.
     presenter->presented_ = nullptr;
-    transition(presenter->transitions_, top, presenter, top->appearance_, animated, {.swapViews = [=] {
-                   if (presenterView)
-                       presenterView->show();
-                   for (const QPointer<QWidget>& view : views) {
-                       if (Window* window = Window::of(view))
-                           window->hidePresentedView(view);
-                   }
-               }});
-    dismissed->disposeLater();
-    if (completion)
-        completion();
+    // The top presented view falls away from over the presenter's; those between go at once.
+    const bool slides = animated && areAnimationsEnabled() && onScreen(top->appearance_) && topView;
+    const auto hideViews = [views](const QWidget* kept) {
+        for (const QPointer<QWidget>& view : views) {
+            Window* window = Window::of(view);
+            if (window && view != kept)
+                window->hidePresentedView(view);
+        }
+    };
+    TransitionSteps steps{.swapViews =
+                              [=] {
+                                  if (presenterView)
+                                      presenterView->show();
+                                  hideViews(slides ? topView.data() : nullptr);
+                              },
+                          .completion =
+                              [dismissed, completion = std::move(completion)] {
+                                  if (dismissed)
+                                      dismissed->disposeLater();
+                                  if (completion)
+                                      completion();
+                              }};
+    if (slides) {
+        steps.animate = [=](std::function<void()> done) {
+            SlideTransition::run(topView, presenterView, SlideTransition::Edge::Bottom, 0.0, presenter,
+                                 [hideViews, done = std::move(done)] {
+                                     hideViews(nullptr);
+                                     done();
+                                 });
+        };
+    }
+    transition(presenter->transitions_, top, presenter, top->appearance_, animated, steps);
 }

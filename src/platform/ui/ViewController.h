@@ -86,17 +86,28 @@ public:
         std::function<void()> beforeEntering = {};
         // After to's viewWillAppear.
         std::function<void()> swapViews = {};
+        // After the swap, for an animated transition: moves the views and calls `done` once they are
+        // in place. Whatever owns the animation must not outlive the generation's owner.
+        std::function<void(std::function<void()> done)> animate = {};
         // After from's viewDidDisappear, before to's viewDidAppear.
         std::function<void()> afterLeaving = {};
+        // Last of all, even when a newer transition took over.
+        std::function<void()> completion = {};
     };
 
     // Moves the screen from one controller to another in UIKit's order: from's viewWillDisappear,
-    // to's viewWillAppear, then the views are swapped, then from's viewDidDisappear and to's
-    // viewDidAppear. Only a controller on screen disappears, and only when the container is on screen
-    // does the other appear. When a callback starts a newer transition of the same container
-    // (generation changes), this one leaves the entering side to it.
+    // to's viewWillAppear, then the views are swapped (and animate), then from's viewDidDisappear and
+    // to's viewDidAppear. Only a controller on screen disappears, and only when the container is on
+    // screen does the other appear. When a callback starts a newer transition of the same container
+    // (generation changes), this one leaves the entering side to it. A slide still under way anywhere
+    // is finished first.
     static void transition(quint64& generation, ViewController* from, ViewController* to,
                            Appearance containerState, bool animated, const TransitionSteps& steps);
+
+    // Whether push, pop, present and dismiss slide when asked to (on by default). Tests that do not
+    // look at the slides switch them off, as UIView's setAnimationsEnabled does.
+    static void setAnimationsEnabled(bool enabled);
+    static bool areAnimationsEnabled();
 
 protected:
     // Builds the view; the default is a white widget of the screen's size. Overrides call setView.

@@ -1,0 +1,214 @@
+#include "platform/ui/SlideTransition.h"
+
+#include "platform/ui/ClockAnimation.h"
+#include "platform/ui/InteractionBlocker.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kShadowWidth = 12;
+
+QList<QPointer<SlideTransition>>& underWay()
+{
+    static QList<QPointer<SlideTransition>> slides;
+    return slides;
+}
+
+// A strip that darkens towards the front view's edge; drawn once, stretched to the view's height.
+QPixmap shadowStrip()
+{
+    QPixmap strip(kShadowWidth, 1);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    QLinearGradient gradient(0, 0, kShadowWidth, 0);
+    gradient.setColorAt(0, QColor(0, 0, 0, 0));
+    gradient.setColorAt(1, QColor(0, 0, 0, 46));
+    painter.fillRect(strip.rect(), gradient);
+    return strip;
+}
+} // namespace
+
+SlideTransition::SlideTransition(QWidget* front, QWidget* back, Edge edge, QObject* parent)
+    : QObject(parent), front_(front), back_(back), edge_(edge), animation_(new ClockAnimation(this))
+{
+    for (QWidget* view : {front, back}) {
+        if (view)
+            rest_.insert(view, view->pos());
+    }
+    if (front && back && front->parentWidget() == back->parentWidget())
+        back->stackUnder(front);
+    if (front && front->parentWidget() && edge == Edge::Right) {
+        shadow_ = new QLabel(front->parentWidget());
+        shadow_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        shadow_->setScaledContents(true);
+        shadow_->setPixmap(shadowStrip());
+        shadow_->stackUnder(front);
+        shadow_->show();
+    }
+}
+
+SlideTransition::~SlideTransition()
+{
+    underWay().removeAll(this);
+    block(false);
+    delete shadow_;
+}
+
+void SlideTransition::setProgress(qreal progress)
+{
+    progress_ = std::clamp<qreal>(progress, 0.0, 1.0);
+    place();
+}
+
+QPoint SlideTransition::offsetOf(const QWidget* view) const
+{
+    const QWidget* area = view->parentWidget() ? view->parentWidget() : view;
+    if (edge_ == Edge::Bottom)
+        return view == front_ ? QPoint(0, qRound(area->height() * (1.0 - progress_))) : QPoint();
+    const qreal width = area->width();
+    return {qRound(view == front_ ? width * (1.0 - progress_) : -kDrift * width * progress_), 0};
+}
+
+void SlideTransition::place()
+{
+    for (QWidget* view : {front_.data(), back_.data()}) {
+        if (view)
+            view->move(rest_.value(view) + offsetOf(view));
+    }
+    placeShadow();
+}
+
+void SlideTransition::placeShadow()
+{
+    if (!shadow_ || !front_)
+        return;
+    const QRect frame = front_->geometry();
+    shadow_->setGeometry(frame.left() - kShadowWidth, frame.top(), kShadowWidth, frame.height());
+}
+
+void SlideTransition::animateTo(qreal target, std::function<void()> done)
+{
+    animation_->stop();
+    following_ = false;
+    target_ = std::clamp<qreal>(target, 0.0, 1.0);
+    done_ = std::move(done);
+    if (!underWay().contains(this))
+        underWay().append(this);
+    block(true);
+    const qreal from = progress_;
+    const auto durationMs = static_cast<qint64>(std::lround(double(kDurationMs) * std::abs(target_ - from)));
+    animation_->start(
+        durationMs, ClockAnimation::Curve::EaseOut,
+        [this, from](qreal eased) { setProgress(from + (target_ - from) * eased); },
+        [this](bool finished) {
+            if (finished)
+                settle();
+        });
+}
+
+bool SlideTransition::isAnimating() const
+{
+    return animation_->isRunning();
+}
+
+void SlideTransition::follow(std::function<void()> interrupted)
+{
+    animation_->stop();
+    block(false);
+    following_ = true;
+    target_ = progress_;
+    done_ = std::move(interrupted);
+    if (!underWay().contains(this))
+        underWay().append(this);
+}
+
+void SlideTransition::finish()
+{
+    if (!underWay().contains(this))
+        return;
+    animation_->stop();
+    setProgress(target_);
+    settle();
+}
+
+void SlideTransition::release()
+{
+    animation_->stop();
+    underWay().removeAll(this);
+    block(false);
+    following_ = false;
+    done_ = {};
+}
+
+// The completion comes last: it may delete this slide.
+void SlideTransition::settle()
+{
+    underWay().removeAll(this);
+    block(false);
+    following_ = false;
+    std::function<void()> done = std::move(done_);
+    done_ = {};
+    if (done)
+        done();
+}
+
+bool SlideTransition::moves(const QWidget* view) const
+{
+    return view && (view == front_ || view == back_);
+}
+
+void SlideTransition::setRestPosition(QWidget* view, QPoint position)
+{
+    if (!moves(view))
+        return;
+    rest_.insert(view, position);
+    view->move(position + offsetOf(view));
+    placeShadow();
+}
+
+void SlideTransition::restore()
+{
+    for (QWidget* view : {front_.data(), back_.data()}) {
+        if (view)
+            view->move(rest_.value(view));
+    }
+    delete shadow_;
+}
+
+void SlideTransition::block(bool blocking)
+{
+    if (blocking == blocking_)
+        return;
+    blocking_ = blocking;
+    if (blocking)
+        InteractionBlocker::begin();
+    else
+        InteractionBlocker::end();
+}
+
+void SlideTransition::run(QWidget* front, QWidget* back, Edge edge, qreal to, QObject* parent,
+                          std::function<void()> done)
+{
+    auto* slide = new SlideTransition(front, back, edge, parent);
+    slide->setProgress(1.0 - to);
+    slide->animateTo(to, [slide, done = std::move(done)] {
+        slide->restore();
+        slide->deleteLater();
+        if (done)
+            done();
+    });
+}
+
+void SlideTransition::finishAll()
+{
+    const QList<QPointer<SlideTransition>> slides = underWay();
+    for (const QPointer<SlideTransition>& slide : slides) {
+        if (slide)
+            slide->finish();
+    }
+}

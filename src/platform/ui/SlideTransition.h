@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+
+class ClockAnimation;
+class QLabel;
+class QWidget;
+
+// Slides two live views against each other, as a navigation or a presentation does on the phone: the
+// front view comes in over the back one from the right edge (a push; a pop is the same run backwards)
+// or from the bottom (a presentation). The views only move, so nothing is laid out again per frame and
+// whatever changes inside them meanwhile (a reply's rows) shows at once.
+//
+// The progress says how far the front view covers the back one: at 0 the front lies just beyond the
+// edge and the back one at rest; at 1 the front is at rest and, sideways, the back one has drifted a
+// third of the width to the left. While it animates no tap reaches any screen. A slide may instead
+// follow a finger (setProgress) until it is let go with animateTo.
+//
+// One transition at a time: every new one first finishes the slides under way (finishAll), which jump
+// to their end; a slide following a finger goes back to where it started.
+class SlideTransition : public QObject
+{
+public:
+    enum class Edge { Right, Bottom };
+
+    static constexpr qint64 kDurationMs = 350;
+    // How far, as a part of the width, the back view drifts while the front one covers it.
+    static constexpr qreal kDrift = 0.3;
+
+    // Both views keep their parent; their places now are their places at rest. The front one is
+    // stacked right above the back one.
+    SlideTransition(QWidget* front, QWidget* back, Edge edge, QObject* parent);
+    ~SlideTransition() override;
+    SlideTransition(const SlideTransition&) = delete;
+    SlideTransition& operator=(const SlideTransition&) = delete;
+
+    void setProgress(qreal progress);
+    // Animates from where it is to the target, over the part of the full duration that the way left
+    // takes, then runs `done`. Replaces an animation or a finger under way.
+    void animateTo(qreal target, std::function<void()> done);
+    bool isAnimating() const;
+    // Follows setProgress from now on; when another transition starts first, the slide goes back to
+    // the progress it had here and runs `interrupted`.
+    void follow(std::function<void()> interrupted);
+    bool isFollowing() const { return following_; }
+    // Ends the animation or the following at once at its end, running its completion.
+    void finish();
+    // Forgets the completion of an animation or a finger under way, leaving the views where they are.
+    void release();
+
+    bool moves(const QWidget* view) const;
+    // The container laid the view out again: its new place is its place at rest.
+    void setRestPosition(QWidget* view, QPoint position);
+    // Puts both views at rest and takes the shadow away.
+    void restore();
+
+    // Slides all the way to `to` (1: the front view comes in, 0: it goes), then puts both views at
+    // rest, removes the slide and runs `done`.
+    static void run(QWidget* front, QWidget* back, Edge edge, qreal to, QObject* parent,
+                    std::function<void()> done);
+    static void finishAll();
+
+private:
+    QPoint offsetOf(const QWidget* view) const;
+    void place();
+    void placeShadow();
+    void settle();
+    void block(bool blocking);
+
+    QPointer<QWidget> front_;
+    QPointer<QWidget> back_;
+    Edge edge_;
+    QHash<const QWidget*, QPoint> rest_;
+    QPointer<QLabel> shadow_;
+    ClockAnimation* animation_;
+    qreal progress_ = 1.0;
+    qreal target_ = 1.0;
+    std::function<void()> done_;
+    bool following_ = false;
+    bool blocking_ = false;
+};

@@ -1,0 +1,439 @@
+#include "RecordingController.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/HudView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/SlideTransition.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
+#include "support/EventCounter.h"
+#include "support/UiTest.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+constexpr int kWidth = 375;
+constexpr int kHeight = 667;
+constexpr qint64 kFrameMs = 16;
+void paint(QWidget* view, const QColor& colour)
+{
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, colour);
+    view->setPalette(palette);
+}
+
+// Within a point each way: a box of even size has its centre between two pixels.
+bool isNear(QPoint a, QPoint b)
+{
+    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
+}
+
+// Where the screen below lies while the one above covers it that far (0 to the width).
+constexpr double driftUnder(int coveredWidth)
+{
+    return -SlideTransition::kDrift * coveredWidth;
+}
+} // namespace
+
+// Push, pop, present and dismiss as they slide, with animations on and the manual clock.
+class TransitionSlideTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ViewController::setAnimationsEnabled(true);
+    }
+
+    void TearDown() override
+    {
+        ViewController::setAnimationsEnabled(false);
+        UiTest::TearDown();
+    }
+
+    // A navigation controller with screen "A" at its root, as the window's root.
+    NavigationController* showNavigation()
+    {
+        auto root = recording(QStringLiteral("A"), journal);
+        a = root.get();
+        nav = setRoot(std::make_unique<NavigationController>(std::move(root)));
+        return nav;
+    }
+
+    RecordingController* push(const QString& name, bool animated = true)
+    {
+        auto screen = recording(name, journal);
+        RecordingController* pushed = screen.get();
+        nav->pushViewController(std::move(screen), animated);
+        return pushed;
+    }
+
+    void slideToTheEnd() { advance(SlideTransition::kDurationMs); }
+
+    QPoint placeOf(ViewController* screen) { return screen->view()->mapTo(&window(), QPoint()); }
+    int xOf(ViewController* screen) { return placeOf(screen).x(); }
+
+    // Clicks at that point of the window as a finger would, whatever lies there.
+    void clickAt(QPoint point)
+    {
+        QWidget* hit = window().childAt(point);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window(), point));
+        processEvents();
+    }
+
+    Journal journal = newJournal();
+    NavigationController* nav = nullptr;
+    RecordingController* a = nullptr;
+};
+
+TEST_F(TransitionSlideTest, APushSlidesTheScreensAsTheyAreAndTellsThemAtTheStartAndTheEnd)
+{
+    showNavigation();
+    journal->clear();
+    const int pendingAtRest = clock().pendingCount();
+    RecordingController* b = push(QStringLiteral("B"));
+
+    EXPECT_EQ(*journal, (QStringList{"B:didLoad", "A:willDisappear", "B:willAppear"}));
+    EXPECT_EQ(nav->topViewController(), b);
+    EXPECT_EQ(xOf(b), kWidth) << "starts just beyond the right edge";
+    EXPECT_EQ(xOf(a), 0);
+    EventCounter layouts({QEvent::Resize, QEvent::LayoutRequest});
+    a->view()->installEventFilter(&layouts);
+    b->view()->installEventFilter(&layouts);
+
+    int lastX = kWidth;
+    for (qint64 ms = kFrameMs; ms < SlideTransition::kDurationMs; ms += kFrameMs) {
+        SCOPED_TRACE(ms);
+        advance(kFrameMs);
+        EXPECT_TRUE(a->view()->isVisible());
+        EXPECT_TRUE(b->view()->isVisible());
+        EXPECT_LT(xOf(b), lastX);
+        EXPECT_NEAR(xOf(a), driftUnder(kWidth - xOf(b)), 1.0) << "the screen below drifts left under it";
+        EXPECT_EQ(placeOf(b).y(), 64);
+        lastX = xOf(b);
+        if (ms == 176) {
+            EXPECT_LT(xOf(b), kWidth * (1.0 - 176.0 / 350)) << "it eases out: fast first, slow last";
+        }
+        EXPECT_EQ(journal->size(), 3);
+    }
+    slideToTheEnd();
+
+    EXPECT_EQ(*journal,
+              (QStringList{"B:didLoad", "A:willDisappear", "B:willAppear", "A:didDisappear", "B:didAppear"}));
+    EXPECT_EQ(b->view()->geometry(), QRect(0, 64, kWidth, kHeight - 64));
+    EXPECT_FALSE(a->view()->isVisible());
+    EXPECT_EQ(a->view()->pos(), QPoint(0, 64)) << "back at rest for its return";
+    EXPECT_EQ(layouts.count, 0) << "no screen is laid out again while it slides";
+    EXPECT_EQ(clock().pendingCount(), pendingAtRest) << "nothing runs at rest";
+}
+
+// The frame as the user sees it: both screens at their places, the shadow at the edge between.
+TEST_F(TransitionSlideTest, MidPushTheWindowShowsBothScreensSideBySide)
+{
+    showNavigation();
+    paint(a->view(), Qt::red);
+    auto pushed = recording(QStringLiteral("B"), journal);
+    paint(pushed->view(), Qt::blue);
+    RecordingController* b = pushed.get();
+    nav->pushViewController(std::move(pushed), true);
+    advance(176);
+
+    const QImage frame = window().grabScreenshot();
+    const int edge = xOf(b);
+    ASSERT_GT(edge, 40);
+    ASSERT_LT(edge, kWidth - 40);
+    EXPECT_EQ(frame.pixelColor(edge + 20, 300), QColor(Qt::blue));
+    EXPECT_EQ(frame.pixelColor(edge / 2, 300), QColor(Qt::red)) << "the screen below shows";
+    const QColor shadowed = frame.pixelColor(edge - 2, 300);
+    EXPECT_LT(shadowed.red(), 255) << "a light shadow on the pushed screen's edge";
+    EXPECT_GT(shadowed.red(), 200);
+}
+
+TEST_F(TransitionSlideTest, APopIsThePushBackwardsAndThePoppedScreenGoesAtItsEnd)
+{
+    showNavigation();
+    RecordingController* b = push(QStringLiteral("B"), false);
+    journal->clear();
+    QPointer<ViewController> popped = b;
+    nav->popViewController(true);
+
+    EXPECT_EQ(*journal, (QStringList{"B:willDisappear", "A:willAppear"}));
+    EXPECT_EQ(nav->viewControllers(), QList<ViewController*>{a});
+    EXPECT_EQ(xOf(b), 0);
+    EXPECT_NEAR(xOf(a), driftUnder(kWidth), 1.0);
+    EXPECT_TRUE(a->view()->isVisible());
+
+    advance(176);
+    EXPECT_GT(xOf(b), kWidth * 176.0 / 350);
+    EXPECT_NEAR(xOf(a), driftUnder(kWidth - xOf(b)), 1.0);
+    processEvents();
+    ASSERT_FALSE(popped.isNull()) << "still on screen";
+    EXPECT_TRUE(b->view()->isVisible());
+
+    slideToTheEnd();
+    EXPECT_EQ(*journal, (QStringList{"B:willDisappear", "A:willAppear", "B:didDisappear", "A:didAppear"}));
+    EXPECT_EQ(xOf(a), 0);
+    processEvents();
+    EXPECT_TRUE(popped.isNull());
+}
+
+TEST_F(TransitionSlideTest, WithoutAnimationTheChangeIsWholeBeforeTheCallReturns)
+{
+    struct Case
+    {
+        const char* name;
+        bool animated;
+        bool animationsEnabled;
+    };
+    for (const Case& c : {Case{"not animated", false, true}, Case{"animations off", true, false}}) {
+        SCOPED_TRACE(c.name);
+        ViewController::setAnimationsEnabled(c.animationsEnabled);
+        showNavigation();
+        journal->clear();
+        const int pendingAtRest = clock().pendingCount();
+        RecordingController* b = push(QStringLiteral("B"), c.animated);
+        EXPECT_EQ(*journal, (QStringList{"B:didLoad", "A:willDisappear", "B:willAppear", "A:didDisappear",
+                                         "B:didAppear"}));
+        EXPECT_EQ(xOf(b), 0);
+        EXPECT_FALSE(a->view()->isVisible());
+        EXPECT_EQ(clock().pendingCount(), pendingAtRest);
+    }
+}
+
+TEST_F(TransitionSlideTest, APushOrPopDuringASlideFinishesItFirst)
+{
+    showNavigation();
+    journal->clear();
+    RecordingController* b = push(QStringLiteral("B"));
+    advance(96);
+    RecordingController* c = push(QStringLiteral("C"));
+
+    EXPECT_EQ(*journal, (QStringList{"B:didLoad", "A:willDisappear", "B:willAppear", "A:didDisappear",
+                                     "B:didAppear", "C:didLoad", "B:willDisappear", "C:willAppear"}));
+    EXPECT_FALSE(a->view()->isVisible());
+    EXPECT_EQ(a->view()->pos().x(), 0);
+    EXPECT_EQ(xOf(b), 0);
+    EXPECT_EQ(xOf(c), kWidth);
+    slideToTheEnd();
+    EXPECT_EQ(journal->mid(8), (QStringList{"B:didDisappear", "C:didAppear"}));
+
+    journal->clear();
+    QPointer<ViewController> third = c;
+    nav->popViewController(true);
+    advance(96);
+    nav->popViewController(true);
+    EXPECT_EQ(*journal, (QStringList{"C:willDisappear", "B:willAppear", "C:didDisappear", "B:didAppear",
+                                     "B:willDisappear", "A:willAppear"}));
+    slideToTheEnd();
+    EXPECT_EQ(journal->mid(6), (QStringList{"B:didDisappear", "A:didAppear"}));
+    EXPECT_EQ(nav->viewControllers(), QList<ViewController*>{a});
+    EXPECT_EQ(xOf(a), 0);
+    processEvents();
+    EXPECT_TRUE(third.isNull());
+}
+
+TEST_F(TransitionSlideTest, APresentedScreenRisesFromTheBottomAndFallsBackWhenDismissed)
+{
+    auto root = recording(QStringLiteral("A"), journal);
+    a = setRoot(std::move(root));
+    journal->clear();
+    auto presented = recording(QStringLiteral("P"), journal);
+    RecordingController* p = presented.get();
+    bool presentedDone = false;
+    a->presentViewController(std::move(presented), true, [&] { presentedDone = true; });
+
+    EXPECT_EQ(*journal, (QStringList{"P:didLoad", "A:willDisappear", "P:willAppear"}));
+    EXPECT_EQ(placeOf(p), QPoint(0, kHeight));
+    advance(176);
+    EXPECT_GT(placeOf(p).y(), 0);
+    EXPECT_LT(placeOf(p).y(), kHeight * (1.0 - 176.0 / 350));
+    EXPECT_EQ(placeOf(p).x(), 0);
+    EXPECT_EQ(placeOf(a), QPoint(0, 0)) << "the screen beneath stays still";
+    EXPECT_TRUE(a->view()->isVisible());
+    EXPECT_FALSE(presentedDone);
+    slideToTheEnd();
+    EXPECT_EQ(journal->mid(3), (QStringList{"A:didDisappear", "P:didAppear"}));
+    EXPECT_EQ(placeOf(p), QPoint(0, 0));
+    EXPECT_FALSE(a->view()->isVisible());
+    EXPECT_TRUE(presentedDone);
+
+    journal->clear();
+    QPointer<ViewController> dismissed = p;
+    bool dismissedDone = false;
+    a->dismissViewController(true, [&] { dismissedDone = true; });
+    EXPECT_EQ(*journal, (QStringList{"P:willDisappear", "A:willAppear"}));
+    EXPECT_TRUE(a->view()->isVisible());
+    advance(176);
+    EXPECT_GT(placeOf(p).y(), kHeight * 176.0 / 350);
+    processEvents();
+    ASSERT_FALSE(dismissed.isNull());
+    EXPECT_TRUE(p->view()->isVisible());
+    EXPECT_FALSE(dismissedDone);
+    slideToTheEnd();
+    EXPECT_EQ(journal->mid(2), (QStringList{"P:didDisappear", "A:didAppear"}));
+    EXPECT_TRUE(dismissedDone);
+    processEvents();
+    EXPECT_TRUE(dismissed.isNull());
+}
+
+// Two quick taps where a button of each screen lies: the second must not reach the screen beneath.
+TEST_F(TransitionSlideTest, NoTapReachesEitherScreenWhileTheySlide)
+{
+    showNavigation();
+    auto* below = new QPushButton(QStringLiteral("below"), a->view());
+    below->setGeometry(0, 100, kWidth, 200);
+    below->show();
+    auto pushed = recording(QStringLiteral("B"), journal);
+    auto* above = new QPushButton(QStringLiteral("above"), pushed->view());
+    above->setGeometry(0, 100, kWidth, 200);
+    int belowTaps = 0;
+    int aboveTaps = 0;
+    QObject::connect(below, &QPushButton::clicked, [&] { ++belowTaps; });
+    QObject::connect(above, &QPushButton::clicked, [&] {
+        ++aboveTaps;
+        nav->popViewController(true);
+    });
+    nav->pushViewController(std::move(pushed), true);
+    const QPoint onBoth(40, 64 + 150);
+
+    for (qint64 ms = 0; ms < SlideTransition::kDurationMs; ms += 5 * kFrameMs) {
+        clickAt(onBoth);
+        advance(5 * kFrameMs);
+    }
+    EXPECT_EQ(aboveTaps + belowTaps, 0);
+
+    // A press during the slide is dropped with its release, even when the slide has ended meanwhile.
+    slideToTheEnd();
+    clickAt(onBoth);
+    ASSERT_EQ(aboveTaps, 1) << "taken once the screen is in place";
+    QTest::mousePress(&window(), Qt::LeftButton, {}, onBoth);
+    slideToTheEnd();
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, onBoth);
+    processEvents();
+    EXPECT_EQ(belowTaps, 0);
+    clickAt(onBoth);
+    EXPECT_EQ(belowTaps, 1);
+}
+
+TEST_F(TransitionSlideTest, TheSwipeBackFollowsTheFingerAndCompletesOrSettlesBack)
+{
+    struct Case
+    {
+        const char* name;
+        qreal distance;
+        qreal velocity;
+        bool pops;
+    };
+    showNavigation();
+    for (const Case& c :
+         {Case{"let go past half the width", 200, 0, true}, Case{"let go short of half", 150, 0, false},
+          Case{"a quick flick", 60, 800, true}, Case{"flicked back from past half", 250, -800, false}}) {
+        SCOPED_TRACE(c.name);
+        RecordingController* b = push(QStringLiteral("B"), false);
+        journal->clear();
+
+        nav->beginInteractivePop();
+        EXPECT_TRUE(a->view()->isVisible()) << "the screen below shows beside";
+        EXPECT_EQ(placeOf(a).y(), 64);
+        nav->updateInteractivePop(100);
+        EXPECT_EQ(xOf(b), 100);
+        EXPECT_NEAR(xOf(a), driftUnder(kWidth - 100), 1.0);
+        nav->updateInteractivePop(c.distance);
+        EXPECT_EQ(xOf(b), qRound(c.distance));
+        EXPECT_TRUE(journal->isEmpty()) << "nobody hears of a swipe that may be given up";
+
+        nav->endInteractivePop(c.distance, c.velocity);
+        if (c.pops) {
+            EXPECT_EQ(*journal, (QStringList{"B:willDisappear", "A:willAppear"}));
+            EXPECT_EQ(nav->viewControllers(), QList<ViewController*>{a});
+        }
+        advance(kFrameMs);
+        EXPECT_EQ(xOf(b) > qRound(c.distance), c.pops) << "slides on from where it was let go";
+        slideToTheEnd();
+
+        if (c.pops) {
+            EXPECT_EQ(journal->mid(2), (QStringList{"B:didDisappear", "A:didAppear"}));
+            EXPECT_EQ(a->appearance(), ViewController::Appearance::Appeared);
+        } else {
+            EXPECT_TRUE(journal->isEmpty());
+            EXPECT_EQ(nav->viewControllers(), (QList<ViewController*>{a, b}));
+            EXPECT_EQ(xOf(b), 0);
+            EXPECT_FALSE(a->view()->isVisible());
+            EXPECT_EQ(a->view()->pos(), QPoint(0, 64));
+            EXPECT_EQ(a->appearance(), ViewController::Appearance::Disappeared);
+            EXPECT_EQ(b->appearance(), ViewController::Appearance::Appeared);
+            nav->popViewController(false);
+        }
+        EXPECT_EQ(xOf(a), 0);
+        processEvents();
+    }
+}
+
+TEST_F(TransitionSlideTest, AnotherTransitionWhileTheFingerHoldsGivesTheSwipeUp)
+{
+    showNavigation();
+    RecordingController* b = push(QStringLiteral("B"), false);
+    nav->beginInteractivePop();
+    nav->updateInteractivePop(150);
+    journal->clear();
+
+    RecordingController* c = push(QStringLiteral("C"), false);
+    EXPECT_EQ(*journal,
+              (QStringList{"C:didLoad", "B:willDisappear", "C:willAppear", "B:didDisappear", "C:didAppear"}));
+    EXPECT_FALSE(a->view()->isVisible());
+    EXPECT_EQ(a->view()->pos(), QPoint(0, 64));
+    EXPECT_EQ(b->view()->pos(), QPoint(0, 64));
+
+    nav->endInteractivePop(300, 0);
+    slideToTheEnd();
+    EXPECT_EQ(nav->topViewController(), c);
+    EXPECT_EQ(nav->viewControllers().size(), 3);
+}
+
+TEST_F(TransitionSlideTest, TheTabBarHidesAtThePushStartAndShowsAtThePopEnd)
+{
+    auto tabs = std::make_unique<TabBarController>();
+    auto root = recording(QStringLiteral("A"), journal);
+    a = root.get();
+    auto navigation = std::make_unique<NavigationController>(std::move(root));
+    nav = navigation.get();
+    tabs->addChildViewController(std::move(navigation));
+    TabBar* bar = setRoot(std::move(tabs))->tabBar();
+    ASSERT_TRUE(bar->isVisible());
+
+    auto detail = recording(QStringLiteral("B"), journal);
+    detail->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(std::move(detail), true);
+    EXPECT_FALSE(bar->isVisible());
+    slideToTheEnd();
+
+    nav->popViewController(true);
+    advance(176);
+    EXPECT_FALSE(bar->isVisible()) << "the screen going away keeps the whole height";
+    slideToTheEnd();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(a->view()->height(), kHeight - 49 - 64);
+}
+
+// A refused reply that comes while its screen slides in: its message sits in the middle of the window
+// and stays its whole time, however the screens move beneath it.
+TEST_F(TransitionSlideTest, AMessageShownDuringASlideIsCentredAndKeepsItsTime)
+{
+    showNavigation();
+    push(QStringLiteral("B"));
+    advance(3 * kFrameMs);
+    const QString message = QStringLiteral("服务说不");
+    Hud::message().showError(message);
+
+    const HudView* shown = Hud::message().view();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(isNear(shown->mapTo(&window(), shown->boxRect().center()), window().rect().center()));
+    slideToTheEnd();
+    EXPECT_TRUE(Hud::message().isVisible());
+    EXPECT_TRUE(isNear(shown->mapTo(&window(), shown->boxRect().center()), window().rect().center()));
+    advance(Hud::displayDurationMs(message) - SlideTransition::kDurationMs - 1);
+    EXPECT_EQ(Hud::message().text(), message);
+    advance(1);
+    EXPECT_FALSE(Hud::message().isVisible());
+}
