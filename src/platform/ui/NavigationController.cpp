@@ -227,11 +227,17 @@ void NavigationController::updateInteractivePop(qreal distance)
 
 void NavigationController::endInteractivePop(qreal distance, qreal velocity)
 {
-    if (!slide_ || !slide_->isFollowing())
-        return;
-    updateInteractivePop(distance);
     const bool completes =
         velocity >= kFlickSpeed || (velocity > -kFlickSpeed && distance > view()->width() / 2.0);
+    // With animations off nothing followed the finger; the swipe still goes back as it would have.
+    if (!slide_) {
+        if (completes && !areAnimationsEnabled())
+            popViewController(false);
+        return;
+    }
+    if (!slide_->isFollowing())
+        return;
+    updateInteractivePop(distance);
     if (!completes) {
         slide_->animateTo(1.0, [this] {
             endSlide();
