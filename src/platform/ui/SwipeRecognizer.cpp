@@ -34,9 +34,13 @@ SwipeRecognizer::~SwipeRecognizer()
 // first pass, which ends its delivery.
 bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!watched->isWidgetType())
+    // Objects half destroyed still send events through here: only a mouse event touches the receiver.
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                       type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    if (!mouse || !watched->isWidgetType())
         return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         return press(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonDblClick:
