@@ -366,6 +366,9 @@ private:
 
 TEST_F(HttpLimitsTest, AListenerOutOfOpenFilesTakesConnectionsAgainShortlyAfter)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own files do not fit in a dozen; the sandbox process test covers it";
+#endif
     {
         // The clients and the sandbox share this process's files: ten clients leave it two, and it
         // fails to take the third.
