@@ -1,6 +1,7 @@
 #include "RecordingController.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/HudView.h"
+#include "platform/ui/ImagePickerController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SlideTransition.h"
 #include "platform/ui/TabBar.h"
@@ -436,4 +437,20 @@ TEST_F(TransitionSlideTest, AMessageShownDuringASlideIsCentredAndKeepsItsTime)
     EXPECT_EQ(Hud::message().text(), message);
     advance(1);
     EXPECT_FALSE(Hud::message().isVisible());
+}
+
+// The picker's dialog hides itself once answered: the picker falls away still showing it.
+TEST_F(TransitionSlideTest, AnAnsweredPickerFallsAwayShowingItsDialog)
+{
+    a = setRoot(recording(QStringLiteral("A"), journal));
+    auto picker = std::make_unique<ImagePickerController>();
+    ImagePickerController* shown = picker.get();
+    shown->setCancelHandler([this] { a->dismissViewController(true); });
+    a->presentViewController(std::move(picker), true);
+    slideToTheEnd();
+
+    QMetaObject::invokeMethod(shown->dialog(), "reject");
+    advance(176);
+    ASSERT_GT(placeOf(shown).y(), 0) << "falling";
+    EXPECT_TRUE(shown->dialog()->isVisible());
 }
