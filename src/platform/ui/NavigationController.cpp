@@ -136,24 +136,27 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
                     setNavigationBarHidden(top->prefersNavigationBarHidden());
                 updateTabBar();
             },
-        // The removed screens go once they have slid away. A slide the finger let go of that did not
-        // run (a newer transition took over first) lets go of the views.
-        .completion =
-            [this, removed = QList<QPointer<ViewController>>(removed.cbegin(), removed.cend())] {
-                if (slide_ && !slide_->isAnimating() && !slide_->isFollowing()) {
-                    endSlide();
-                    hideCoveredViews(nullptr);
-                }
-                for (const QPointer<ViewController>& controller : removed) {
-                    if (controller)
-                        disposeChildLater(controller);
-                }
-            }};
+        .completion = [this, removed = QList<QPointer<ViewController>>(removed.cbegin(),
+                                                                       removed.cend())] { letGo(removed); }};
     if (slides) {
         steps.animate = [this, direction, previous = QPointer<ViewController>(previousTop)](
                             std::function<void()> done) { slide(direction, previous, std::move(done)); };
     }
     transition(transitionGeneration(), previousTop, top, appearance(), animated, steps);
+}
+
+// The removed screens go once they have slid away. A slide the finger let go of that did not run (a
+// newer transition took over first) lets go of the views.
+void NavigationController::letGo(const QList<QPointer<ViewController>>& removed)
+{
+    if (slide_ && !slide_->isAnimating() && !slide_->isFollowing()) {
+        endSlide();
+        hideCoveredViews(nullptr);
+    }
+    for (const QPointer<ViewController>& controller : removed) {
+        if (controller)
+            disposeChildLater(controller);
+    }
 }
 
 void NavigationController::slide(Direction direction, ViewController* previousTop, std::function<void()> done)

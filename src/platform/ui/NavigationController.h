@@ -82,6 +82,7 @@ private:
     void settleStack(ViewController* previousTop, const QList<ViewController*>& removed, bool animated,
                      Direction direction);
     void showTopView(ViewController* previousTop);
+    void letGo(const QList<QPointer<ViewController>>& removed);
     // Slides from the previous top to the new one, then calls done.
     void slide(Direction direction, ViewController* previousTop, std::function<void()> done);
     void endSlide();
