@@ -193,9 +193,8 @@ void NavigationController::endSlide()
 bool NavigationController::canPopInteractively() const
 {
     const ViewController* top = topViewController();
-    return areAnimationsEnabled() && appearance() == Appearance::Appeared && !slide_ &&
-           childViewControllers().size() > 1 && top && top->isViewLoaded() &&
-           !top->interactivePopDisabled() && !presentedViewController();
+    return appearance() == Appearance::Appeared && !slide_ && childViewControllers().size() > 1 && top &&
+           top->isViewLoaded() && !top->interactivePopDisabled() && !presentedViewController();
 }
 
 // Nobody hears of the swipe until it is let go past its point: a swipe given up changes nothing, and no
@@ -236,10 +235,14 @@ void NavigationController::endInteractivePop(qreal distance, qreal velocity)
     const bool completes =
         velocity >= kFlickSpeed || (velocity > -kFlickSpeed && distance > view()->width() / 2.0);
     if (!completes) {
-        slide_->animateTo(1.0, [this] {
+        const auto settledBack = [this] {
             endSlide();
             hideCoveredViews(nullptr);
-        });
+        };
+        if (areAnimationsEnabled())
+            slide_->animateTo(1.0, settledBack);
+        else
+            settledBack();
         return;
     }
     slide_->release();

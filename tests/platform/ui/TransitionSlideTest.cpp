@@ -371,6 +371,32 @@ TEST_F(TransitionSlideTest, TheSwipeBackFollowsTheFingerAndCompletesOrSettlesBac
     }
 }
 
+// Tests that switch the slides off still swipe back: the finger moves the screens, the end comes at once.
+TEST_F(TransitionSlideTest, WithAnimationsOffTheSwipeBackEndsAtOnce)
+{
+    ViewController::setAnimationsEnabled(false);
+    showNavigation();
+    for (const bool pops : {false, true}) {
+        SCOPED_TRACE(pops ? "past half" : "short");
+        RecordingController* b = push(QStringLiteral("B"));
+        journal->clear();
+        nav->beginInteractivePop();
+        nav->updateInteractivePop(pops ? 250 : 100);
+        EXPECT_EQ(xOf(b), pops ? 250 : 100);
+        nav->endInteractivePop(pops ? 250 : 100, 0);
+
+        EXPECT_EQ(nav->topViewController(), pops ? static_cast<ViewController*>(a) : b);
+        EXPECT_EQ(journal->size(), pops ? 4 : 0);
+        EXPECT_EQ(xOf(a), 0);
+        EXPECT_EQ(a->view()->isVisible(), pops);
+        if (!pops) {
+            EXPECT_EQ(xOf(b), 0);
+            nav->popViewController(false);
+        }
+        processEvents();
+    }
+}
+
 TEST_F(TransitionSlideTest, AnotherTransitionWhileTheFingerHoldsGivesTheSwipeUp)
 {
     showNavigation();
