@@ -42,6 +42,8 @@ void ImagePickerController::viewDidLoad()
         if (cancel_)
             cancel_();
     });
+    // A dialog hides itself once answered; the picker slides away showing what it showed.
+    connect(dialog_, &QDialog::finished, dialog_, &QWidget::show);
     dialog_->show();
 }
 

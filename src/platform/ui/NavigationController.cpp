@@ -136,24 +136,27 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
                     setNavigationBarHidden(top->prefersNavigationBarHidden());
                 updateTabBar();
             },
-        // The removed screens go once they have slid away. A slide the finger let go of that did not
-        // run (a newer transition took over first) lets go of the views.
-        .completion =
-            [this, removed = QList<QPointer<ViewController>>(removed.cbegin(), removed.cend())] {
-                if (slide_ && !slide_->isAnimating() && !slide_->isFollowing()) {
-                    endSlide();
-                    hideCoveredViews(nullptr);
-                }
-                for (const QPointer<ViewController>& controller : removed) {
-                    if (controller)
-                        disposeChildLater(controller);
-                }
-            }};
+        .completion = [this, removed = QList<QPointer<ViewController>>(removed.cbegin(),
+                                                                       removed.cend())] { letGo(removed); }};
     if (slides) {
         steps.animate = [this, direction, previous = QPointer<ViewController>(previousTop)](
                             std::function<void()> done) { slide(direction, previous, std::move(done)); };
     }
     transition(transitionGeneration(), previousTop, top, appearance(), animated, steps);
+}
+
+// The removed screens go once they have slid away. A slide the finger let go of that did not run (a
+// newer transition took over first) lets go of the views.
+void NavigationController::letGo(const QList<QPointer<ViewController>>& removed)
+{
+    if (slide_ && !slide_->isAnimating() && !slide_->isFollowing()) {
+        endSlide();
+        hideCoveredViews(nullptr);
+    }
+    for (const QPointer<ViewController>& controller : removed) {
+        if (controller)
+            disposeChildLater(controller);
+    }
 }
 
 void NavigationController::slide(Direction direction, ViewController* previousTop, std::function<void()> done)
@@ -190,9 +193,8 @@ void NavigationController::endSlide()
 bool NavigationController::canPopInteractively() const
 {
     const ViewController* top = topViewController();
-    return areAnimationsEnabled() && appearance() == Appearance::Appeared && !slide_ &&
-           childViewControllers().size() > 1 && top && top->isViewLoaded() &&
-           !top->interactivePopDisabled() && !presentedViewController();
+    return appearance() == Appearance::Appeared && !slide_ && childViewControllers().size() > 1 && top &&
+           top->isViewLoaded() && !top->interactivePopDisabled() && !presentedViewController();
 }
 
 // Nobody hears of the swipe until it is let go past its point: a swipe given up changes nothing, and no
@@ -227,22 +229,20 @@ void NavigationController::updateInteractivePop(qreal distance)
 
 void NavigationController::endInteractivePop(qreal distance, qreal velocity)
 {
-    const bool completes =
-        velocity >= kFlickSpeed || (velocity > -kFlickSpeed && distance > view()->width() / 2.0);
-    // With animations off nothing followed the finger; the swipe still goes back as it would have.
-    if (!slide_) {
-        if (completes && !areAnimationsEnabled())
-            popViewController(false);
-        return;
-    }
-    if (!slide_->isFollowing())
+    if (!slide_ || !slide_->isFollowing())
         return;
     updateInteractivePop(distance);
+    const bool completes =
+        velocity >= kFlickSpeed || (velocity > -kFlickSpeed && distance > view()->width() / 2.0);
     if (!completes) {
-        slide_->animateTo(1.0, [this] {
+        const auto settledBack = [this] {
             endSlide();
             hideCoveredViews(nullptr);
-        });
+        };
+        if (areAnimationsEnabled())
+            slide_->animateTo(1.0, settledBack);
+        else
+            settledBack();
         return;
     }
     slide_->release();

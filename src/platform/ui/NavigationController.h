@@ -55,12 +55,13 @@ public:
     // The swipe back, driven by the finger: begun when an edge drag is claimed, moved with the finger's
     // sideways distance from where it started (points), ended with that distance and the sideways speed
     // (points per second). Past half the width or a quick flick completes the pop; otherwise it settles
-    // back. Ignored where a swipe back cannot start (the root on top, a screen that turns it off,
-    // something presented, a slide under way, animations off).
+    // back. With animations off the end comes at once. Ignored where a swipe back cannot start (the
+    // root on top, a screen that turns it off, something presented, a slide under way).
     void beginInteractivePop();
     void updateInteractivePop(qreal distance);
     void endInteractivePop(qreal distance, qreal velocity);
-    // A sideways speed (points per second) from which a swipe back completes wherever it is let go.
+    // A sideways speed (points per second) from which a swipe back completes wherever it is let go;
+    // flicked back as fast, it settles back.
     static constexpr qreal kFlickSpeed = 300;
 
     // A tab shows the tab item of its navigation controller's root screen.
@@ -82,6 +83,7 @@ private:
     void settleStack(ViewController* previousTop, const QList<ViewController*>& removed, bool animated,
                      Direction direction);
     void showTopView(ViewController* previousTop);
+    void letGo(const QList<QPointer<ViewController>>& removed);
     // Slides from the previous top to the new one, then calls done.
     void slide(Direction direction, ViewController* previousTop, std::function<void()> done);
     void endSlide();

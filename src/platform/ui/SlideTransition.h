@@ -16,8 +16,8 @@ class QWidget;
 // whatever changes inside them meanwhile (a reply's rows) shows at once.
 //
 // The progress says how far the front view covers the back one: at 0 the front lies just beyond the
-// edge and the back one at rest; at 1 the front is at rest and, sideways, the back one has drifted a
-// third of the width to the left. While it animates no tap reaches any screen. A slide may instead
+// edge and the back one at rest; at 1 the front is at rest and, sideways, the back one has drifted
+// 30% of the width to the left. While it animates no tap reaches any screen. A slide may instead
 // follow a finger (setProgress) until it is let go with animateTo.
 //
 // One transition at a time: every new one first finishes the slides under way (finishAll), which jump

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 namespace {
-bool onScreen(ViewController::Appearance state)
+bool isOnScreen(ViewController::Appearance state)
 {
     return state == ViewController::Appearance::Appearing || state == ViewController::Appearance::Appeared;
 }
@@ -178,7 +178,7 @@ QList<ViewController*> ViewController::appearanceChildren() const
 void ViewController::beginAppearanceTransition(bool appearing, bool animated)
 {
     const Appearance target = appearing ? Appearance::Appearing : Appearance::Disappearing;
-    if (onScreen(appearance_) == appearing)
+    if (isOnScreen(appearance_) == appearing)
         return;
     appearance_ = target;
     transitionAnimated_ = animated;
@@ -230,8 +230,8 @@ void ViewController::transition(quint64& generation, ViewController* from, ViewC
             step();
     };
     const QPointer<ViewController> leaving =
-        from && from != to && onScreen(from->appearance_) ? from : nullptr;
-    const QPointer<ViewController> entering = to && to != from && onScreen(containerState) ? to : nullptr;
+        from && from != to && isOnScreen(from->appearance_) ? from : nullptr;
+    const QPointer<ViewController> entering = to && to != from && isOnScreen(containerState) ? to : nullptr;
     // As in UIKit, the entering view is loaded before anyone hears of the transition.
     if (entering)
         entering->view();
@@ -321,7 +321,7 @@ void ViewController::presentViewController(std::unique_ptr<ViewController> contr
     const QPointer<QWidget> contextView = context->view_;
     const QPointer<Window> host = window;
     // The presented view rises over the context's, which hides once covered.
-    const bool slides = animated && areAnimationsEnabled() && onScreen(context->appearance_);
+    const bool slides = animated && areAnimationsEnabled() && isOnScreen(context->appearance_);
     TransitionSteps steps{.swapViews =
                               [=] {
                                   if (host)
@@ -359,7 +359,7 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     // The presenter appears again presenting nothing, as it then finds itself.
     presenter->presented_ = nullptr;
     // The top presented view falls away from over the presenter's; those between go at once.
-    const bool slides = animated && areAnimationsEnabled() && onScreen(top->appearance_) && topView;
+    const bool slides = animated && areAnimationsEnabled() && isOnScreen(top->appearance_) && topView;
     const auto hideViews = [views](const QWidget* kept) {
         for (const QPointer<QWidget>& view : views) {
             Window* window = Window::of(view);

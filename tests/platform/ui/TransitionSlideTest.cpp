@@ -1,6 +1,7 @@
 #include "RecordingController.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/HudView.h"
+#include "platform/ui/ImagePickerController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SlideTransition.h"
 #include "platform/ui/TabBar.h"
@@ -370,6 +371,32 @@ TEST_F(TransitionSlideTest, TheSwipeBackFollowsTheFingerAndCompletesOrSettlesBac
     }
 }
 
+// Tests that switch the slides off still swipe back: the finger moves the screens, the end comes at once.
+TEST_F(TransitionSlideTest, WithAnimationsOffTheSwipeBackEndsAtOnce)
+{
+    ViewController::setAnimationsEnabled(false);
+    showNavigation();
+    for (const bool pops : {false, true}) {
+        SCOPED_TRACE(pops ? "past half" : "short");
+        RecordingController* b = push(QStringLiteral("B"));
+        journal->clear();
+        nav->beginInteractivePop();
+        nav->updateInteractivePop(pops ? 250 : 100);
+        EXPECT_EQ(xOf(b), pops ? 250 : 100);
+        nav->endInteractivePop(pops ? 250 : 100, 0);
+
+        EXPECT_EQ(nav->topViewController(), pops ? static_cast<ViewController*>(a) : b);
+        EXPECT_EQ(journal->size(), pops ? 4 : 0);
+        EXPECT_EQ(xOf(a), 0);
+        EXPECT_EQ(a->view()->isVisible(), pops);
+        if (!pops) {
+            EXPECT_EQ(xOf(b), 0);
+            nav->popViewController(false);
+        }
+        processEvents();
+    }
+}
+
 TEST_F(TransitionSlideTest, AnotherTransitionWhileTheFingerHoldsGivesTheSwipeUp)
 {
     showNavigation();
@@ -436,4 +463,20 @@ TEST_F(TransitionSlideTest, AMessageShownDuringASlideIsCentredAndKeepsItsTime)
     EXPECT_EQ(Hud::message().text(), message);
     advance(1);
     EXPECT_FALSE(Hud::message().isVisible());
+}
+
+// The picker's dialog hides itself once answered: the picker falls away still showing it.
+TEST_F(TransitionSlideTest, AnAnsweredPickerFallsAwayShowingItsDialog)
+{
+    a = setRoot(recording(QStringLiteral("A"), journal));
+    auto picker = std::make_unique<ImagePickerController>();
+    ImagePickerController* shown = picker.get();
+    shown->setCancelHandler([this] { a->dismissViewController(true); });
+    a->presentViewController(std::move(picker), true);
+    slideToTheEnd();
+
+    QMetaObject::invokeMethod(shown->dialog(), "reject");
+    advance(176);
+    ASSERT_GT(placeOf(shown).y(), 0) << "falling";
+    EXPECT_TRUE(shown->dialog()->isVisible());
 }
