@@ -50,15 +50,6 @@ constexpr double kMemoryGrowthBudget = 1.2;
 constexpr int kChildTimeoutMs = 180000;
 constexpr qint64 kLoadTimeoutMs = 20000;
 
-bool waitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < kLoadTimeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
 // The high-water mark of this process's own memory. Not getrusage's: a child forked from a large parent
 // starts its count at the parent's size.
 double peakMemoryMiB()
@@ -169,7 +160,8 @@ public:
         window_.setRootViewController(std::make_unique<NavigationController>(std::move(screen.root)));
         window_.makeKeyAndVisible();
         // Nothing is drawn before the platform has exposed the window.
-        waitUntil([this] { return window_.windowHandle() && window_.windowHandle()->isExposed(); });
+        FrameStats::waitUntil(
+            [this] { return window_.windowHandle() && window_.windowHandle()->isExposed(); }, kLoadTimeoutMs);
         if (screen.shown)
             screen.shown();
     }
@@ -181,7 +173,7 @@ public:
     // Waits for the first page.
     bool load()
     {
-        return waitUntil([this] { return goods_() > 0; });
+        return FrameStats::waitUntil([this] { return goods_() > 0; }, kLoadTimeoutMs);
     }
 
     qsizetype goods() const { return goods_(); }

@@ -37,15 +37,6 @@ constexpr double kBudgetMs = 16;
 constexpr int kGoods = 100;
 constexpr qint64 kLoadTimeoutMs = 20000;
 
-bool waitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < kLoadTimeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
 // The frames of every push and pop of a run, and the main thread's processor time in each.
 struct Frames
 {
@@ -88,10 +79,12 @@ public:
 
     bool load()
     {
-        return waitUntil([this] {
-            return window_.windowHandle() && window_.windowHandle()->isExposed() &&
-                   !home_->dataArray().isEmpty();
-        });
+        return FrameStats::waitUntil(
+            [this] {
+                return window_.windowHandle() && window_.windowHandle()->isExposed() &&
+                       !home_->dataArray().isEmpty();
+            },
+            kLoadTimeoutMs);
     }
 
     // The push's frames, then the pop's.
