@@ -1,6 +1,9 @@
 #include "platform/ui/NavigationItem.h"
 
-NavigationItem::NavigationItem(QObject* parent) : QObject(parent), holder_(std::make_unique<QWidget>())
+#include "platform/ui/BarItemHolder.h"
+
+NavigationItem::NavigationItem(QObject* parent)
+    : QObject(parent), holder_(std::make_unique<BarItemHolder>(*this))
 {
     holder_->setObjectName(QStringLiteral("navigationItemHolder"));
 }
