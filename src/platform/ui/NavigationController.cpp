@@ -5,6 +5,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SlideTransition.h"
 #include "platform/ui/SwipeRecognizer.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 
@@ -171,6 +172,7 @@ void NavigationController::slide(Direction direction, ViewController* previousTo
         slide_ = new SlideTransition(push ? entering : leaving, push ? leaving : entering,
                                      SlideTransition::Edge::Right, this);
         slide_->setProgress(push ? 0.0 : 1.0);
+        carryTabBar(push ? previousTop : topViewController(), push ? topViewController() : previousTop);
     }
     slide_->animateTo(direction == Direction::Push ? 1.0 : 0.0,
                       [this, previous = QPointer<ViewController>(previousTop), done = std::move(done)] {
@@ -188,6 +190,20 @@ void NavigationController::endSlide()
     slide_->restore();
     slide_->deleteLater();
     slide_ = nullptr;
+}
+
+// While the screens slide the tab bar belongs to the screen below, as on the phone: when only that one
+// shows it, a picture of it rides on that screen, under the one that covers it.
+void NavigationController::carryTabBar(const ViewController* back, const ViewController* front)
+{
+    TabBarController* tabs = tabBarController();
+    const qsizetype index = childViewControllers().indexOf(back);
+    if (!slide_ || !tabs || !front || !front->hidesBottomBarWhenPushed() || index < 0 ||
+        hidesTabBarWith(index + 1))
+        return;
+    TabBar* bar = tabs->tabBar();
+    if (!bar->isHiddenByOwner())
+        slide_->carryWithBack(bar->grab(), view()->mapFrom(tabs->view(), bar->pos()));
 }
 
 bool NavigationController::canPopInteractively() const
@@ -215,6 +231,7 @@ void NavigationController::beginInteractivePop()
     back->setGeometry(contentRectOf(below));
     back->show();
     slide_ = new SlideTransition(top->view(), back, SlideTransition::Edge::Right, this);
+    carryTabBar(below, top);
     slide_->follow([this] {
         endSlide();
         hideCoveredViews(nullptr);
@@ -346,7 +363,13 @@ void NavigationController::updateTabBar()
 
 bool NavigationController::hidesTabBarOfTop() const
 {
-    const QList<ViewController*> stack = childViewControllers();
+    return hidesTabBarWith(childViewControllers().size());
+}
+
+bool NavigationController::hidesTabBarWith(qsizetype count) const
+{
+    const QList<ViewController*> stack =
+        childViewControllers().first(std::min(count, childViewControllers().size()));
     return std::any_of(stack.cbegin() + std::min<qsizetype>(1, stack.size()), stack.cend(),
                        [](const ViewController* c) { return c->hidesBottomBarWhenPushed(); });
 }

@@ -87,6 +87,9 @@ private:
     // Slides from the previous top to the new one, then calls done.
     void slide(Direction direction, ViewController* previousTop, std::function<void()> done);
     void endSlide();
+    void carryTabBar(const ViewController* back, const ViewController* front);
+    // Whether a screen above the root, among the first `count` of the stack, hides the tab bar.
+    bool hidesTabBarWith(qsizetype count) const;
     // Hides every screen's view but the top's and those sliding.
     void hideCoveredViews(ViewController* previousTop);
     void placeTopView(QWidget* content);

@@ -57,6 +57,7 @@ SlideTransition::~SlideTransition()
     underWay().removeAll(this);
     block(false);
     delete shadow_;
+    delete carried_;
 }
 
 void SlideTransition::setProgress(qreal progress)
@@ -76,7 +77,7 @@ QPoint SlideTransition::offsetOf(const QWidget* view) const
 
 void SlideTransition::place()
 {
-    for (QWidget* view : {front_.data(), back_.data()}) {
+    for (QWidget* view : {front_.data(), back_.data(), static_cast<QWidget*>(carried_.data())}) {
         if (view)
             view->move(rest_.value(view) + offsetOf(view));
     }
@@ -157,6 +158,22 @@ void SlideTransition::settle()
         done();
 }
 
+void SlideTransition::carryWithBack(const QPixmap& picture, QPoint place)
+{
+    if (!back_ || !back_->parentWidget())
+        return;
+    delete carried_;
+    carried_ = new QLabel(back_->parentWidget());
+    carried_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    carried_->setPixmap(picture);
+    carried_->setGeometry(QRect(place, picture.deviceIndependentSize().toSize()));
+    rest_.insert(carried_, place);
+    if (QWidget* above = shadow_ ? static_cast<QWidget*>(shadow_) : front_.data())
+        carried_->stackUnder(above);
+    carried_->move(place + offsetOf(carried_));
+    carried_->show();
+}
+
 bool SlideTransition::moves(const QWidget* view) const
 {
     return view && (view == front_ || view == back_);
@@ -178,6 +195,7 @@ void SlideTransition::restore()
             view->move(rest_.value(view));
     }
     delete shadow_;
+    delete carried_;
 }
 
 void SlideTransition::block(bool blocking)

@@ -8,6 +8,7 @@
 
 class ClockAnimation;
 class QLabel;
+class QPixmap;
 class QWidget;
 
 // Slides two live views against each other, as a navigation or a presentation does on the phone: the
@@ -52,6 +53,10 @@ public:
     // Forgets the completion of an animation or a finger under way, leaving the views where they are.
     void release();
 
+    // A picture that rides on the back view at that place (in the views' parent), under the front
+    // one: what the back screen shows beyond its own view, such as its tab bar. Gone with restore().
+    void carryWithBack(const QPixmap& picture, QPoint place);
+
     bool moves(const QWidget* view) const;
     // The container laid the view out again: its new place is its place at rest.
     void setRestPosition(QWidget* view, QPoint position);
@@ -76,6 +81,7 @@ private:
     Edge edge_;
     QHash<const QWidget*, QPoint> rest_;
     QPointer<QLabel> shadow_;
+    QPointer<QLabel> carried_;
     ClockAnimation* animation_;
     qreal progress_ = 1.0;
     qreal target_ = 1.0;

@@ -44,6 +44,7 @@ public:
     // Whether the bar shows once its window does: neither hidden nor suppressed.
     bool isShowing() const { return !hiddenByOwner_ && !suppressed_; }
     bool isSuppressed() const { return suppressed_; }
+    bool isHiddenByOwner() const { return hiddenByOwner_; }
     void setSuppressed(bool suppressed);
 
 Q_SIGNALS:

@@ -418,29 +418,57 @@ TEST_F(TransitionSlideTest, AnotherTransitionWhileTheFingerHoldsGivesTheSwipeUp)
     EXPECT_EQ(nav->viewControllers().size(), 3);
 }
 
-TEST_F(TransitionSlideTest, TheTabBarHidesAtThePushStartAndShowsAtThePopEnd)
+// As on the phone the tab bar belongs to the screen below while the screens slide: it rides with that
+// screen, under the one that covers it, and the real bar is back where it shows only once they rest.
+TEST_F(TransitionSlideTest, TheTabBarRidesWithTheScreenBelowWhileTheySlide)
 {
     auto tabs = std::make_unique<TabBarController>();
     auto root = recording(QStringLiteral("A"), journal);
     a = root.get();
+    paint(a->view(), Qt::red);
     auto navigation = std::make_unique<NavigationController>(std::move(root));
     nav = navigation.get();
     tabs->addChildViewController(std::move(navigation));
     TabBar* bar = setRoot(std::move(tabs))->tabBar();
+    bar->setBarTintColor(Qt::green);
     ASSERT_TRUE(bar->isVisible());
+    const int barY = kHeight - 4;
+    // Left of the covering screen's edge the bar's colour, right of it the covering screen's.
+    const auto expectBarBesideTheEdgeOf = [&](ViewController* front) {
+        const QImage frame = window().grabScreenshot();
+        const int edge = xOf(front);
+        ASSERT_GT(edge, 40);
+        EXPECT_EQ(frame.pixelColor(edge / 2, barY), QColor(Qt::green));
+        EXPECT_EQ(frame.pixelColor(edge + 20, barY), QColor(Qt::blue));
+    };
 
     auto detail = recording(QStringLiteral("B"), journal);
     detail->setHidesBottomBarWhenPushed(true);
+    paint(detail->view(), Qt::blue);
+    RecordingController* b = detail.get();
     nav->pushViewController(std::move(detail), true);
     EXPECT_FALSE(bar->isVisible());
+    advance(96);
+    expectBarBesideTheEdgeOf(b);
     slideToTheEnd();
+    EXPECT_EQ(window().grabScreenshot().pixelColor(10, barY), QColor(Qt::blue)) << "at rest, no bar";
+
+    nav->beginInteractivePop();
+    nav->updateInteractivePop(200);
+    expectBarBesideTheEdgeOf(b);
+    nav->endInteractivePop(100, 0);
+    slideToTheEnd();
+    EXPECT_EQ(window().grabScreenshot().pixelColor(10, barY), QColor(Qt::blue)) << "settled back, no bar";
+    EXPECT_FALSE(bar->isVisible());
 
     nav->popViewController(true);
     advance(176);
     EXPECT_FALSE(bar->isVisible()) << "the screen going away keeps the whole height";
+    expectBarBesideTheEdgeOf(b);
     slideToTheEnd();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(a->view()->height(), kHeight - 49 - 64);
+    EXPECT_EQ(window().grabScreenshot().pixelColor(10, barY), QColor(Qt::green));
 }
 
 // A refused reply that comes while its screen slides in: its message sits in the middle of the window
