@@ -99,11 +99,17 @@ void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewCo
 void NavigationController::settleStack(ViewController* previousTop, const QList<ViewController*>& removed,
                                        bool animated, Direction direction)
 {
-    for (const ViewController* controller : removed)
+    // A slide under way ends first, so that the bar is kept as it rests and screens hear in order.
+    SlideTransition::finishAll();
+    for (const ViewController* controller : removed) {
         coveredLooks_.remove(controller);
+        coveredBars_.remove(controller);
+    }
     ViewController* top = topViewController();
-    if (bar_ && previousTop && previousTop != top && !removed.contains(previousTop))
+    if (bar_ && previousTop && previousTop != top && !removed.contains(previousTop)) {
         coveredLooks_.insert(previousTop, currentLook());
+        keepCoveredBar(previousTop, top);
+    }
     const bool slides = animated && areAnimationsEnabled() && appearance() == Appearance::Appeared && top &&
                         previousTop && previousTop != top && previousTop->isViewLoaded();
     if (!slides || hidesTabBarOfTop())
@@ -172,7 +178,7 @@ void NavigationController::slide(Direction direction, ViewController* previousTo
         slide_ = new SlideTransition(push ? entering : leaving, push ? leaving : entering,
                                      SlideTransition::Edge::Right, this);
         slide_->setProgress(push ? 0.0 : 1.0);
-        carryTabBar(push ? previousTop : topViewController(), push ? topViewController() : previousTop);
+        carryBars(push ? previousTop : topViewController(), push ? topViewController() : previousTop);
     }
     slide_->animateTo(direction == Direction::Push ? 1.0 : 0.0,
                       [this, previous = QPointer<ViewController>(previousTop), done = std::move(done)] {
@@ -192,14 +198,28 @@ void NavigationController::endSlide()
     slide_ = nullptr;
 }
 
-// While the screens slide the tab bar belongs to the screen below, as on the phone: when only that one
-// shows it, a picture of it rides on that screen, under the one that covers it.
-void NavigationController::carryTabBar(const ViewController* back, const ViewController* front)
+// The bar as it shows now, kept for the covered screen when the new top hides the bar: it comes back
+// beside that one while a swipe slides them. The new top loads now to tell, as it would in a moment.
+void NavigationController::keepCoveredBar(const ViewController* covered, ViewController* top)
 {
+    if (appearance() != Appearance::Appeared || bar_->isHidden() || !top)
+        return;
+    top->view();
+    if (top->prefersNavigationBarHidden())
+        coveredBars_.insert(covered, bar_->grab());
+}
+
+// While the screens slide each keeps its bars, as on the phone: a bar that only the screen below shows
+// rides with it as a picture, under the screen that covers it.
+void NavigationController::carryBars(const ViewController* back, const ViewController* front)
+{
+    if (!slide_ || !front)
+        return;
+    if (bar_ && bar_->isHidden() && coveredBars_.contains(back))
+        slide_->carryWithBack(coveredBars_.value(back), bar_->pos());
     TabBarController* tabs = tabBarController();
     const qsizetype index = childViewControllers().indexOf(back);
-    if (!slide_ || !tabs || !front || !front->hidesBottomBarWhenPushed() || index < 0 ||
-        hidesTabBarWith(index + 1))
+    if (!tabs || !front->hidesBottomBarWhenPushed() || index < 0 || hidesTabBarWith(index + 1))
         return;
     TabBar* bar = tabs->tabBar();
     if (!bar->isHiddenByOwner())
@@ -231,7 +251,7 @@ void NavigationController::beginInteractivePop()
     back->setGeometry(contentRectOf(below));
     back->show();
     slide_ = new SlideTransition(top->view(), back, SlideTransition::Edge::Right, this);
-    carryTabBar(below, top);
+    carryBars(below, top);
     slide_->follow([this] {
         endSlide();
         hideCoveredViews(nullptr);
@@ -286,6 +306,7 @@ bool NavigationController::restoreLookOf(ViewController* top)
     if (!top)
         return false;
     setNavigationBarHidden(top->prefersNavigationBarHidden());
+    coveredBars_.remove(top);
     const auto covered = coveredLooks_.constFind(top);
     if (covered == coveredLooks_.cend())
         return false;

@@ -57,7 +57,7 @@ SlideTransition::~SlideTransition()
     underWay().removeAll(this);
     block(false);
     delete shadow_;
-    delete carried_;
+    dropCarried();
 }
 
 void SlideTransition::setProgress(qreal progress)
@@ -77,9 +77,13 @@ QPoint SlideTransition::offsetOf(const QWidget* view) const
 
 void SlideTransition::place()
 {
-    for (QWidget* view : {front_.data(), back_.data(), static_cast<QWidget*>(carried_.data())}) {
+    for (QWidget* view : {front_.data(), back_.data()}) {
         if (view)
             view->move(rest_.value(view) + offsetOf(view));
+    }
+    for (QLabel* picture : std::as_const(carried_)) {
+        if (picture)
+            picture->move(rest_.value(picture) + offsetOf(picture));
     }
     placeShadow();
 }
@@ -162,16 +166,25 @@ void SlideTransition::carryWithBack(const QPixmap& picture, QPoint place)
 {
     if (!back_ || !back_->parentWidget())
         return;
-    delete carried_;
-    carried_ = new QLabel(back_->parentWidget());
-    carried_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    carried_->setPixmap(picture);
-    carried_->setGeometry(QRect(place, picture.deviceIndependentSize().toSize()));
-    rest_.insert(carried_, place);
+    auto* carried = new QLabel(back_->parentWidget());
+    carried->setAttribute(Qt::WA_TransparentForMouseEvents);
+    carried->setPixmap(picture);
+    carried->setGeometry(QRect(place, picture.deviceIndependentSize().toSize()));
+    rest_.insert(carried, place);
     if (QWidget* above = shadow_ ? static_cast<QWidget*>(shadow_) : front_.data())
-        carried_->stackUnder(above);
-    carried_->move(place + offsetOf(carried_));
-    carried_->show();
+        carried->stackUnder(above);
+    carried->move(place + offsetOf(carried));
+    carried->show();
+    carried_.append(carried);
+}
+
+void SlideTransition::dropCarried()
+{
+    for (const QPointer<QLabel>& picture : std::as_const(carried_)) {
+        rest_.remove(picture);
+        delete picture;
+    }
+    carried_.clear();
 }
 
 bool SlideTransition::moves(const QWidget* view) const
@@ -195,7 +208,7 @@ void SlideTransition::restore()
             view->move(rest_.value(view));
     }
     delete shadow_;
-    delete carried_;
+    dropCarried();
 }
 
 void SlideTransition::block(bool blocking)

@@ -54,7 +54,7 @@ public:
     void release();
 
     // A picture that rides on the back view at that place (in the views' parent), under the front
-    // one: what the back screen shows beyond its own view, such as its tab bar. Gone with restore().
+    // one: what the back screen shows beyond its own view, such as its bars. Gone with restore().
     void carryWithBack(const QPixmap& picture, QPoint place);
 
     bool moves(const QWidget* view) const;
@@ -73,6 +73,7 @@ private:
     QPoint offsetOf(const QWidget* view) const;
     void place();
     void placeShadow();
+    void dropCarried();
     void settle();
     void block(bool blocking);
 
@@ -81,7 +82,7 @@ private:
     Edge edge_;
     QHash<const QWidget*, QPoint> rest_;
     QPointer<QLabel> shadow_;
-    QPointer<QLabel> carried_;
+    QList<QPointer<QLabel>> carried_;
     ClockAnimation* animation_;
     qreal progress_ = 1.0;
     qreal target_ = 1.0;

@@ -471,6 +471,34 @@ TEST_F(TransitionSlideTest, TheTabBarRidesWithTheScreenBelowWhileTheySlide)
     EXPECT_EQ(window().grabScreenshot().pixelColor(10, barY), QColor(Qt::green));
 }
 
+// A screen that hides the navigation bar, swiped back over one that shows it: the screen below comes
+// with its bar as it left it, and the one that goes has none across its width.
+TEST_F(TransitionSlideTest, TheScreenBelowComesBackWithItsBarWhenTheTopOneHasNone)
+{
+    showNavigation();
+    paint(a->view(), Qt::red);
+    nav->navigationBar()->setTranslucent(false);
+    nav->navigationBar()->setBarTintColor(Qt::green);
+    auto bare = recording(QStringLiteral("B"), journal);
+    bare->setPrefersNavigationBarHidden(true);
+    paint(bare->view(), Qt::blue);
+    nav->pushViewController(std::move(bare), true);
+    slideToTheEnd();
+    ASSERT_TRUE(nav->navigationBar()->isHidden());
+
+    nav->beginInteractivePop();
+    nav->updateInteractivePop(200);
+    const QImage frame = window().grabScreenshot();
+    EXPECT_EQ(frame.pixelColor(100, 40), QColor(Qt::green)) << "the bar rides with the screen below";
+    EXPECT_EQ(frame.pixelColor(100, 300), QColor(Qt::red));
+    EXPECT_EQ(frame.pixelColor(260, 40), QColor(Qt::blue)) << "no bar over the screen that goes";
+    nav->endInteractivePop(300, 0);
+    slideToTheEnd();
+    EXPECT_EQ(nav->topViewController(), a);
+    EXPECT_FALSE(nav->navigationBar()->isHidden());
+    EXPECT_EQ(window().grabScreenshot().pixelColor(300, 40), QColor(Qt::green));
+}
+
 // A refused reply that comes while its screen slides in: its message sits in the middle of the window
 // and stays its whole time, however the screens move beneath it.
 TEST_F(TransitionSlideTest, AMessageShownDuringASlideIsCentredAndKeepsItsTime)
