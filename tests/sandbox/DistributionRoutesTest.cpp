@@ -1,3 +1,4 @@
+#include "NetworkThreadLag.h"
 #include "SandboxServerFixture.h"
 #include "sandbox/data/Accounts.h"
 #include "sandbox/distribution/DistributionTree.h"
@@ -5,6 +6,8 @@
 #include <QJsonArray>
 #include <QSqlQuery>
 #include <QUrlQuery>
+#include <algorithm>
+#include <optional>
 
 namespace {
 const QString kDemo = QString::fromLatin1(kDemoToken);
@@ -210,4 +213,26 @@ TEST_F(DistributionRoutesTest, ReloadingWhereAWithdrawalEndedWithdrawsNothingMor
 
     const SandboxReply reloaded = client().get(applied.url.toString());
     EXPECT_EQ(QString::fromUtf8(reloaded.body).count(QStringLiteral("-10.00")), 1);
+}
+
+// On a busy machine the client's network thread can fall behind the thread that runs the sandbox and
+// the test just as the withdrawal's answer comes back; the withdrawal is still asked for once.
+TEST_F(DistributionRoutesTest, AWithdrawalIsAskedForOnceWhileTheClientsNetworkThreadLags)
+{
+    bindAlipay();
+    std::optional<NetworkThreadLag> lag;
+    QObject answering;
+    QObject::connect(&server(), &SandboxServer::requestLogged, &answering, [&lag](const QString& line) {
+        if (line.contains(QStringLiteral("ctrl=apply")))
+            lag.emplace();
+    });
+    client().get(server().context().origin() +
+                 QStringLiteral("/?mod=wap&act=drawals&ctrl=apply&amount=10&token=") + kDemo);
+    ASSERT_TRUE(lag && lag->isLagging()) << "takes Qt's network thread and the right to raise a priority";
+    lag.reset();
+
+    const auto asked = std::count_if(requestLog().cbegin(), requestLog().cend(), [](const QString& line) {
+        return line.contains(QStringLiteral("ctrl=apply"));
+    });
+    EXPECT_EQ(asked, 1) << requestLog().join(u'\n').toStdString();
 }

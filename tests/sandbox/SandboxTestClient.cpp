@@ -8,6 +8,24 @@
 #include <QSignalSpy>
 #include <QUrl>
 
+namespace {
+// A redirect loop ends here rather than in the test's time limit.
+constexpr int kMostRedirects = 10;
+
+SandboxReply received(QNetworkReply* reply)
+{
+    SandboxReply result;
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    result.finished = reply->isFinished() || finished.wait(10000);
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.contentType = reply->rawHeader("Content-Type");
+    result.setCookie = reply->rawHeader("Set-Cookie");
+    result.body = reply->readAll();
+    result.url = reply->url();
+    return result;
+}
+} // namespace
+
 QJsonObject SandboxReply::json() const
 {
     return QJsonDocument::fromJson(body).object();
@@ -21,6 +39,7 @@ bool SandboxReply::isPng() const
 SandboxTestClient::SandboxTestClient(QString origin)
     : origin_(std::move(origin)), network_(std::make_unique<QNetworkAccessManager>())
 {
+    network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 SandboxReply SandboxTestClient::post(const QString& requestString, const QVariantMap& fields)
@@ -70,14 +89,15 @@ QByteArray SandboxTestClient::formBody(const QVariantMap& fields)
 
 SandboxReply SandboxTestClient::waitFor(QNetworkReply* reply)
 {
-    SandboxReply result;
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    result.finished = reply->isFinished() || finished.wait(10000);
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.contentType = reply->rawHeader("Content-Type");
-    result.setCookie = reply->rawHeader("Set-Cookie");
-    result.body = reply->readAll();
-    result.url = reply->url();
-    reply->deleteLater();
-    return result;
+    for (int redirects = 0;; ++redirects) {
+        const SandboxReply result = received(reply);
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        QNetworkAccessManager* network = reply->manager();
+        QNetworkRequest next = reply->request();
+        reply->deleteLater();
+        if (!result.finished || target.isEmpty() || redirects == kMostRedirects)
+            return result;
+        next.setUrl(result.url.resolved(target));
+        reply = network->get(next);
+    }
 }

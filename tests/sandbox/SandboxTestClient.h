@@ -25,7 +25,9 @@ struct SandboxReply
 };
 
 // Talks to a sandbox as the client does: form-encoded POSTs to the base address plus a request
-// string, and GETs of pages and pictures.
+// string, and GETs of pages and pictures. It follows redirects itself, with a GET of the target as a
+// browser does: Qt's own following starts the worker of the first request again as well when Qt's
+// network thread lags behind this one, and so sends that request twice (a withdrawal, for one).
 class SandboxTestClient
 {
 public:
@@ -42,6 +44,7 @@ public:
     QNetworkReply* startGet(const QString& address);
 
     static QByteArray formBody(const QVariantMap& fields);
+    // Waits for the reply and any redirects after it; the replies are let go.
     static SandboxReply waitFor(QNetworkReply* reply);
 
 private:
