@@ -228,7 +228,9 @@ TEST_F(DistributionRoutesTest, AWithdrawalIsAskedForOnceWhileTheClientsNetworkTh
     });
     client().get(server().context().origin() +
                  QStringLiteral("/?mod=wap&act=drawals&ctrl=apply&amount=10&token=") + kDemo);
-    ASSERT_TRUE(lag && lag->isLagging()) << "takes Qt's network thread and the right to raise a priority";
+    ASSERT_TRUE(lag) << "the withdrawal reached the sandbox";
+    if (!lag->isLagging())
+        GTEST_SKIP() << "the machine gives no right to raise a thread's priority";
     lag.reset();
 
     const auto asked = std::count_if(requestLog().cbegin(), requestLog().cend(), [](const QString& line) {

@@ -108,7 +108,7 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
     ViewController* top = topViewController();
     if (bar_ && previousTop && previousTop != top && !removed.contains(previousTop)) {
         coveredLooks_.insert(previousTop, currentLook());
-        keepCoveredBar(previousTop, top);
+        keepCoveredBar(previousTop);
     }
     const bool slides = animated && areAnimationsEnabled() && appearance() == Appearance::Appeared && top &&
                         previousTop && previousTop != top && previousTop->isViewLoaded();
@@ -198,14 +198,12 @@ void NavigationController::endSlide()
     slide_ = nullptr;
 }
 
-// The bar as it shows now, kept for the covered screen when the new top hides the bar: it comes back
-// beside that one while a swipe slides them. The new top loads now to tell, as it would in a moment.
-void NavigationController::keepCoveredBar(const ViewController* covered, ViewController* top)
+// The bar as it shows now, kept for the covered screen: should the screen that covers it hide the bar,
+// the bar comes back beside the covered one while a swipe slides them. Whether it will is known only
+// once the new top has loaded, which the transition does later.
+void NavigationController::keepCoveredBar(const ViewController* covered)
 {
-    if (appearance() != Appearance::Appeared || bar_->isHidden() || !top)
-        return;
-    top->view();
-    if (top->prefersNavigationBarHidden())
+    if (appearance() == Appearance::Appeared && !bar_->isHidden())
         coveredBars_.insert(covered, bar_->grab());
 }
 

@@ -88,7 +88,7 @@ private:
     // Slides from the previous top to the new one, then calls done.
     void slide(Direction direction, ViewController* previousTop, std::function<void()> done);
     void endSlide();
-    void keepCoveredBar(const ViewController* covered, ViewController* top);
+    void keepCoveredBar(const ViewController* covered);
     void carryBars(const ViewController* back, const ViewController* front);
     // Whether a screen above the root, among the first `count` of the stack, hides the tab bar.
     bool hidesTabBarWith(qsizetype count) const;
@@ -123,7 +123,8 @@ private:
     bool barHidden_ = false;
     // The looks of the screens below the top, as each left the bar when it was covered.
     QHash<const ViewController*, Look> coveredLooks_;
-    // The bar as a screen left it for one that hides the bar, to show beside that one while they slide.
+    // The bar as each covered screen left it, to show beside it while a swipe slides it back from under
+    // a screen that hides the bar.
     QHash<const ViewController*, QPixmap> coveredBars_;
     // The slide under way, or the one the finger holds.
     QPointer<SlideTransition> slide_;
