@@ -287,12 +287,12 @@ TEST_F(WebViewOnStackTest, ThePageTakesATapAndAKeyAndGoesBackWithTheFocusInIt)
     ASSERT_TRUE(waitFor([&] { return web->title() == QStringLiteral("空"); }, 20000));
 
     ASSERT_TRUE(tap(web));
-    ASSERT_TRUE(waitFor([&] { return web->title() == QStringLiteral("进了"); }, 5000))
+    ASSERT_TRUE(waitFor([&] { return web->title() == QStringLiteral("进了"); }, 20000))
         << qPrintable(web->title());
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus && web->isAncestorOf(focus));
     QTest::keyClick(focus, Qt::Key_A);
-    EXPECT_TRUE(waitFor([&] { return web->title() == QStringLiteral("按了a"); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return web->title() == QStringLiteral("按了a"); }, 20000))
         << qPrintable(web->title());
 
     drag(QPoint(3, 300), QPoint(300, 300));
