@@ -1,6 +1,7 @@
 #include "app/FirstFrameTrace.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/ui/EventReceiver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,7 +14,7 @@ FirstFrameTrace::FirstFrameTrace(QObject* parent) : QObject(parent)
 
 bool FirstFrameTrace::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+    if (event->type() == QEvent::Paint && EventReceiver::widget(watched)) {
         QCoreApplication::instance()->removeEventFilter(this);
         QMetaObject::invokeMethod(
             this, [this] { Log::write(QStringLiteral("first frame after %1 ms").arg(elapsed_.elapsed())); },

@@ -1,6 +1,7 @@
 #include "app/RowPaintTrace.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/ui/EventReceiver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -53,9 +54,9 @@ QWidget* RowPaintTrace::unreportedScreenOf(QWidget* widget) const
 
 bool RowPaintTrace::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Paint || !watched->isWidgetType())
+    if (event->type() != QEvent::Paint)
         return false;
-    QWidget* screen = unreportedScreenOf(static_cast<QWidget*>(watched));
+    QWidget* screen = unreportedScreenOf(EventReceiver::widget(watched));
     if (!screen)
         return false;
     screen->setProperty(kReported, true);

@@ -56,6 +56,16 @@ protected:
         processEvents();
     }
 
+    // Waits for what a user waits to see once the sandbox has answered; a failure that names it when
+    // it does not come.
+    static bool waitToSee(const char* what, const std::function<bool()>& condition)
+    {
+        const bool seen = waitFor(condition, kLoadMs);
+        if (!seen)
+            ADD_FAILURE() << "waited " << kLoadMs / 1000 << " s for " << what;
+        return seen;
+    }
+
     NavigationController* selectTab(int index)
     {
         shell->setSelectedIndex(index);
@@ -68,7 +78,7 @@ protected:
     {
         NavigationController* stack = selectTab(0);
         auto* home = qobject_cast<HomeViewController*>(stack->topViewController());
-        EXPECT_TRUE(waitFor([&] { return !home->menuModelArray().isEmpty(); }, kLoadMs));
+        waitToSee("首页's quick menu", [&] { return !home->menuModelArray().isEmpty(); });
         const QList<MenuModel>& menus = home->menuModelArray();
         const auto entry = std::find_if(menus.cbegin(), menus.cend(),
                                         [&](const MenuModel& menu) { return menu.name == title; });
@@ -83,30 +93,29 @@ protected:
     static ProductCVViewController* shownGrid(PageMenu* pager)
     {
         ProductCVViewController* grid = nullptr;
-        waitFor(
-            [&] {
-                grid =
-                    qobject_cast<ProductCVViewController*>(pager ? pager->selectedViewController() : nullptr);
-                return grid && !grid->dataArray().isEmpty() && grid->collectionView()->isVisible();
-            },
-            kLoadMs);
-        return grid;
+        const bool shown = waitToSee("the pager's first goods", [&] {
+            grid = qobject_cast<ProductCVViewController*>(pager ? pager->selectedViewController() : nullptr);
+            return grid && !grid->dataArray().isEmpty() && grid->collectionView()->isVisible();
+        });
+        return shown ? grid : nullptr;
     }
 
     // The first good of the pager on top of the stack, tapped, and its detail page once it is built.
     KLProductDetailController* openFirstGood(NavigationController* stack)
     {
         ProductCVViewController* grid = shownGrid(qobject_cast<PageMenu*>(stack->topViewController()));
-        if (!grid || !tap(grid->collectionView()->cellForItemAtIndexPath(0)))
+        if (!grid)
             return nullptr;
+        if (!tap(grid->collectionView()->cellForItemAtIndexPath(0))) {
+            ADD_FAILURE() << "the first good could not be tapped";
+            return nullptr;
+        }
         KLProductDetailController* detail = nullptr;
-        waitFor(
-            [&] {
-                detail = qobject_cast<KLProductDetailController*>(stack->topViewController());
-                return detail && detail->model() && detail->toolView() && detail->toolView()->isVisible();
-            },
-            kLoadMs);
-        return detail;
+        const bool shown = waitToSee("the good's detail page with its tool bar", [&] {
+            detail = qobject_cast<KLProductDetailController*>(stack->topViewController());
+            return detail && detail->model() && detail->toolView() && detail->toolView()->isVisible();
+        });
+        return shown ? detail : nullptr;
     }
 
     Opened goodsDetail(const std::function<QWidget*(KLProductDetailController*)>& part)
@@ -123,12 +132,14 @@ protected:
     {
         NavigationController* stack = openFromHome(QStringLiteral("限时秒杀"));
         auto* sale = qobject_cast<KLHomeSecKillViewController*>(stack->topViewController());
-        if (!sale || !waitFor(
-                         [&] {
-                             const KLHomeSecKillViewCell* page = sale->sessionPage(sale->titleIndex());
-                             return page && !page->products().isEmpty();
-                         },
-                         kLoadMs))
+        if (!sale) {
+            ADD_FAILURE() << "限时秒杀 opened no flash sale";
+            return {};
+        }
+        if (!waitToSee("the flash sale's goods", [&] {
+                const KLHomeSecKillViewCell* page = sale->sessionPage(sale->titleIndex());
+                return page && !page->products().isEmpty();
+            }))
             return {};
         return {stack, sale->mainCollectionView(), 400};
     }
@@ -151,7 +162,8 @@ protected:
         page->setHidesBottomBarWhenPushed(true);
         secondViewController* browser = page.get();
         stack->pushViewController(std::move(page), true);
-        if (!waitFor([&] { return browser->webView() && !browser->webView()->isLoading(); }, kLoadMs))
+        if (!waitToSee("the help page",
+                       [&] { return browser->webView() && !browser->webView()->isLoading(); }))
             return {};
         return {stack, browser->webView(), 300};
     }
@@ -162,7 +174,11 @@ protected:
         NotificationRoute::open(1, &window());
         processEvents();
         auto* stack = qobject_cast<NavigationController*>(shell->presentedViewController());
-        KLProductDetailController* detail = stack ? openFirstGood(stack) : nullptr;
+        if (!stack) {
+            ADD_FAILURE() << "the notification presented no stack";
+            return {};
+        }
+        KLProductDetailController* detail = openFirstGood(stack);
         if (!detail)
             return {};
         Carousel* carousel = detail->headerView()->cycleView();
@@ -174,9 +190,6 @@ protected:
 
 TEST_F(EdgeSwipeBackTest, AnEdgeDragGoesBackWhateverSidewaysContentLiesUnderIt)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "waits past its time under AddressSanitizer; to be found";
-#endif
     struct Case
     {
         const char* name;

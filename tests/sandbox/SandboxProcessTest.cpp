@@ -3,6 +3,7 @@
 #include "SandboxTestClient.h"
 #include "support/AppTest.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -11,10 +12,13 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <arpa/inet.h>
+#include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -433,4 +437,45 @@ TEST_F(SandboxProcessTest, UnderALowOpenFileLimitTheSandboxAnswersOnAfterABurst)
     burst.clear();
 
     EXPECT_TRUE(categoriesAnswered(sandbox));
+}
+
+namespace {
+// Whether the process is gone or only waits to be reaped.
+bool hasEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+} // namespace
+
+// A test process that a sanitizer's report stops at once runs no destructor: its sandbox goes all the
+// same, rather than hold the test's output open and keep ctest waiting.
+TEST_F(SandboxProcessTest, TheSandboxGoesWithATestProcessThatStopsAtOnce)
+{
+    QFile pidFile(QDir(dataDir()).filePath(QStringLiteral("sandbox.pid")));
+    const pid_t child = fork();
+    if (child == 0) {
+        SandboxProcess sandbox;
+        pidFile.open(QIODevice::WriteOnly);
+        pidFile.write(QByteArray::number(sandbox.processId()));
+        pidFile.close();
+        std::_Exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    const bool stopped = waitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 20000);
+    if (!stopped)
+        kill(child, SIGKILL);
+    ASSERT_TRUE(stopped && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const qint64 pid = pidFile.readAll().toLongLong();
+    ASSERT_GT(pid, 0);
+
+    const bool ended = waitFor([&] { return hasEnded(pid); }, 5000);
+    if (!ended)
+        kill(pid_t(pid), SIGKILL);
+    EXPECT_TRUE(ended) << "the sandbox outlived the test process that started it";
 }

@@ -1,5 +1,7 @@
 #include "PaintRecorder.h"
 
+#include "platform/ui/EventReceiver.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -15,8 +17,10 @@ PaintRecorder::~PaintRecorder()
 
 bool PaintRecorder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && watched->isWidgetType())
-        painted_.append(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Paint) {
+        if (QWidget* widget = EventReceiver::widget(watched))
+            painted_.append(widget);
+    }
     return QObject::eventFilter(watched, event);
 }
 

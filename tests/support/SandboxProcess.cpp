@@ -4,13 +4,24 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 SandboxProcess::SandboxProcess(const QStringList& extraArguments, const QProcessEnvironment& environment,
                                const std::function<void()>& inChild)
     : process_(std::make_unique<QProcess>())
 {
-    if (inChild)
-        process_->setChildProcessModifier(inChild);
+    // A test process stopped at once (a sanitizer's report, a crash) takes the sandbox with it: left
+    // running, the sandbox would hold the test's output open and keep ctest waiting to its time-out.
+    const pid_t parent = getpid();
+    process_->setChildProcessModifier([parent, inChild] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(1);
+        if (inChild)
+            inChild();
+    });
     // The sandbox's own errors (and a sanitizer's reports) show in the test's output.
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_->setReadChannel(QProcess::StandardOutput);

@@ -11,7 +11,8 @@
 class QProcess;
 
 // The built rebate-sandbox as a child process, on a free port with a data folder of its own.
-// The constructor waits for its listening line; the destructor stops it.
+// The constructor waits for its listening line; the destructor stops it, and so does the end of the
+// thread that started it, however that comes.
 class SandboxProcess
 {
 public:

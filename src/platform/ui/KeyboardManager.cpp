@@ -1,5 +1,6 @@
 #include "platform/ui/KeyboardManager.h"
 
+#include "platform/ui/EventReceiver.h"
 #include "platform/ui/ScrollView.h"
 
 #include <QAbstractButton>
@@ -86,8 +87,7 @@ bool KeyboardManager::isTextField(const QWidget* widget)
 
 bool KeyboardManager::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
+    if (QWidget* widget = EventReceiver::widget(watched)) {
         if (event->type() == QEvent::MouseButtonPress)
             pressed(widget);
         else if (event->type() == QEvent::FocusIn && isTextField(widget))

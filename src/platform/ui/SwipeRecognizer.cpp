@@ -1,6 +1,7 @@
 #include "platform/ui/SwipeRecognizer.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/ui/EventReceiver.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -38,11 +39,12 @@ bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                        type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
-    if (!mouse || !watched->isWidgetType())
+    QWidget* widget = mouse ? EventReceiver::widget(watched) : nullptr;
+    if (!widget)
         return false;
     switch (type) {
     case QEvent::MouseButtonPress:
-        return press(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+        return press(widget, *static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonDblClick:
         // Comes after the second press of a double click: a held press is replayed as a plain one.
         return state_ == State::Holding || state_ == State::Swiping;

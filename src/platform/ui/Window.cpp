@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/ui/Cancellable.h"
+#include "platform/ui/EventReceiver.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ViewController.h"
 
@@ -101,7 +102,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const auto* widget = qobject_cast<QWidget*>(watched);
+    const QWidget* widget = EventReceiver::widget(watched);
     if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !widget ||
         widget->window() != this)
         return false;

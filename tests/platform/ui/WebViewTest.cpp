@@ -1,17 +1,21 @@
 #include "platform/ui/WebView.h"
 
 #include "platform/ui/Alert.h"
+#include "platform/ui/KeyboardManager.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "support/AppTest.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <cmath>
 
@@ -247,4 +251,50 @@ TEST_F(WebViewFingerTest, ATapClicksAndADragDoesNot)
     drag(QPoint(300, 40), QPoint(300, 40));
     ASSERT_TRUE(waitFor([&] { return web->title() != QStringLiteral("长页"); }, 5000));
     EXPECT_EQ(web->title(), QStringLiteral("点了1"));
+}
+
+// A page on a pushed screen, as the in-app browser shows one. The window's keys and the stack's swipe
+// back filter the events of the whole application, those for the engine's own objects too, which
+// carry no run-time type information: a page that goes with the focus in it hands the focus on
+// inside the engine as it closes.
+class WebViewOnStackTest : public UiTest
+{
+protected:
+    // The app runs with the keyboard manager on, which filters every event as well.
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        KeyboardManager::shared().setEnable(true);
+    }
+    void TearDown() override
+    {
+        KeyboardManager::shared().setEnable(false);
+        UiTest::TearDown();
+    }
+};
+
+TEST_F(WebViewOnStackTest, ThePageTakesATapAndAKeyAndGoesBackWithTheFocusInIt)
+{
+    auto* stack = setRoot(std::make_unique<NavigationController>(std::make_unique<ViewController>()));
+    auto screen = std::make_unique<ViewController>();
+    auto* web = new WebView(screen->view());
+    web->setGeometry(0, 0, 375, 500);
+    stack->pushViewController(std::move(screen), false);
+    web->loadHtml(QStringLiteral("<html><head><title>空</title></head><body style='margin:0'>"
+                                 "<input style='width:375px;height:500px' "
+                                 "onfocus='document.title=\"进了\"' "
+                                 "onkeydown='document.title=\"按了\"+event.key'></body></html>"));
+    ASSERT_TRUE(waitFor([&] { return web->title() == QStringLiteral("空"); }, 20000));
+
+    ASSERT_TRUE(tap(web));
+    ASSERT_TRUE(waitFor([&] { return web->title() == QStringLiteral("进了"); }, 20000))
+        << qPrintable(web->title());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && web->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_A);
+    EXPECT_TRUE(waitFor([&] { return web->title() == QStringLiteral("按了a"); }, 20000))
+        << qPrintable(web->title());
+
+    drag(QPoint(3, 300), QPoint(300, 300));
+    EXPECT_EQ(stack->viewControllers().size(), 1);
 }
