@@ -109,12 +109,17 @@ TEST_F(AccountRoadTest, ATokenTheServiceEndedTakesMineBackToItsLogin)
     ASSERT_TRUE(qobject_cast<MineViewController*>(mineTabAfterNewRoot(nullptr)));
     ASSERT_TRUE(waitFor([&] { return labelText(QStringLiteral("userName")) == QStringLiteral("省钱达人"); }));
 
+    // 首页 takes the message HUD down once its first replies are in: those come before the refusal.
+    for (const char* request : {"act=api&ctrl=getSlides 200", "act=api&ctrl=getgoods 200"})
+        ASSERT_TRUE(sandbox_.waitForRequestLog(QString::fromLatin1(request)));
+    processEvents();
+    processEvents();
     SandboxProcess restarted;
     ASSERT_TRUE(restarted.isListening()) << restarted.errorString().toStdString();
     Configuration::shared().set(QStringLiteral("baseUrl"), restarted.baseAddress());
     ViewController* loggedIn = window().rootViewController();
     auto* shell = qobject_cast<XYTabBarViewController*>(loggedIn);
-    shell->setSelectedIndex(0);
+    shell->setSelectedIndex(1);
     shell->setSelectedIndex(shell->viewControllers().size() - 1);
     ASSERT_TRUE(restarted.waitForRequestLog(QStringLiteral("act=api&ctrl=getUserInfo 200")));
     ASSERT_TRUE(waitFor([] { return !LoginToken::isLoggedIn(); }));
