@@ -66,17 +66,28 @@ protected:
         waitFor([] { return false; }, 50);
     }
 
-    static constexpr qint64 kSweep = HttpConnectionPool::kSweepMs;
-};
-
-TEST_F(HttpLimitsTest, MalformedOrAbusiveRequestsAreRefusedAndTheConnectionClosed)
-{
+    // Raw bytes on a connection of their own, and the status they are answered with.
     struct Case
     {
         const char* name;
         QByteArray bytes;
         int status;
     };
+
+    // Sends the case's bytes, checks the answer's status and returns the answer.
+    static QByteArray expectStatus(QTcpSocket& socket, const Case& c)
+    {
+        const QByteArray answer = answerTo(socket, c.bytes);
+        const QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(c.status) + ' ';
+        EXPECT_TRUE(answer.startsWith(statusLine)) << answer.left(200).toStdString();
+        return answer;
+    }
+
+    static constexpr qint64 kSweep = HttpConnectionPool::kSweepMs;
+};
+
+TEST_F(HttpLimitsTest, MalformedOrAbusiveRequestsAreRefusedAndTheConnectionClosed)
+{
     const std::vector<Case> cases{
         {"head over 64 KB that never ends", kGet + "X-Pad: " + QByteArray(70 * 1024, 'a'), 431},
         {"more than 100 header lines", kGet + QByteArray("X-Line: 1\r\n").repeated(100) + "\r\n", 431},
@@ -131,10 +142,7 @@ TEST_F(HttpLimitsTest, MalformedOrAbusiveRequestsAreRefusedAndTheConnectionClose
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto socket = connectRaw();
-        const QByteArray answer = answerTo(*socket, c.bytes);
-
-        const QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(c.status) + ' ';
-        EXPECT_TRUE(answer.startsWith(statusLine)) << answer.left(200).toStdString();
+        const QByteArray answer = expectStatus(*socket, c);
         EXPECT_TRUE(answer.contains("\r\nConnection: close\r\n"));
         EXPECT_TRUE(closesAfter(*socket, HttpConnection::kDrainMs + kSweep));
     }
@@ -264,12 +272,6 @@ TEST_F(HttpLimitsTest, AConnectionOverTheLimitIsClosedAtOnceWhileTheOthersAreAns
 
 TEST_F(HttpLimitsTest, PlainNumbersWithLeadingZerosAndBlanksAroundValuesAreRead)
 {
-    struct Case
-    {
-        const char* name;
-        QByteArray bytes;
-        int status;
-    };
     const std::vector<Case> cases{
         {"a length of twenty digits", posted("Content-Length: 00000000000000000004\r\n", "type"), 200},
         {"a chunk size of sixteen digits", chunked("0000000000000004\r\ntype\r\n0\r\n\r\n"), 200},
@@ -278,11 +280,7 @@ TEST_F(HttpLimitsTest, PlainNumbersWithLeadingZerosAndBlanksAroundValuesAreRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto socket = connectRaw();
-        const QByteArray answer = answerTo(*socket, c.bytes);
-
-        const QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(c.status) + ' ';
-        EXPECT_TRUE(answer.startsWith(statusLine)) << answer.left(200).toStdString();
+        expectStatus(*connectRaw(), c);
     }
 }
 
