@@ -1,7 +1,7 @@
+#include "ParsedOptions.h"
 #include "SandboxServerFixture.h"
 #include "sandbox/core/SandboxOptions.h"
 
-#include <QCommandLineParser>
 #include <QJsonArray>
 
 class AppStoreRoutesTest : public SandboxServerFixture
@@ -52,11 +52,8 @@ TEST(SandboxOptions, StoreVersionIsTheClientsOwnUnlessSet)
     };
     for (const Case& c :
          {Case{{}, "1.0.0"}, Case{{QStringLiteral("--store-version"), QStringLiteral("1.1.0")}, "1.1.0"}}) {
-        QCommandLineParser parser;
-        SandboxOptions::describe(parser);
-        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("rebate-sandbox")} + c.arguments));
         QString error;
-        const auto options = SandboxOptions::fromParser(parser, &error);
+        const auto options = parsedOptions(c.arguments, &error);
         ASSERT_TRUE(options) << error.toStdString();
         EXPECT_EQ(options->storeVersion, QString::fromLatin1(c.version));
     }

@@ -1,8 +1,8 @@
+#include "ParsedOptions.h"
 #include "SandboxServerFixture.h"
 #include "sandbox/core/SandboxOptions.h"
 #include "sandbox/flashsale/FlashSaleSlot.h"
 
-#include <QCommandLineParser>
 #include <QJsonArray>
 
 namespace {
@@ -125,11 +125,8 @@ TEST(SandboxOptions, TheFlashSaleSlotLengthIsTwoHoursUnlessSet)
          {Case{{}, 120}, Case{{QStringLiteral("--flash-slot-minutes"), QStringLiteral("1")}, 1},
           Case{{QStringLiteral("--flash-slot-minutes"), QStringLiteral("0")}, 0},
           Case{{QStringLiteral("--flash-slot-minutes"), QStringLiteral("x")}, 0}}) {
-        QCommandLineParser parser;
-        SandboxOptions::describe(parser);
-        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("rebate-sandbox")} + c.arguments));
         QString error;
-        const auto options = SandboxOptions::fromParser(parser, &error);
+        const auto options = parsedOptions(c.arguments, &error);
         EXPECT_EQ(options.has_value(), c.minutes > 0);
         if (options) {
             EXPECT_EQ(options->flashSlotMinutes, c.minutes);

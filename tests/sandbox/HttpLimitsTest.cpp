@@ -1,8 +1,8 @@
+#include "ParsedOptions.h"
 #include "SandboxServerFixture.h"
 #include "sandbox/core/HttpConnection.h"
 #include "sandbox/core/HttpConnectionPool.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -402,11 +402,8 @@ TEST(MostHeldOption, IsAWholeNumberOfMegabytesOneOrMore)
                           Case{{QStringLiteral("--most-held"), QStringLiteral("1.5")}, 0},
                           Case{{QStringLiteral("--most-held"), QStringLiteral("99999999999999")}, 0}}) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        QCommandLineParser parser;
-        SandboxOptions::describe(parser);
-        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("rebate-sandbox")} + c.arguments));
         QString error;
-        const auto options = SandboxOptions::fromParser(parser, &error);
+        const auto options = parsedOptions(c.arguments, &error);
         EXPECT_EQ(options.has_value(), c.mostHeld > 0);
         if (options) {
             EXPECT_EQ(options->http.mostHeld, c.mostHeld);

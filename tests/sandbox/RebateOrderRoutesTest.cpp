@@ -1,3 +1,4 @@
+#include "ParsedOptions.h"
 #include "SandboxServerFixture.h"
 #include "sandbox/core/SandboxOptions.h"
 #include "sandbox/data/Accounts.h"
@@ -8,7 +9,6 @@
 #include "sandbox/orders/OrderStages.h"
 #include "sandbox/orders/RecordedOrders.h"
 
-#include <QCommandLineParser>
 #include <QJsonArray>
 
 namespace {
@@ -237,11 +237,8 @@ TEST(SandboxOptions, TheOrderClockAndTheMessagePortAreSwitches)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        QCommandLineParser parser;
-        SandboxOptions::describe(parser);
-        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("rebate-sandbox")} + c.arguments));
         QString error;
-        const auto options = SandboxOptions::fromParser(parser, &error);
+        const auto options = parsedOptions(c.arguments, &error);
         ASSERT_EQ(options.has_value(), c.stageSeconds.has_value());
         if (!options) {
             EXPECT_FALSE(error.isEmpty());
