@@ -221,6 +221,17 @@ void NavigationBar::placeTitle(int left, int right)
     titleLabel_->setGeometry(centred(width), stripTop(), width, kBarHeight);
 }
 
+QPixmap NavigationBar::picture(const QColor& backdrop)
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
+    // Only what the bar paints: the palette's background would cover a clear bar's backdrop.
+    render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
 QColor NavigationBar::backgroundColor() const
 {
     QColor color = look_.barTintColor.isValid()        ? look_.barTintColor

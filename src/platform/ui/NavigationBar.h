@@ -55,6 +55,9 @@ public:
     QString titleText() const;
     QLabel* titleLabel() const { return titleLabel_; }
     BarButton* backButton() const { return backButton_; }
+    // The bar as it shows now, items included, over the backdrop where the bar is clear (an invalid
+    // colour leaves it clear): a picture that stands in for the bar while its screen slides.
+    QPixmap picture(const QColor& backdrop);
 
 Q_SIGNALS:
     void backButtonClicked();

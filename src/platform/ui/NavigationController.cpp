@@ -9,6 +9,7 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -94,8 +95,9 @@ void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewCo
 // what it changes as it appears; a new screen starts from what the leaving one left, tidying done
 // as it went included, and what the new one changes as it appears wins over that tidying.
 //
-// While the screens slide the bar already shows the new top's items; the tab bar hides at the start
-// of a slide to a screen that hides it and shows again at the end of one back to where it shows.
+// While the screens slide each rides with a picture of its own bar (carryBars), and the real bar,
+// already the new top's, shows once they rest; the tab bar hides at the start of a slide to a screen
+// that hides it and shows again at the end of one back to where it shows.
 void NavigationController::settleStack(ViewController* previousTop, const QList<ViewController*>& removed,
                                        bool animated, Direction direction)
 {
@@ -106,12 +108,16 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
         coveredBars_.remove(controller);
     }
     ViewController* top = topViewController();
-    if (bar_ && previousTop && previousTop != top && !removed.contains(previousTop)) {
-        coveredLooks_.insert(previousTop, currentLook());
-        keepCoveredBar(previousTop);
-    }
     const bool slides = animated && areAnimationsEnabled() && appearance() == Appearance::Appeared && top &&
                         previousTop && previousTop != top && previousTop->isViewLoaded();
+    const bool covers = bar_ && previousTop && previousTop != top && !removed.contains(previousTop);
+    // The leaving screen's bar as it shows, before the screens' calls change the bar.
+    const QPixmap leavingBar = covers || slides ? shownBarOf(previousTop) : QPixmap();
+    if (covers) {
+        coveredLooks_.insert(previousTop, currentLook());
+        if (!leavingBar.isNull())
+            coveredBars_.insert(previousTop, leavingBar);
+    }
     if (!slides || hidesTabBarOfTop())
         updateTabBar();
     struct Entry
@@ -146,8 +152,10 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
         .completion = [this, removed = QList<QPointer<ViewController>>(removed.cbegin(),
                                                                        removed.cend())] { letGo(removed); }};
     if (slides) {
-        steps.animate = [this, direction, previous = QPointer<ViewController>(previousTop)](
-                            std::function<void()> done) { slide(direction, previous, std::move(done)); };
+        steps.animate = [this, direction, previous = QPointer<ViewController>(previousTop),
+                         leavingBar](std::function<void()> done) {
+            slide(direction, previous, leavingBar, std::move(done));
+        };
     }
     transition(transitionGeneration(), previousTop, top, appearance(), animated, steps);
 }
@@ -166,19 +174,26 @@ void NavigationController::letGo(const QList<QPointer<ViewController>>& removed)
     }
 }
 
-void NavigationController::slide(Direction direction, ViewController* previousTop, std::function<void()> done)
+// The entering screen's bar is taken once it has heard it will appear and the bar shows its items.
+void NavigationController::slide(Direction direction, ViewController* previousTop, const QPixmap& leavingBar,
+                                 std::function<void()> done)
 {
-    QWidget* entering = topViewController()->view();
+    ViewController* top = topViewController();
+    QWidget* entering = top->view();
     QWidget* leaving = previousTop ? previousTop->viewIfLoaded() : nullptr;
     // A pop the finger began slides on from where it was let go.
     if (!slide_) {
         if (leaving)
             leaving->show();
+        const QPixmap enteringBar = shownBarOf(top);
         const bool push = direction == Direction::Push;
         slide_ = new SlideTransition(push ? entering : leaving, push ? leaving : entering,
                                      SlideTransition::Edge::Right, this);
         slide_->setProgress(push ? 0.0 : 1.0);
-        carryBars(push ? previousTop : topViewController(), push ? topViewController() : previousTop);
+        if (push)
+            carryBars({previousTop, leavingBar}, {top, enteringBar});
+        else
+            carryBars({top, enteringBar}, {previousTop, leavingBar});
     }
     slide_->animateTo(direction == Direction::Push ? 1.0 : 0.0,
                       [this, previous = QPointer<ViewController>(previousTop), done = std::move(done)] {
@@ -196,28 +211,36 @@ void NavigationController::endSlide()
     slide_->restore();
     slide_->deleteLater();
     slide_ = nullptr;
+    showBarAsPreferred();
 }
 
-// The bar as it shows now, kept for the covered screen: should the screen that covers it hide the bar,
-// the bar comes back beside the covered one while a swipe slides them. Whether it will is known only
-// once the new top has loaded, which the transition does later.
-void NavigationController::keepCoveredBar(const ViewController* covered)
+// The bar as it shows now over the screen on top, as a picture that stands in for it while the screen
+// slides: where the screen lies below the bar, over the stack's own background, as it shows at rest.
+// None where the bar is hidden.
+QPixmap NavigationController::shownBarOf(const ViewController* screen) const
 {
-    if (appearance() == Appearance::Appeared && !bar_->isHidden())
-        coveredBars_.insert(covered, bar_->grab());
+    const QWidget* backdrop = viewIfLoaded();
+    if (!bar_ || bar_->isHidden() || !screen || !backdrop || !backdrop->isVisible())
+        return {};
+    const bool overContent = screen->extendsUnderNavigationBar() || !backdrop->autoFillBackground();
+    return bar_->picture(overContent ? QColor() : backdrop->palette().color(QPalette::Window));
 }
 
-// While the screens slide each keeps its bars, as on the phone: a bar that only the screen below shows
-// rides with it as a picture, under the screen that covers it.
-void NavigationController::carryBars(const ViewController* back, const ViewController* front)
+// While the screens slide each carries its own bars, as on the phone: its navigation bar (or none) rides
+// with it, so nothing of one screen's bar lies over the other, and the real bar waits hidden until they
+// rest. A tab bar that only the screen below shows rides with it too, under the screen that covers it.
+void NavigationController::carryBars(const SlidingScreen& back, const SlidingScreen& front)
 {
-    if (!slide_ || !front)
+    if (!slide_ || !front.screen)
         return;
-    if (bar_ && bar_->isHidden() && coveredBars_.contains(back))
-        slide_->carryWithBack(coveredBars_.value(back), bar_->pos());
+    if (!back.bar.isNull())
+        slide_->carryWithBack(back.bar, bar_->pos());
+    if (!front.bar.isNull())
+        slide_->carryWithFront(front.bar, bar_->pos());
+    showBarAsPreferred();
     TabBarController* tabs = tabBarController();
-    const qsizetype index = childViewControllers().indexOf(back);
-    if (!tabs || !front->hidesBottomBarWhenPushed() || index < 0 || hidesTabBarWith(index + 1))
+    const qsizetype index = childViewControllers().indexOf(back.screen);
+    if (!tabs || !front.screen->hidesBottomBarWhenPushed() || index < 0 || hidesTabBarWith(index + 1))
         return;
     TabBar* bar = tabs->tabBar();
     if (!bar->isHiddenByOwner())
@@ -248,8 +271,9 @@ void NavigationController::beginInteractivePop()
         back->setParent(view());
     back->setGeometry(contentRectOf(below));
     back->show();
+    const QPixmap topBar = shownBarOf(top);
     slide_ = new SlideTransition(top->view(), back, SlideTransition::Edge::Right, this);
-    carryBars(below, top);
+    carryBars({below, coveredBars_.value(below)}, {top, topBar});
     slide_->follow([this] {
         endSlide();
         hideCoveredViews(nullptr);
@@ -326,7 +350,8 @@ void NavigationController::showTopView(ViewController* previousTop)
         if (content->parentWidget() != view())
             content->setParent(view());
         placeTopView(content);
-        if (bar_)
+        // A swipe let go slides on with the views stacked as they are.
+        if (bar_ && !(slide_ && slide_->moves(content)))
             content->stackUnder(bar_);
         content->show();
     }
@@ -403,9 +428,56 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
 {
     Q_UNUSED(animated)
     barHidden_ = hidden;
-    if (bar_)
-        bar_->setHidden(hidden);
+    showBarAsPreferred();
     layoutChildViews();
+}
+
+void NavigationController::showBarAsPreferred()
+{
+    if (bar_)
+        bar_->setHidden(barHidden_ || slide_ || heldBar_);
+}
+
+// The whole stack slides away (under a presentation, or presented and dismissed): it keeps its bar as it
+// showed, whatever its top screen does to the bar as it goes.
+void NavigationController::viewWillDisappear(bool animated)
+{
+    ViewController::viewWillDisappear(animated);
+    if (animated && areAnimationsEnabled())
+        holdBar();
+}
+
+void NavigationController::viewDidDisappear(bool animated)
+{
+    ViewController::viewDidDisappear(animated);
+    releaseBar();
+}
+
+void NavigationController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    releaseBar();
+}
+
+void NavigationController::holdBar()
+{
+    const QPixmap shown = shownBarOf(topViewController());
+    if (shown.isNull() || heldBar_)
+        return;
+    auto* held = new QLabel(view());
+    held->setAttribute(Qt::WA_TransparentForMouseEvents);
+    held->setPixmap(shown);
+    held->setGeometry(bar_->geometry());
+    held->raise();
+    held->show();
+    heldBar_ = held;
+    showBarAsPreferred();
+}
+
+void NavigationController::releaseBar()
+{
+    delete heldBar_;
+    showBarAsPreferred();
 }
 
 TabBarItem* NavigationController::tabBarItem()
@@ -430,8 +502,11 @@ void NavigationController::loadView()
     layoutChildViews();
 }
 
+// The first top screen gets the bar as it prefers, as every later one does when it comes on top.
 void NavigationController::loadChildViews()
 {
+    if (const ViewController* top = topViewController())
+        setNavigationBarHidden(top->prefersNavigationBarHidden());
     showTopView(nullptr);
 }
 

@@ -26,7 +26,8 @@ class SlideTransition;
 // The bar belongs to the screen on top: a screen covered by another gets the bar's look (and the
 // status bar's) back as it left it when it comes on top again, and the bar shows or hides as the top
 // screen prefers. What the leaving screen does to the bar as it goes never undoes what the screen
-// taking its place does to it as it appears.
+// taking its place does to it as it appears. While two screens slide, each carries a picture of its
+// own bar (or none) with it, and the real bar shows again once they rest.
 class NavigationController : public ViewController
 {
     Q_OBJECT
@@ -72,6 +73,9 @@ public:
 
 protected:
     void loadView() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void loadChildViews() override;
     QList<ViewController*> appearanceChildren() const override;
     void layoutChildViews() override;
@@ -85,11 +89,24 @@ private:
                      Direction direction);
     void showTopView(ViewController* previousTop);
     void letGo(const QList<QPointer<ViewController>>& removed);
+    // A screen that slides, with the picture of its bar (null where it shows none).
+    struct SlidingScreen
+    {
+        const ViewController* screen = nullptr;
+        QPixmap bar;
+    };
+
     // Slides from the previous top to the new one, then calls done.
-    void slide(Direction direction, ViewController* previousTop, std::function<void()> done);
+    void slide(Direction direction, ViewController* previousTop, const QPixmap& leavingBar,
+               std::function<void()> done);
     void endSlide();
-    void keepCoveredBar(const ViewController* covered);
-    void carryBars(const ViewController* back, const ViewController* front);
+    QPixmap shownBarOf(const ViewController* screen) const;
+    void carryBars(const SlidingScreen& back, const SlidingScreen& front);
+    // The bar shows as the top screen prefers, but not while screens slide carrying their own, nor while
+    // a picture holds it.
+    void showBarAsPreferred();
+    void holdBar();
+    void releaseBar();
     // Whether a screen above the root, among the first `count` of the stack, hides the tab bar.
     bool hidesTabBarWith(qsizetype count) const;
     // Hides every screen's view but the top's and those sliding.
@@ -123,9 +140,10 @@ private:
     bool barHidden_ = false;
     // The looks of the screens below the top, as each left the bar when it was covered.
     QHash<const ViewController*, Look> coveredLooks_;
-    // The bar as each covered screen left it, to show beside it while a swipe slides it back from under
-    // a screen that hides the bar.
+    // The bar as each covered screen left it, to ride with it while a swipe slides it back.
     QHash<const ViewController*, QPixmap> coveredBars_;
     // The slide under way, or the one the finger holds.
     QPointer<SlideTransition> slide_;
+    // The bar as it showed when the whole stack began to slide away.
+    QPointer<QWidget> heldBar_;
 };

@@ -66,24 +66,25 @@ void SlideTransition::setProgress(qreal progress)
     place();
 }
 
-QPoint SlideTransition::offsetOf(const QWidget* view) const
+QPoint SlideTransition::offsetOf(const QWidget* view, bool front) const
 {
     const QWidget* area = view->parentWidget() ? view->parentWidget() : view;
     if (edge_ == Edge::Bottom)
-        return view == front_ ? QPoint(0, qRound(area->height() * (1.0 - progress_))) : QPoint();
+        return front ? QPoint(0, qRound(area->height() * (1.0 - progress_))) : QPoint();
     const qreal width = area->width();
-    return {qRound(view == front_ ? width * (1.0 - progress_) : -kDrift * width * progress_), 0};
+    return {qRound(front ? width * (1.0 - progress_) : -kDrift * width * progress_), 0};
 }
 
 void SlideTransition::place()
 {
     for (QWidget* view : {front_.data(), back_.data()}) {
         if (view)
-            view->move(rest_.value(view) + offsetOf(view));
+            view->move(rest_.value(view) + offsetOf(view, view == front_));
     }
-    for (QLabel* picture : std::as_const(carried_)) {
-        if (picture)
-            picture->move(rest_.value(picture) + offsetOf(picture));
+    for (const Carried& carried : std::as_const(carried_)) {
+        if (carried.picture)
+            carried.picture->move(rest_.value(carried.picture) +
+                                  offsetOf(carried.picture, carried.withFront));
     }
     placeShadow();
 }
@@ -164,25 +165,38 @@ void SlideTransition::settle()
 
 void SlideTransition::carryWithBack(const QPixmap& picture, QPoint place)
 {
-    if (!back_ || !back_->parentWidget())
+    carry(picture, place, false);
+}
+
+void SlideTransition::carryWithFront(const QPixmap& picture, QPoint place)
+{
+    carry(picture, place, true);
+}
+
+void SlideTransition::carry(const QPixmap& picture, QPoint place, bool withFront)
+{
+    const QWidget* rider = withFront ? front_.data() : back_.data();
+    if (!rider || !rider->parentWidget())
         return;
-    auto* carried = new QLabel(back_->parentWidget());
+    auto* carried = new QLabel(rider->parentWidget());
     carried->setAttribute(Qt::WA_TransparentForMouseEvents);
     carried->setPixmap(picture);
     carried->setGeometry(QRect(place, picture.deviceIndependentSize().toSize()));
     rest_.insert(carried, place);
-    if (QWidget* above = shadow_ ? static_cast<QWidget*>(shadow_) : front_.data())
+    if (withFront)
+        carried->raise();
+    else if (QWidget* above = shadow_ ? static_cast<QWidget*>(shadow_) : front_.data())
         carried->stackUnder(above);
-    carried->move(place + offsetOf(carried));
+    carried->move(place + offsetOf(carried, withFront));
     carried->show();
-    carried_.append(carried);
+    carried_.append({carried, withFront});
 }
 
 void SlideTransition::dropCarried()
 {
-    for (const QPointer<QLabel>& picture : std::as_const(carried_)) {
-        rest_.remove(picture);
-        delete picture;
+    for (const Carried& carried : std::as_const(carried_)) {
+        rest_.remove(carried.picture);
+        delete carried.picture;
     }
     carried_.clear();
 }
@@ -197,7 +211,7 @@ void SlideTransition::setRestPosition(QWidget* view, QPoint position)
     if (!moves(view))
         return;
     rest_.insert(view, position);
-    view->move(position + offsetOf(view));
+    view->move(position + offsetOf(view, view == front_));
     placeShadow();
 }
 

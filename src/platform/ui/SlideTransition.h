@@ -53,9 +53,11 @@ public:
     // Forgets the completion of an animation or a finger under way, leaving the views where they are.
     void release();
 
-    // A picture that rides on the back view at that place (in the views' parent), under the front
-    // one: what the back screen shows beyond its own view, such as its bars. Gone with restore().
+    // Pictures that ride with a view from that place (in the views' parent): what a screen shows beyond
+    // its own view, such as its bars. The back view's lie under the front view, the front view's over
+    // it. Gone with restore().
     void carryWithBack(const QPixmap& picture, QPoint place);
+    void carryWithFront(const QPixmap& picture, QPoint place);
 
     bool moves(const QWidget* view) const;
     // The container laid the view out again: its new place is its place at rest.
@@ -70,7 +72,14 @@ public:
     static void finishAll();
 
 private:
-    QPoint offsetOf(const QWidget* view) const;
+    struct Carried
+    {
+        QPointer<QLabel> picture;
+        bool withFront = false;
+    };
+
+    QPoint offsetOf(const QWidget* view, bool front) const;
+    void carry(const QPixmap& picture, QPoint place, bool withFront);
     void place();
     void placeShadow();
     void dropCarried();
@@ -82,7 +91,7 @@ private:
     Edge edge_;
     QHash<const QWidget*, QPoint> rest_;
     QPointer<QLabel> shadow_;
-    QList<QPointer<QLabel>> carried_;
+    QList<Carried> carried_;
     ClockAnimation* animation_;
     qreal progress_ = 1.0;
     qreal target_ = 1.0;
