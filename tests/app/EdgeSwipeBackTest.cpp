@@ -4,6 +4,7 @@
 #include "catalogue/HightRebatesViewController.h"
 #include "catalogue/HomeViewController.h"
 #include "catalogue/KLProductDetailController.h"
+#include "catalogue/KLProductDetailHeaderSubview.h"
 #include "catalogue/KLProductDetailHeaderView.h"
 #include "catalogue/ProductCVViewController.h"
 #include "kit/secondViewController.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "promotions/KLHSecKillScheduleToolView.h"
 #include "promotions/KLHomeSecKillViewCell.h"
 #include "promotions/KLHomeSecKillViewController.h"
 #include "service/ServiceConfig.h"
@@ -128,7 +130,8 @@ protected:
         return {stack, content, middleOf(content)};
     }
 
-    Opened flashSale()
+    // 限时秒杀 once its goods show, and that part of it.
+    Opened flashSale(const std::function<QWidget*(KLHomeSecKillViewController*)>& part)
     {
         NavigationController* stack = openFromHome(QStringLiteral("限时秒杀"));
         auto* sale = qobject_cast<KLHomeSecKillViewController*>(stack->topViewController());
@@ -141,7 +144,8 @@ protected:
                 return page && !page->products().isEmpty();
             }))
             return {};
-        return {stack, sale->mainCollectionView(), 400};
+        QWidget* content = part(sale);
+        return {stack, content, middleOf(content)};
     }
 
     Opened highRebates(const QString& part, int y)
@@ -185,6 +189,18 @@ protected:
         return {stack, carousel, middleOf(carousel)};
     }
 
+    // Every stack back to its first screen, nothing presented.
+    void backToTheRoots()
+    {
+        if (shell->presentedViewController())
+            shell->dismissViewController(false);
+        for (int index = 0; index < 2; ++index) {
+            if (auto* stack = qobject_cast<NavigationController*>(shell->viewControllers().at(index)))
+                stack->popToRootViewController(false);
+        }
+        processEvents();
+    }
+
     XYTabBarViewController* shell = nullptr;
 };
 
@@ -200,7 +216,8 @@ TEST_F(EdgeSwipeBackTest, AnEdgeDragGoesBackWhateverSidewaysContentLiesUnderIt)
          [this] { return goodsDetail([](auto* detail) { return detail->headerView()->cycleView(); }); }},
         {"goods detail, on the tool bar",
          [this] { return goodsDetail([](auto* detail) { return detail->toolView(); }); }},
-        {"flash sale, on the goods of the paged sessions", [this] { return flashSale(); }},
+        {"flash sale, on the goods of the paged sessions",
+         [this] { return flashSale([](auto* sale) { return sale->mainCollectionView(); }); }},
         {"超高返, on the title strip", [this] { return highRebates(PageMenu::kTitleBarName, 80); }},
         {"超高返, on the paged goods", [this] { return highRebates(PageMenu::kPagerName, 400); }},
         {"a web page", [this] { return webPage(); }},
@@ -234,12 +251,53 @@ TEST_F(EdgeSwipeBackTest, AnEdgeDragGoesBackWhateverSidewaysContentLiesUnderIt)
         EXPECT_EQ(opened.stack->viewControllers().size(), depth - 1);
         EXPECT_EQ(shell->presentedViewController(), presented) << "nothing under the finger was tapped";
 
-        if (shell->presentedViewController())
-            shell->dismissViewController(false);
-        for (int index = 0; index < 2; ++index) {
-            if (auto* stack = qobject_cast<NavigationController*>(shell->viewControllers().at(index)))
-                stack->popToRootViewController(false);
-        }
-        processEvents();
+        backToTheRoots();
+    }
+}
+
+// Away from the edge a mostly rightwards drag goes back from whatever does not scroll sideways (the
+// goods detail's text, a web page that fits its view), and content that scrolls sideways keeps it.
+TEST_F(EdgeSwipeBackTest, ADragAwayFromTheEdgeGoesBackUnlessItStartsOnSidewaysContent)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Opened()> open;
+        bool goesBack;
+    };
+    const QList<Case> cases{
+        {"goods detail, across its text",
+         [this] {
+             Opened opened = goodsDetail([](auto* detail) { return detail->headerView()->headerSubview(); });
+             opened.y = 560;
+             return opened;
+         },
+         true},
+        {"a web page that fits its view", [this] { return webPage(); }, true},
+        {"goods detail, on the picture carousel",
+         [this] { return goodsDetail([](auto* detail) { return detail->headerView()->cycleView(); }); },
+         false},
+        {"flash sale, on the slots",
+         [this] { return flashSale([](auto* sale) { return sale->scheduleToolView(); }); }, false},
+        {"flash sale, on the goods of the paged sessions",
+         [this] { return flashSale([](auto* sale) { return sale->mainCollectionView(); }); }, false},
+        {"超高返, on the title strip", [this] { return highRebates(PageMenu::kTitleBarName, 80); }, false},
+        {"超高返, on the paged goods", [this] { return highRebates(PageMenu::kPagerName, 400); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Opened opened = c.open();
+        ASSERT_NE(opened.content, nullptr);
+        const QPoint from(120, opened.y);
+        QWidget* under = window().childAt(from);
+        ASSERT_TRUE(opened.content == under || opened.content->isAncestorOf(under));
+        const qsizetype depth = opened.stack->viewControllers().size();
+        ASSERT_GE(depth, 2);
+        const ViewController* presented = shell->presentedViewController();
+
+        drag(from, {370, opened.y});
+        EXPECT_EQ(opened.stack->viewControllers().size(), c.goesBack ? depth - 1 : depth);
+        EXPECT_EQ(shell->presentedViewController(), presented) << "nothing under the finger was tapped";
+        backToTheRoots();
     }
 }

@@ -54,7 +54,7 @@ public:
     bool isNavigationBarHidden() const { return barHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated = false);
 
-    // The swipe back, driven by the finger: begun when an edge drag is claimed, moved with the finger's
+    // The swipe back, driven by the finger: begun when a swipe is claimed, moved with the finger's
     // sideways distance from where it started (points), ended with that distance and the sideways speed
     // (points per second). Past half the width or a quick flick completes the pop; otherwise it settles
     // back. With animations off the end comes at once. Ignored where a swipe back cannot start (the

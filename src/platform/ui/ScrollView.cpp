@@ -3,10 +3,10 @@
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ClockAnimation.h"
 #include "platform/ui/OffScreenPause.h"
+#include "platform/ui/PressCancel.h"
 #include "platform/ui/ScrollIndicator.h"
 
 #include <QChildEvent>
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -317,17 +317,14 @@ void ScrollView::beginDrag()
     Q_EMIT willBeginDragging();
 }
 
-// UIKit cancels the touches of the view under the finger once its scroll view starts dragging. Here
-// the pressed widget gets its release far outside itself: a button un-presses without firing.
+// As UIKit does once a scroll view starts dragging: the pressed widget under the finger lets go.
 void ScrollView::cancelTargetPress()
 {
     QWidget* target = touch_.target;
     if (!target || target == this || target == contentView_)
         return;
-    const QPointF away(-1e6, -1e6);
-    QMouseEvent cancel(QEvent::MouseButtonRelease, away, away, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     takingPress() = true;
-    QCoreApplication::sendEvent(target, &cancel);
+    PressCancel::send(target);
     takingPress() = false;
 }
 

@@ -23,6 +23,8 @@ class ScrollIndicator;
 class ScrollView : public QWidget
 {
     Q_OBJECT
+    // A drag sideways that starts on it is its own (SidewaysDrag), not a swipe back.
+    Q_PROPERTY(bool scrollsSideways READ scrollsSideways)
 
 public:
     static constexpr int kDragThreshold = 8;
@@ -66,6 +68,8 @@ public:
     bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
     void setAlwaysBounceVertical(bool always) { alwaysBounceVertical_ = always; }
     bool isScrollEnabled() const { return scrollEnabled_; }
+    // A finger can move the content sideways: it is wider than the frame with its insets.
+    bool scrollsSideways() const { return scrollEnabled_ && canScrollHorizontally(); }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool showsHorizontalScrollIndicator() const { return showsHorizontalIndicator_; }
     void setShowsHorizontalScrollIndicator(bool shows);

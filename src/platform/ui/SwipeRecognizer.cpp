@@ -2,6 +2,8 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/EventReceiver.h"
+#include "platform/ui/PressCancel.h"
+#include "platform/ui/SidewaysDrag.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -11,11 +13,19 @@
 #include <utility>
 
 namespace {
-// Set while a held press goes on to its widget, so that no recognizer holds it again.
-bool& replaying()
+// Set while a recognizer hands a widget an event of its own (a held press, a release that takes a press
+// back), so that no recognizer acts on it.
+bool& forwarding()
 {
-    static bool replaying = false;
-    return replaying;
+    static bool forwarding = false;
+    return forwarding;
+}
+
+template <typename Delivery> void forward(const Delivery& delivery)
+{
+    forwarding() = true;
+    delivery();
+    forwarding() = false;
 }
 } // namespace
 
@@ -39,7 +49,7 @@ bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                        type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
-    QWidget* widget = mouse ? EventReceiver::widget(watched) : nullptr;
+    QWidget* widget = mouse && !forwarding() ? EventReceiver::widget(watched) : nullptr;
     if (!widget)
         return false;
     switch (type) {
@@ -59,53 +69,71 @@ bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event)
 
 bool SwipeRecognizer::press(QWidget* widget, const QMouseEvent& event)
 {
-    if (replaying() || event.button() != Qt::LeftButton)
+    if (event.button() != Qt::LeftButton || isPassedOn(widget, event))
         return false;
     // A swipe whose release never came (its window lost the mouse) ends before the next drag.
     if (state_ == State::Swiping)
         endSwipe(samples_.back().distance);
-    state_ = State::Idle;
-    press_.reset();
-    if (!startsHere(widget, event))
-        return false;
-    state_ = State::Holding;
     target_ = widget;
     press_.reset(event.clone());
+    state_ = startFor(widget, event);
     samples_.clear();
     record(0);
-    return true;
+    return state_ == State::Holding;
 }
 
-bool SwipeRecognizer::startsHere(QWidget* widget, const QMouseEvent& event) const
+// A press that goes on to the content is handed on to each parent in turn while they ignore it: only
+// its first pass, at the widget under the finger, counts.
+bool SwipeRecognizer::isPassedOn(const QWidget* widget, const QMouseEvent& event) const
+{
+    return press_ && target_ && widget->isAncestorOf(target_) && event.timestamp() == press_->timestamp() &&
+           event.globalPosition() == press_->globalPosition();
+}
+
+SwipeRecognizer::State SwipeRecognizer::startFor(const QWidget* widget, const QMouseEvent& event) const
 {
     if (!area_ || !area_->isVisible() || (widget != area_ && !area_->isAncestorOf(widget)))
-        return false;
+        return State::Idle;
     const QPointF point = area_->mapFromGlobal(event.globalPosition());
-    return point.x() >= 0 && point.x() <= kEdgeWidth && handlers_.canStart && handlers_.canStart(point);
+    if (point.x() < 0 || !handlers_.canStart || !handlers_.canStart(point))
+        return State::Idle;
+    if (point.x() <= kEdgeWidth)
+        return State::Holding;
+    return SidewaysDrag::isKeptBy(widget, area_) ? State::Idle : State::Watching;
 }
 
 bool SwipeRecognizer::move(const QMouseEvent& event)
 {
-    if ((state_ != State::Holding && state_ != State::Swiping) || !(event.buttons() & Qt::LeftButton))
+    const bool undecided = state_ == State::Holding || state_ == State::Watching;
+    if ((!undecided && state_ != State::Swiping) || !(event.buttons() & Qt::LeftButton))
         return false;
     const qreal distance = distanceTo(event);
     record(distance);
-    if (state_ == State::Holding) {
-        const QPointF travel = event.globalPosition() - press_->globalPosition();
-        if (std::max(std::abs(travel.x()), std::abs(travel.y())) < kDecisionDistance)
-            return true;
-        if (travel.x() <= std::abs(travel.y())) {
-            // Not a swipe back: the widget under the finger has the drag from its start.
-            state_ = State::Passing;
-            replayPress();
-            return false;
-        }
-        state_ = State::Swiping;
-        if (handlers_.began)
-            handlers_.began();
-    }
+    if (undecided && !decide(event))
+        return state_ == State::Holding;
     if (handlers_.moved)
         handlers_.moved(distance);
+    return true;
+}
+
+// Whether the drag has now become the swipe.
+bool SwipeRecognizer::decide(const QMouseEvent& event)
+{
+    const QPointF travel = event.globalPosition() - press_->globalPosition();
+    if (std::max(std::abs(travel.x()), std::abs(travel.y())) < kDecisionDistance)
+        return false;
+    const State decided = std::exchange(state_, State::Passing);
+    if (travel.x() <= kSidewaysRatio * std::abs(travel.y())) {
+        // Not a swipe back: the widget under the finger has the drag from its start.
+        if (decided == State::Holding)
+            replayPress();
+        return false;
+    }
+    if (decided == State::Watching && target_)
+        forward([this] { PressCancel::send(target_); });
+    state_ = State::Swiping;
+    if (handlers_.began)
+        handlers_.began();
     return true;
 }
 
@@ -126,11 +154,8 @@ bool SwipeRecognizer::release(const QMouseEvent& event)
 void SwipeRecognizer::replayPress()
 {
     const std::unique_ptr<QMouseEvent> pressed = std::move(press_);
-    if (!target_ || !target_->isVisible())
-        return;
-    replaying() = true;
-    QCoreApplication::sendEvent(target_, pressed.get());
-    replaying() = false;
+    if (target_ && target_->isVisible())
+        forward([this, &pressed] { QCoreApplication::sendEvent(target_, pressed.get()); });
 }
 
 void SwipeRecognizer::endSwipe(qreal distance)

@@ -10,15 +10,23 @@
 class QMouseEvent;
 class QWidget;
 
-// A navigation stack's swipe back, owned by its container: a drag that starts in the left edge zone of
-// the area (kEdgeWidth points), where the owner allows one, belongs to it whatever view lies under the
-// finger. The application's filter sees the press before any widget does and holds it back until the
-// drag is decided, after kDecisionDistance points. A mostly rightwards drag is the swipe: the widget
-// under the finger never hears of it, and every move and the release of that drag go to the handlers
-// only. Any other drag gets the held press replayed to that widget at its place, and the rest goes on
-// to it, so a list still scrolls from the edge; a release before the decision (a tap) replays the press
-// and then lets the release through, so a button at the edge still clicks. Content that scrolls
-// sideways therefore needs no exception of its own for the edge.
+// A navigation stack's swipe back, owned by its container: a mostly rightwards drag that starts
+// anywhere in the area, where the owner allows one, unless the content under the finger keeps sideways
+// drags (SidewaysDrag: a banner, a pager, a text field being edited). The drag is decided once the
+// finger has gone kDecisionDistance points: rightwards by a clear margin over its vertical travel, it is
+// the swipe, and every move and the release of it go to the handlers only; any other drag belongs to
+// the content.
+//
+// The left edge zone (kEdgeWidth points) belongs to the stack whatever lies under the finger: the
+// application's filter sees the press before any widget does and holds it back until the drag is
+// decided, so the widget under the finger never hears of a swipe. Any other drag gets the held press
+// replayed to that widget at its place, and the rest goes on to it, so a list still scrolls from the
+// edge; a release before the decision (a tap) replays the press and then lets the release through, so
+// a button at the edge still clicks.
+//
+// Beyond the edge the press and the first points of the drag go on to the content as they come, so
+// that a tap, a list's scroll and its pull to refresh feel no delay; once the drag is the swipe, the
+// pressed widget gets a release far outside itself (PressCancel): it lets go, and no tap fires.
 class SwipeRecognizer : public QObject
 {
     Q_OBJECT
@@ -27,6 +35,8 @@ public:
     static constexpr int kEdgeWidth = 20;
     // As far as a scroll view lets a finger go before it drags.
     static constexpr int kDecisionDistance = 8;
+    // The swipe's sideways travel is more than this many times its vertical travel.
+    static constexpr qreal kSidewaysRatio = 1.5;
     // The release's speed is measured over the moves of this last stretch of the drag.
     static constexpr qint64 kVelocityWindowMs = 100;
 
@@ -34,7 +44,7 @@ public:
     // mouse event is being delivered.
     struct Handlers
     {
-        // Whether a swipe may start at this point of the area; asked only within the edge zone.
+        // Whether a swipe may start at this point of the area, asked as the finger goes down.
         std::function<bool(QPointF)> canStart;
         // The drag is claimed as a swipe.
         std::function<void()> began = {};
@@ -51,7 +61,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class State { Idle, Holding, Swiping, Passing };
+    // Holding: the press held back at the edge. Watching: the press gone on to the content, the drag
+    // not yet decided.
+    enum class State { Idle, Holding, Watching, Swiping, Passing };
 
     struct Sample
     {
@@ -60,8 +72,10 @@ private:
     };
 
     bool press(QWidget* widget, const QMouseEvent& event);
-    bool startsHere(QWidget* widget, const QMouseEvent& event) const;
+    bool isPassedOn(const QWidget* widget, const QMouseEvent& event) const;
+    State startFor(const QWidget* widget, const QMouseEvent& event) const;
     bool move(const QMouseEvent& event);
+    bool decide(const QMouseEvent& event);
     bool release(const QMouseEvent& event);
     void replayPress();
     void endSwipe(qreal distance);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -28,6 +29,8 @@ public:
     virtual QString title() const = 0;
     virtual void runJavaScript(const QString& script, std::function<void(const QVariant&)> callback) = 0;
     virtual QPointF scrollPosition() const = 0;
+    // The size of the whole page, in CSS pixels.
+    virtual QSizeF contentsSize() const = 0;
     // The view that draws the page, made in the parent; the page goes before it.
     virtual QWidget* createView(QWidget* parent) = 0;
     // Gives the page's scripts the object under the name through a web channel, and runs the body in

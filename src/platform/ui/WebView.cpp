@@ -149,6 +149,12 @@ QPointF WebView::scrollPosition() const
     return page_ ? page_->scrollPosition() : QPointF();
 }
 
+bool WebView::scrollsSideways() const
+{
+    // Within a pixel: a page laid out to the view's width may report a fraction more.
+    return page_ && page_->contentsSize().width() >= width() + 1;
+}
+
 void WebView::publish(QObject* object, const QString& name, const QString& body)
 {
     if (page())

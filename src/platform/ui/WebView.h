@@ -26,6 +26,9 @@ class WebViewDrag;
 class WebView : public QWidget, private WebPageDelegate
 {
     Q_OBJECT
+    // A drag sideways that starts on a page wider than the view scrolls it (SidewaysDrag); on any other
+    // page it is a swipe back.
+    Q_PROPERTY(bool scrollsSideways READ scrollsSideways)
 
 public:
     using AlertConfirmedHook = std::function<void(const QString& message)>;
@@ -61,6 +64,8 @@ public:
     void evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> callback = {});
     // Where the page is scrolled to, in CSS pixels; (0, 0) at its top and before anything loaded.
     QPointF scrollPosition() const;
+    // The page is wider than the view, so that a finger can move it sideways.
+    bool scrollsSideways() const;
 
     // Moves the page down by the inset, uncovering a strip above it (where a pull-to-refresh header
     // shows). The page keeps its size, so it never lays itself out again while the strip changes.

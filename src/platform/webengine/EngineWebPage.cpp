@@ -80,6 +80,11 @@ QPointF EngineWebPage::scrollPosition() const
     return QWebEnginePage::scrollPosition();
 }
 
+QSizeF EngineWebPage::contentsSize() const
+{
+    return QWebEnginePage::contentsSize();
+}
+
 QWidget* EngineWebPage::createView(QWidget* parent)
 {
     auto* view = new QWebEngineView(parent);

@@ -27,6 +27,7 @@ public:
     QString title() const override;
     void runJavaScript(const QString& script, std::function<void(const QVariant&)> callback) override;
     QPointF scrollPosition() const override;
+    QSizeF contentsSize() const override;
     QWidget* createView(QWidget* parent) override;
     void publish(QObject* object, const QString& name, const QString& body) override;
 

@@ -280,7 +280,8 @@ TEST_F(NavigationControllerTest, TabBarHidesUnderAScreenThatAsksAndReturnsAfterT
     EXPECT_EQ(nav->view()->height(), 667 - 49);
 }
 
-TEST_F(NavigationControllerTest, SwipeFromTheLeftEdgePops)
+// A rightwards swipe over the screen pops it, from the edge or the middle; one in the bar does not.
+TEST_F(NavigationControllerTest, SwipeRightOverTheScreenPops)
 {
     NavigationController* navigation = showNavigation();
     struct Case
@@ -292,7 +293,7 @@ TEST_F(NavigationControllerTest, SwipeFromTheLeftEdgePops)
     };
     for (const Case& c : {Case{"from the edge, far", {5, 300}, {200, 310}, true},
                           Case{"from the edge, short", {5, 300}, {100, 300}, false},
-                          Case{"from the middle", {150, 300}, {370, 300}, false},
+                          Case{"from the middle", {150, 300}, {370, 300}, true},
                           Case{"in the bar", {5, 40}, {300, 40}, false}}) {
         SCOPED_TRACE(c.name);
         navigation->pushViewController(recording(QStringLiteral("B"), journal), false);
@@ -305,6 +306,8 @@ TEST_F(NavigationControllerTest, SwipeFromTheLeftEdgePops)
     locked->setInteractivePopDisabled(true);
     navigation->pushViewController(std::move(locked), false);
     drag({5, 300}, {300, 300});
+    EXPECT_EQ(navigation->viewControllers().size(), 2);
+    drag({150, 300}, {370, 300});
     EXPECT_EQ(navigation->viewControllers().size(), 2);
 }
 

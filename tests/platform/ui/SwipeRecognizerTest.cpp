@@ -1,8 +1,10 @@
 #include "platform/ui/SwipeRecognizer.h"
 
+#include "platform/ui/SidewaysDrag.h"
 #include "platform/ui/Window.h"
 #include "support/UiTest.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -18,7 +20,14 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override { log(QStringLiteral("press"), event); }
     void mouseMoveEvent(QMouseEvent* event) override { log(QStringLiteral("move"), event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { log(QStringLiteral("release"), event); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        // The release that takes a press back comes far outside.
+        if (!rect().contains(event->position().toPoint()))
+            events.append(QStringLiteral("release far outside"));
+        else
+            log(QStringLiteral("release"), event);
+    }
     void mouseDoubleClickEvent(QMouseEvent* event) override { log(QStringLiteral("double"), event); }
 
 private:
@@ -139,14 +148,22 @@ TEST_F(SwipeRecognizerTest, AnyOtherDragOrATapGetsThePressAtItsPlace)
          {18, 200},
          {{14, 200}, {6, 201}, {1, 201}},
          QStringLiteral("press 18,200; move 6,201; move 1,201; release 1,201")},
-        {"rightwards from beyond the edge",
-         {SwipeRecognizer::kEdgeWidth + 2, 200},
-         {{60, 200}},
-         QStringLiteral("press 22,200; move 60,200; release 60,200")},
         {"rightwards where no swipe may start",
          {3, 50},
          {{60, 50}},
          QStringLiteral("press 3,50; move 60,50; release 60,50")},
+        {"rightwards beyond the edge where no swipe may start",
+         {200, 50},
+         {{260, 50}},
+         QStringLiteral("press 200,50; move 260,50; release 260,50")},
+        {"slanting beyond the edge, nearly as much down as rightwards",
+         {200, 200},
+         {{212, 210}, {260, 250}},
+         QStringLiteral("press 200,200; move 212,210; move 260,250; release 260,250")},
+        {"leftwards beyond the edge",
+         {200, 200},
+         {{190, 200}, {100, 200}},
+         QStringLiteral("press 200,200; move 190,200; move 100,200; release 100,200")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,4 +175,56 @@ TEST_F(SwipeRecognizerTest, AnyOtherDragOrATapGetsThePressAtItsPlace)
         EXPECT_EQ(view->events.join(QStringLiteral("; ")), c.events);
         EXPECT_TRUE(reports.isEmpty()) << reports.join(QStringLiteral("; ")).toStdString();
     }
+}
+
+// Beyond the edge the press and the first points reach the view as they come; once the drag is the
+// swipe the view gets a release far outside (a button lets go without firing) and hears no more of it.
+TEST_F(SwipeRecognizerTest, BeyondTheEdgeThePressGoesOnUntilTheSwipeTakesItBack)
+{
+    press({120, 200});
+    moveTo({124, 201});
+    EXPECT_EQ(view->events.join(QStringLiteral("; ")), QStringLiteral("press 120,200; move 124,201"));
+    EXPECT_TRUE(reports.isEmpty());
+    moveTo({140, 202});
+    moveTo({200, 203});
+    release({200, 203});
+    EXPECT_EQ(view->events.join(QStringLiteral("; ")),
+              QStringLiteral("press 120,200; move 124,201; release far outside"));
+    EXPECT_EQ(reports, (QStringList{QStringLiteral("began"), QStringLiteral("moved 20"),
+                                    QStringLiteral("moved 80"), QStringLiteral("ended 80 at 0/s")}));
+}
+
+// A view that scrolls sideways, or a text field being edited, keeps a rightwards drag that starts on
+// it; at the edge the swipe takes it all the same.
+TEST_F(SwipeRecognizerTest, SidewaysContentKeepsARightwardsDragBeyondTheEdge)
+{
+    auto* strip = new MouseLog(view);
+    strip->setGeometry(0, 300, 375, 60);
+    strip->setProperty(SidewaysDrag::kScrollsSideways, true);
+    strip->show();
+    auto* field = new QLineEdit(QStringLiteral("words to select"), view);
+    field->setGeometry(0, 400, 375, 40);
+    field->show();
+    window().activateWindow();
+    field->setFocus();
+    processEvents();
+
+    const auto swipe = [this](QWidget* on, int fromX, int y) {
+        const auto at = [&](int x) { return on->mapFrom(&window(), QPoint(x, y)); };
+        QTest::mousePress(on, Qt::LeftButton, {}, at(fromX));
+        for (const int x : {fromX + 20, fromX + 100, fromX + 200})
+            QTest::mouseMove(on, at(x));
+        QTest::mouseRelease(on, Qt::LeftButton, {}, at(fromX + 200));
+    };
+    swipe(strip, 100, 330);
+    EXPECT_EQ(strip->events.join(QStringLiteral("; ")),
+              QStringLiteral("press 100,330; move 120,330; move 200,330; move 300,330; release 300,330"));
+    swipe(field, 100, 420);
+    EXPECT_TRUE(field->hasSelectedText());
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(QStringLiteral("; ")).toStdString();
+
+    strip->events.clear();
+    swipe(strip, 3, 330);
+    EXPECT_TRUE(strip->events.isEmpty());
+    EXPECT_EQ(reports.value(0), QStringLiteral("began"));
 }

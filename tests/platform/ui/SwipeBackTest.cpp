@@ -1,0 +1,310 @@
+#include "platform/net/ImageCache.h"
+#include "platform/ui/Carousel.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PageMenu.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SwipeRecognizer.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
+#include "support/ScriptedServer.h"
+#include "support/UiTest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+namespace {
+constexpr int kWidth = 375;
+// Where the pushed screen's content starts in the window: under the status and navigation bars.
+constexpr int kTop = 64;
+constexpr int kRows = 30;
+
+// What the content under the finger made of a drag: its taps, scrolls and text selections.
+struct Heard
+{
+    int taps = 0;
+    int scrolls = 0;
+    int selections = 0;
+};
+
+// A pushed screen with the kinds of content screens have: a button, a line of text, a text field, a
+// banner of three pictures and a list of rows that pulls to refresh.
+class ContentScreen : public ViewController, private TableViewDataSource, private TableViewDelegate
+{
+public:
+    ContentScreen(QStringList pictures, Heard& heard) : pictures_(std::move(pictures)), heard_(heard) {}
+
+    QLineEdit* field = nullptr;
+    TableView* list = nullptr;
+    RefreshHeader* refreshHeader = nullptr;
+
+protected:
+    void viewDidLoad() override
+    {
+        auto* button = new QPushButton(QStringLiteral("领取"), view());
+        button->setGeometry(0, 0, 150, 60);
+        QObject::connect(button, &QPushButton::clicked, this, [this] { ++heard_.taps; });
+        auto* text = new QLabel(QStringLiteral("满100减20，全场包邮"), view());
+        text->setGeometry(150, 0, kWidth - 150, 60);
+        field = new QLineEdit(QStringLiteral("a line of words to select"), view());
+        field->setGeometry(20, 70, kWidth - 40, 30);
+        QObject::connect(field, &QLineEdit::selectionChanged, this, [this] { ++heard_.selections; });
+        auto* banner = new Carousel(view());
+        banner->setGeometry(0, 110, kWidth, 120);
+        banner->setAutoScroll(false);
+        banner->setImageURLStringsGroup(pictures_);
+        QObject::connect(banner, &Carousel::didSelectItemAtIndex, this, [this] { ++heard_.taps; });
+        list = new TableView(view());
+        list->setGeometry(0, 240, kWidth, view()->height() - 240);
+        list->registerCell(QStringLiteral("row"),
+                           [](QWidget* parent) { return new TableViewCell(QStringLiteral("row"), parent); });
+        list->setDataSource(this);
+        list->setDelegate(this);
+        list->reloadData();
+        refreshHeader = RefreshHeader::attach(list, [] {});
+        for (auto* scroller : view()->findChildren<ScrollView*>())
+            QObject::connect(scroller, &ScrollView::didScroll, this, [this] { ++heard_.scrolls; });
+    }
+
+private:
+    int tableViewNumberOfRowsInSection(TableView*, int) override { return kRows; }
+    TableViewCell* tableViewCellForRowAtIndexPath(TableView* tableView, int row) override
+    {
+        return tableView->dequeueReusableCellWithIdentifier(QStringLiteral("row"), row);
+    }
+    void tableViewDidSelectRowAtIndexPath(TableView*, int) override { ++heard_.taps; }
+
+    QStringList pictures_;
+    Heard& heard_;
+};
+
+// A pager of eight pages, whose titles do not fit the width: its strip scrolls.
+std::unique_ptr<PageMenu> pager()
+{
+    auto menu = std::make_unique<PageMenu>();
+    menu->setFullScreen(false);
+    for (int index = 1; index <= 8; ++index) {
+        auto page = std::make_unique<ViewController>();
+        page->setTitle(QStringLiteral("第%1页").arg(index));
+        menu->addChildViewController(std::move(page));
+    }
+    return menu;
+}
+
+// A screen whose content is a web page of that width (a CSS length).
+class PageScreen : public ViewController
+{
+public:
+    explicit PageScreen(QString pageWidth) : pageWidth_(std::move(pageWidth)) {}
+
+    WebView* web = nullptr;
+
+protected:
+    void loadView() override
+    {
+        auto view = std::make_unique<WebView>();
+        web = view.get();
+        setView(std::move(view));
+    }
+
+    void viewDidLoad() override
+    {
+        web->loadHtml(
+            QStringLiteral("<html><body style='margin:0'><div style='width:%1;height:2000px;"
+                           "background:linear-gradient(to right,#fff,#f43e79)'></div></body></html>")
+                .arg(pageWidth_));
+    }
+
+private:
+    QString pageWidth_;
+};
+} // namespace
+
+// A stack of two screens: the pushed one on top of a plain root, in the window.
+class SwipeBackTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        window().activateWindow();
+        ImageCache::shared().clearMemory();
+        ImageCache::shared().clearDisk();
+        for (const QString& name : pictureNames)
+            server.setReply(name, ScriptedServer::Reply::png(Qt::darkCyan, QSize(4, 4)));
+        stack = setRoot(std::make_unique<NavigationController>(std::make_unique<ViewController>()));
+    }
+
+    template <typename Screen> Screen* push(std::unique_ptr<Screen> screen)
+    {
+        Screen* pushed = screen.get();
+        stack->popToRootViewController(false);
+        stack->pushViewController(std::move(screen), false);
+        processEvents();
+        return pushed;
+    }
+
+    ContentScreen* pushContent(Heard& heard)
+    {
+        QStringList pictures;
+        for (const QString& name : pictureNames)
+            pictures.append(server.baseUrl() + name);
+        return push(std::make_unique<ContentScreen>(pictures, heard));
+    }
+
+    // The top screen's distance from its place while the finger still holds it.
+    struct Swipe
+    {
+        int followed = 0;
+        qsizetype depthAfter = 0;
+        int restingX = 0;
+    };
+
+    // Presses, moves there in steps with no time between them (no flick), and lifts; then lets
+    // whatever moves settle.
+    Swipe swipe(QPoint from, QPoint to)
+    {
+        QWidget* top = stack->topViewController()->view();
+        QWidget* target = window().childAt(from);
+        const auto local = [&](QPoint point) { return target->mapFrom(&window(), point); };
+        QTest::mousePress(target, Qt::LeftButton, {}, local(from));
+        constexpr int kSteps = 10;
+        for (int step = 1; step <= kSteps; ++step)
+            QTest::mouseMove(target, local(from + (to - from) * step / kSteps));
+        Swipe swipe;
+        swipe.followed = top->x();
+        QTest::mouseRelease(target, Qt::LeftButton, {}, local(to));
+        processEvents();
+        advance(1000);
+        swipe.depthAfter = stack->viewControllers().size();
+        swipe.restingX = stack->topViewController()->view()->x();
+        return swipe;
+    }
+
+    const QStringList pictureNames{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    ScriptedServer server;
+    NavigationController* stack = nullptr;
+};
+
+// Where a drag starts and which way it goes decides: a mostly rightwards drag on anything that does not
+// scroll sideways itself takes the screen back with the finger, past half the width for good, and the
+// content under it lets go without a tap; content that scrolls sideways keeps the drag, but for the left
+// edge, which is the stack's; other directions are the content's.
+TEST_F(SwipeBackTest, WhereADragStartsAndWhichWayItGoesDecidesWhetherTheScreenGoesBack)
+{
+    enum class Outcome { GoesBack, SettlesBack, ContentKeepsIt, NothingMoves };
+    struct Case
+    {
+        const char* name;
+        bool onPager;
+        QPoint from;
+        QPoint to;
+        Outcome outcome;
+    };
+    constexpr int text = kTop + 30;
+    constexpr int field = kTop + 85;
+    constexpr int banner = kTop + 170;
+    constexpr int row = kTop + 400;
+    constexpr int strip = kTop + 20;
+    constexpr int page = kTop + 300;
+    const QList<Case> cases{
+        {"plain text, rightwards past half", false, {160, text}, {370, text}, Outcome::GoesBack},
+        {"plain text, rightwards short of half", false, {160, text}, {240, text}, Outcome::SettlesBack},
+        {"plain text, slanting rightwards and down", false, {160, text}, {370, text + 70}, Outcome::GoesBack},
+        {"plain text, leftwards", false, {300, text}, {60, text}, Outcome::NothingMoves},
+        {"plain text, as much down as rightwards",
+         false,
+         {160, text},
+         {260, text + 100},
+         Outcome::NothingMoves},
+        {"a button, rightwards", false, {60, text}, {330, text}, Outcome::GoesBack},
+        {"a row of the list, rightwards", false, {120, row}, {370, row}, Outcome::GoesBack},
+        {"the banner, rightwards", false, {120, banner}, {370, banner}, Outcome::ContentKeepsIt},
+        {"the banner from the left edge", false, {3, banner}, {300, banner}, Outcome::GoesBack},
+        {"a text field being edited, rightwards", false, {60, field}, {330, field}, Outcome::ContentKeepsIt},
+        {"a pager's page, rightwards", true, {120, page}, {370, page}, Outcome::ContentKeepsIt},
+        {"a pager's title strip, rightwards", true, {120, strip}, {370, strip}, Outcome::ContentKeepsIt},
+        {"a pager's page from the left edge", true, {3, page}, {300, page}, Outcome::GoesBack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Heard heard;
+        QObject listening;
+        if (c.onPager) {
+            PageMenu* menu = push(pager());
+            // On the last page the strip has scrolled to its end: both can move rightwards.
+            menu->setSelectedIndex(7);
+            for (auto* scroller : menu->view()->findChildren<ScrollView*>())
+                QObject::connect(scroller, &ScrollView::didScroll, &listening, [&] { ++heard.scrolls; });
+        } else {
+            ContentScreen* content = pushContent(heard);
+            content->field->setFocus();
+            content->field->deselect();
+            heard = {};
+        }
+
+        const Swipe swipe = this->swipe(c.from, c.to);
+        const bool back = c.outcome == Outcome::GoesBack || c.outcome == Outcome::SettlesBack;
+        EXPECT_EQ(swipe.followed, back ? c.to.x() - c.from.x() : 0) << "the screen follows the finger";
+        EXPECT_EQ(swipe.depthAfter, c.outcome == Outcome::GoesBack ? 1 : 2);
+        if (c.outcome == Outcome::SettlesBack) {
+            EXPECT_EQ(swipe.restingX, 0);
+        }
+        EXPECT_EQ(heard.scrolls > 0 || heard.selections > 0, c.outcome == Outcome::ContentKeepsIt)
+            << "scrolls " << heard.scrolls << ", selections " << heard.selections;
+        EXPECT_EQ(heard.taps, 0);
+    }
+}
+
+// Beyond the edge the press goes on to the content as it comes: a tap on a row and a vertical drag on
+// the list reach it as on a root screen, and a pull at the top starts a refresh.
+TEST_F(SwipeBackTest, ATapAndAVerticalDragOnAListUnderAPushedScreenReachIt)
+{
+    Heard heard;
+    ContentScreen* content = pushContent(heard);
+    TableView* list = content->list;
+    ASSERT_TRUE(tap(list->cellForRowAtIndexPath(2)));
+    advance(0);
+    EXPECT_EQ(heard.taps, 1);
+
+    Swipe swipe = this->swipe({200, kTop + 560}, {230, kTop + 300});
+    EXPECT_EQ(swipe.followed, 0);
+    EXPECT_GT(list->contentOffset().y(), 200);
+
+    list->setContentOffset(QPoint(0, 0));
+    swipe = this->swipe({200, kTop + 300}, {240, kTop + 500});
+    EXPECT_EQ(swipe.followed, 0);
+    EXPECT_TRUE(content->refreshHeader->isRefreshing());
+    EXPECT_EQ(swipe.depthAfter, 2);
+    EXPECT_EQ(heard.taps, 1);
+}
+
+// A web page that scrolls sideways keeps a sideways drag, as a banner does; one that fits its view is
+// taken back with it.
+TEST_F(SwipeBackTest, AWebPageWiderThanItsViewKeepsTheDragAndOneThatFitsGoesBack)
+{
+    const auto open = [this](const QString& pageWidth) {
+        PageScreen* screen = push(std::make_unique<PageScreen>(pageWidth));
+        EXPECT_TRUE(waitFor([&] { return !screen->web->isLoading(); }, 20000));
+        return screen->web;
+    };
+    WebView* wide = open(QStringLiteral("1200px"));
+    ASSERT_TRUE(waitFor([&] { return wide->scrollsSideways(); }));
+    wide->evaluateJavaScript(QStringLiteral("window.scrollTo(400, 0)"));
+    ASSERT_TRUE(waitFor([&] { return wide->scrollPosition().x() >= 400; }));
+    QWidget* page = window().childAt(200, 300);
+    ASSERT_TRUE(wide->isAncestorOf(page));
+    EXPECT_EQ(swipe({120, 300}, {370, 300}).depthAfter, 2);
+    EXPECT_TRUE(waitFor([&] { return wide->scrollPosition().x() < 400; })) << "the page scrolled back";
+
+    WebView* fitting = open(QStringLiteral("100%"));
+    ASSERT_FALSE(fitting->scrollsSideways());
+    EXPECT_EQ(swipe({120, 300}, {370, 300}).depthAfter, 1);
+}
