@@ -2,6 +2,7 @@
 #include "SandboxServerFixture.h"
 #include "sandbox/core/HttpConnection.h"
 #include "sandbox/core/HttpConnectionPool.h"
+#include "sandbox/core/HttpListener.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -23,6 +24,11 @@ QByteArray posted(const QByteArray& headers, const QByteArray& body)
 QByteArray chunked(const QByteArray& body)
 {
     return posted("Transfer-Encoding: chunked\r\n", body);
+}
+
+QByteArray withLength(const QByteArray& body)
+{
+    return posted("Content-Length: " + QByteArray::number(body.size()) + "\r\n", body);
 }
 
 bool isOpen(const QTcpSocket& socket)
@@ -83,6 +89,16 @@ protected:
         return answer;
     }
 
+    // Uploads as the app makes them.
+    static std::vector<Case> honestUploads()
+    {
+        return {
+            {"a 207 KB avatar", withLength("img=" + QByteArray(207 * 1024, 'a')), 200},
+            {"a 40 KB body", withLength("img=" + QByteArray(40 * 1024, 'a')), 200},
+            {"a 5-byte chunked body", chunked("5\r\ntype=\r\n0\r\n\r\n"), 200},
+        };
+    }
+
     static constexpr qint64 kSweep = HttpConnectionPool::kSweepMs;
 };
 
@@ -134,6 +150,9 @@ TEST_F(HttpLimitsTest, MalformedOrAbusiveRequestsAreRefusedAndTheConnectionClose
         {"a control character in the target", "GET /img/a\x01.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
         {"a tab in the target", "GET /img/a\t.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
         {"a control character in a trailer", chunked("0\r\nX-T: \x1b\r\n\r\n"), 400},
+        {"a trailer folded onto the one before", chunked("0\r\nX-T: 1\r\n  more\r\n\r\n"), 400},
+        {"a trailer without a colon", chunked("0\r\nX-T 1\r\n\r\n"), 400},
+        {"a trailer with a blank before its colon", chunked("0\r\nX-T : 1\r\n\r\n"), 400},
         {"no host", "GET /img/nothing.png HTTP/1.1\r\n\r\n", 400},
         {"two hosts", kGet + "Host: 127.0.0.1\r\n\r\n", 400},
         {"two hosts from an HTTP/1.0 client",
@@ -299,43 +318,77 @@ TEST_F(HttpLimitsTest, AHeadOnAKeptConnectionHasItsWholeTimeFromItsFirstByte)
     EXPECT_TRUE(answerTo(*socket, {}).startsWith("HTTP/1.1 408 "));
 }
 
-// Past their budget connections read no more, beyond a small share each: a large body waits until
-// the total falls, and an ordinary request goes on meanwhile.
-TEST_F(HttpLimitsTest, PastTheBudgetALargeBodyWaitsForRoomWhileASmallRequestGoesOn)
+// A body is held as it comes, in memory while the budget has room and on disk past that: bytes that
+// have not come hold nothing, and what has come never makes another body wait.
+TEST_F(HttpLimitsTest, NoBodyWaitsForRoomWhateverTheOthersDeclareOrHold)
 {
     HttpLimits limits;
-    limits.mostHeld = 64 * 1024;
+    limits.mostHeld = 1024 * 1024;
     startServer({}, limits);
-    auto holding = connectRaw();
-    holding->write(posted("Content-Length: 200000\r\n", QByteArray(150000, 'a')));
-    settle();
-    const auto waiting = connectRaw();
-    waiting->write(posted("Content-Length: 100000\r\n", QByteArray(100000, 'a')));
-    settle();
+    struct Ahead
+    {
+        const char* name;
+        int clients;
+        QByteArray bytes;
+    };
+    for (const Ahead& ahead :
+         {Ahead{"heads that declare a megabyte and send nothing of it", 300,
+                posted("Content-Length: 1048576\r\n", "")},
+          Ahead{"chunked bodies that have sent a little", 300, chunked("10\r\n0123456789abcdef\r\n")},
+          Ahead{"half-sent bodies over the whole budget", 6,
+                posted("Content-Length: 1000000\r\n", QByteArray(600 * 1024, 'a'))},
+          Ahead{"small bodies over the whole budget", 100,
+                posted("Content-Length: 20000\r\n", QByteArray(15 * 1024, 'a'))}}) {
+        SCOPED_TRACE(ahead.name);
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        for (int i = 0; i < ahead.clients; ++i) {
+            held.push_back(connectRaw());
+            held.back()->write(ahead.bytes);
+        }
+        waitFor([&] {
+            return std::all_of(held.cbegin(), held.cend(),
+                               [](const auto& socket) { return socket->bytesToWrite() == 0; });
+        });
+        settle();
 
-    const auto small = connectRaw();
-    EXPECT_TRUE(answerTo(*small, kGet + "\r\n").startsWith("HTTP/1.1 404 ")) << "a small request goes on";
-    EXPECT_FALSE(waitFor([&] { return waiting->bytesAvailable() > 0; }, 200)) << "answered within the budget";
-
-    holding.reset();
-    EXPECT_TRUE(answerTo(*waiting, {}).startsWith("HTTP/1.1 200 ")) << "read on once the budget had room";
+        for (const Case& c : honestUploads()) {
+            SCOPED_TRACE(c.name);
+            expectStatus(*connectRaw(), c);
+        }
+        EXPECT_LE(server().heldInMemory(), limits.mostHeld);
+    }
 }
 
-TEST_F(HttpLimitsTest, ABodyThatWaitsForRoomIsStillDueWithinItsTime)
+TEST_F(HttpLimitsTest, ALargeBodyWaitsOnDiskInAFileThatGoesWithItsRequest)
 {
-    HttpLimits limits;
-    limits.mostHeld = 64 * 1024;
-    startServer({}, limits);
-    const auto holding = connectRaw();
-    holding->write(posted("Content-Length: 200000\r\n", QByteArray(150000, 'a')));
-    settle();
-    const auto waiting = connectRaw();
-    waiting->write(posted("Content-Length: 100000\r\n", QByteArray(100000, 'a')));
-    settle();
+    const QDir spill(dataDir() + QStringLiteral("/sandbox/spill"));
+    const auto spilled = [&] { return spill.entryList(QDir::Files).size(); };
+    const QByteArray body = "img=" + QByteArray(100 * 1024, 'a');
+    const QByteArray request = withLength(body);
+    const qsizetype half = request.size() - body.size() / 2;
 
-    // A sweep falls on the deadline itself, as both came in at once on the manual clock.
-    advance(limits.bodyMs);
-    EXPECT_TRUE(answerTo(*waiting, {}).startsWith("HTTP/1.1 408 "));
+    const auto left = connectRaw();
+    left->write(request.left(half));
+    EXPECT_TRUE(waitFor([&] { return spilled() == 1; })) << "a body past 16 KB is kept on disk";
+    left->abort();
+    EXPECT_TRUE(waitFor([&] { return spilled() == 0; })) << "its client left";
+
+    const auto answered = connectRaw();
+    answered->write(request.left(half));
+    EXPECT_TRUE(waitFor([&] { return spilled() == 1; }));
+    EXPECT_TRUE(answerTo(*answered, request.mid(half)).startsWith("HTTP/1.1 200 "));
+    EXPECT_EQ(spilled(), 0) << "its request was answered";
+
+    const auto timedOut = connectRaw();
+    timedOut->write(request.left(half));
+    EXPECT_TRUE(waitFor([&] { return spilled() == 1; }));
+    advance(HttpLimits().bodyMs + kSweep);
+    EXPECT_TRUE(answerTo(*timedOut, {}).startsWith("HTTP/1.1 408 "));
+    EXPECT_EQ(spilled(), 0) << "its request timed out";
+
+    EXPECT_TRUE(answerTo(*connectRaw(), withLength("type=" + QByteArray(10 * 1024, 'a')))
+                    .startsWith("HTTP/1.1 200 "));
+    EXPECT_EQ(spilled(), 0) << "a small body stays in memory";
 }
 
 namespace {
@@ -381,7 +434,7 @@ TEST_F(HttpLimitsTest, AListenerOutOfOpenFilesTakesConnectionsAgainShortlyAfter)
     settle();
 
     const auto next = connectRaw();
-    advance(SandboxServer::kAcceptRetryMs);
+    advance(HttpListener::kAcceptRetryMs);
     EXPECT_TRUE(answerTo(*next, kGet + "\r\n").startsWith("HTTP/1.1 404 "));
 }
 
