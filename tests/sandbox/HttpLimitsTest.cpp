@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <arpa/inet.h>
 #include <memory>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <vector>
 
 namespace {
@@ -389,6 +392,100 @@ TEST_F(HttpLimitsTest, ALargeBodyWaitsOnDiskInAFileThatGoesWithItsRequest)
     EXPECT_TRUE(answerTo(*connectRaw(), withLength("type=" + QByteArray(10 * 1024, 'a')))
                     .startsWith("HTTP/1.1 200 "));
     EXPECT_EQ(spilled(), 0) << "a small body stays in memory";
+}
+
+namespace {
+// A client whose network takes in little of what comes for it, as over a slow line: the answers it
+// leaves unread wait in the sandbox sooner than in the network's buffers.
+std::unique_ptr<QTcpSocket> narrowClient(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->setSocketDescriptor(fd);
+    // It takes its answers in at one byte a turn until it is let read.
+    socket->setReadBufferSize(1);
+    return socket;
+}
+
+// The bodies of the whole answers in the bytes, one after another.
+QByteArrayList answerBodies(const QByteArray& bytes)
+{
+    QByteArrayList bodies;
+    for (qsizetype at = 0;;) {
+        const qsizetype end = bytes.indexOf("\r\n\r\n", at);
+        const qsizetype field = bytes.indexOf("Content-Length: ", at);
+        if (end < 0 || field < 0 || field > end)
+            return bodies;
+        const qsizetype length =
+            bytes.mid(field + 16, bytes.indexOf("\r\n", field) - field - 16).toLongLong();
+        if (bytes.size() < end + 4 + length)
+            return bodies;
+        bodies.append(bytes.mid(end + 4, length));
+        at = end + 4 + length;
+    }
+}
+} // namespace
+
+// Answers that clients leave unread stay in memory only while the budget has room for them; the rest
+// wait on disk, and every answer still arrives whole once its client reads.
+TEST_F(HttpLimitsTest, AnswersLeftUnreadAreHeldWithinTheBudgetAndTheRestWaitOnDisk)
+{
+    HttpLimits limits;
+    limits.mostHeld = 64 * 1024;
+    startServer({}, limits);
+    const QString page = server().origin() + QStringLiteral("/?mod=wap&act=yiyuanindex&ctrl=home");
+    const QByteArray expected = client().get(page).body;
+    ASSERT_GT(expected.size(), 4096);
+    constexpr int kClients = 30;
+    constexpr int kRequests = 10;
+    std::vector<std::unique_ptr<QTcpSocket>> readers;
+    for (int i = 0; i < kClients; ++i)
+        readers.push_back(narrowClient(server().port()));
+    const auto sandboxSockets = [&] { return server().findChildren<QTcpSocket*>(); };
+    ASSERT_TRUE(waitFor([&] { return sandboxSockets().size() >= kClients; }));
+    for (QTcpSocket* socket : sandboxSockets()) {
+        const int small = 4096;
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    }
+    const QByteArray request = "GET /?mod=wap&act=yiyuanindex&ctrl=home HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (const auto& reader : readers)
+        reader->write(request.repeated(kRequests));
+
+    const QDir spill(dataDir() + QStringLiteral("/sandbox/spill"));
+    qint64 most = 0;
+    waitFor(
+        [&] {
+            most = std::max(most, server().heldInMemory());
+            return false;
+        },
+        500);
+    EXPECT_GT(most, 0) << "answers wait in the sandbox";
+    EXPECT_LE(most, limits.mostHeld);
+    EXPECT_GT(spill.entryList(QDir::Files).size(), 0) << "answers wait on disk";
+
+    std::vector<QByteArray> received(kClients);
+    for (int i = 0; i < kClients; ++i) {
+        QTcpSocket* reader = readers[i].get();
+        reader->setReadBufferSize(0);
+        QObject::connect(reader, &QTcpSocket::readyRead,
+                         [&received, reader, i] { received[i] += reader->readAll(); });
+        received[i] += reader->readAll();
+    }
+    EXPECT_TRUE(waitFor([&] {
+        return std::all_of(received.cbegin(), received.cend(),
+                           [](const QByteArray& in) { return answerBodies(in).size() == kRequests; });
+    }));
+    for (const QByteArray& in : received)
+        EXPECT_EQ(answerBodies(in), QByteArrayList(kRequests, expected));
+    EXPECT_TRUE(waitFor([&] { return spill.entryList(QDir::Files).isEmpty(); }));
+    EXPECT_EQ(server().heldInMemory(), 0);
 }
 
 namespace {
