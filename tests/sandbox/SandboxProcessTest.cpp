@@ -516,16 +516,15 @@ TEST_F(SandboxProcessTest, WhatAFloodOfClientsTookIsHandedBackOnceTheyHaveGone)
 }
 
 namespace {
-// The processor time the process has taken so far, in clock ticks.
-long processorTicks(qint64 pid)
+// How long the process's main thread has run or waited to run so far, in nanoseconds: while it
+// spins, as long as the time that passes, however busy the machine; while it waits, next to nothing.
+qint64 runnableNs(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(QStringLiteral("/proc/%1/schedstat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
-    const QByteArray line = stat.readAll();
-    // After the name in brackets: state, then user and system time as the 12th and 13th figures.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? fields.at(11).toLong() + fields.at(12).toLong() : -1;
+    const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+    return fields.size() >= 2 ? fields.at(0).toLongLong() + fields.at(1).toLongLong() : -1;
 }
 
 long openFiles(qint64 pid)
@@ -542,6 +541,8 @@ TEST_F(SandboxProcessTest, OutOfOpenFilesTheSandboxDoesNotSpinOnTheClientsThatWa
 {
     SandboxProcess sandbox;
     ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    // Connections taken before leave a listener that has found none waiting, as a running one has.
+    ASSERT_TRUE(categoriesAnswered(sandbox));
     const pid_t pid = pid_t(sandbox.processId());
     rlimit saved{};
     ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, nullptr, &saved), 0);
@@ -558,13 +559,15 @@ TEST_F(SandboxProcessTest, OutOfOpenFilesTheSandboxDoesNotSpinOnTheClientsThatWa
         },
         5000);
     EXPECT_TRUE(connected);
-    const long before = processorTicks(pid);
+    const qint64 before = runnableNs(pid);
+    QElapsedTimer elapsed;
+    elapsed.start();
     QTest::qWait(1000);
-    const long taken = processorTicks(pid) - before;
+    const double runnable = double(runnableNs(pid) - before) / double(elapsed.nsecsElapsed());
     prlimit(pid, RLIMIT_NOFILE, &saved, nullptr);
     burst.clear();
 
-    EXPECT_LT(taken, sysconf(_SC_CLK_TCK) / 4) << "ticks in one second";
+    EXPECT_LT(runnable, 0.25) << "of the time that passed";
     EXPECT_TRUE(categoriesAnswered(sandbox)) << "the sandbox answers on";
 }
 
