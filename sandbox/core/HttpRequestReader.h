@@ -15,11 +15,11 @@ class QIODevice;
 // for the next request. The head is taken line by line as it comes, so that only the line under way
 // is held; a head over its limits, a body length declared over the body limit and a chunked body
 // past it (with its framing) are refused before more is read. The body is kept as it comes, in memory
-// or on disk as the budget has room. Framing is read strictly, since a body
-// framed two ways is how requests are smuggled past a proxy: lines end in CR LF and hold no other
-// control character than a tab, one plain decimal Content-Length (a second one, even equal, is
-// refused), none beside Transfer-Encoding, "chunked" as the only coding, plain hex sizes, trailers
-// that are fields as in the head, and one Host (none only from an HTTP/1.0 client).
+// or on disk as the budget has room. Framing is read strictly, since a body framed two ways is how
+// requests are smuggled past a proxy: lines end in CR LF and hold no other control character than a
+// tab, one plain decimal Content-Length (a second one, even equal, is refused), none beside
+// Transfer-Encoding, "chunked" as the only coding, plain hex sizes, trailers that are fields as in the
+// head, and one Host (none only from an HTTP/1.0 client).
 class HttpRequestReader
 {
 public:

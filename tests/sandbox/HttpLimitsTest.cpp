@@ -460,15 +460,15 @@ TEST_F(HttpLimitsTest, AnswersLeftUnreadAreHeldWithinTheBudgetAndTheRestWaitOnDi
 
     const QDir spill(dataDir() + QStringLiteral("/sandbox/spill"));
     qint64 most = 0;
-    waitFor(
-        [&] {
-            most = std::max(most, server().heldInMemory());
-            return false;
-        },
-        500);
+    const auto sample = [&] {
+        most = std::max(most, server().heldInMemory());
+        return !spill.entryList(QDir::Files).isEmpty();
+    };
+    EXPECT_TRUE(waitFor(sample)) << "answers wait on disk";
+    // The sandbox goes on with the other clients' requests meanwhile.
+    waitFor([&] { return sample() && false; }, 200);
     EXPECT_GT(most, 0) << "answers wait in the sandbox";
     EXPECT_LE(most, limits.mostHeld);
-    EXPECT_GT(spill.entryList(QDir::Files).size(), 0) << "answers wait on disk";
 
     std::vector<QByteArray> received(kClients);
     for (int i = 0; i < kClients; ++i) {

@@ -179,10 +179,10 @@ long settledPeakKiB(qint64 pid)
     return peak;
 }
 
-// Waits until the sandbox's resident memory is back within the margin of what it was at rest.
-bool givesBack(qint64 pid, long restingKiB, long marginKiB)
+// Waits until the figure of the sandbox's memory is back within the margin of what it was at rest.
+bool givesBack(qint64 pid, long restingKiB, long marginKiB, const char* figure = "VmRSS")
 {
-    return QTest::qWaitFor([&] { return memoryKiB(pid, "VmRSS") - restingKiB < marginKiB; }, 10000);
+    return QTest::qWaitFor([&] { return memoryKiB(pid, figure) - restingKiB < marginKiB; }, 10000);
 }
 
 // Counts the status lines of the answers that come, however the bytes are cut.
@@ -476,41 +476,46 @@ TEST_F(SandboxProcessTest, PicturesThatClientsLeaveUnreadAreNotHeldInTheSandbox)
         const long peak = settledPeakKiB(pid);
         readers.clear();
 
-        EXPECT_LT(peak - resting, 48 * 1024) << "resting at " << resting << " kB";
+        EXPECT_LT(peak - resting, 32 * 1024) << "resting at " << resting << " kB";
         EXPECT_TRUE(categoriesAnswered(sandbox)) << "the sandbox answers on";
     }
 }
 
 // A flood of clients that leave their requests unfinished or their answers unread: once they have
-// gone, the sandbox is back near the memory it had before.
+// gone, the memory the sandbox took for them is handed back. Its own memory is measured: the pages of
+// its libraries that the flood first ran stay resident, as they would after any request.
 TEST_F(SandboxProcessTest, WhatAFloodOfClientsTookIsHandedBackOnceTheyHaveGone)
 {
-    SandboxProcess sandbox({}, measurableEnvironment());
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps and hands back memory by rules of its own";
+#endif
+    SandboxProcess sandbox;
     ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
     ASSERT_TRUE(categoriesAnswered(sandbox));
     const qint64 pid = sandbox.processId();
-    const long resting = memoryKiB(pid, "VmRSS");
+    const long resting = memoryKiB(pid, "RssAnon");
 
     struct Case
     {
         const char* name;
         QByteArray bytes;
     };
-    const QByteArray pipelined =
-        QByteArray(
-            "POST /?act=api&ctrl=getCates HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 6\r\n\r\ntype=5")
-            .repeated(200);
+    const QByteArray pipelined = QByteArray("POST /?act=api&ctrl=getCates HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                            "Content-Length: 6\r\n\r\ntype=5")
+                                     .repeated(200);
     for (const Case& c :
-         {Case{"heads that declare a megabyte", "POST /?act=api&ctrl=getCates HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                                "Content-Length: 1048576\r\n\r\n"},
+         {Case{"heads that declare a megabyte", "POST /?act=api&ctrl=getCates HTTP/1.1\r\n"
+                                                "Host: 127.0.0.1\r\nContent-Length: 1048576\r\n\r\n"},
           Case{"pipelining clients that never read", pipelined}}) {
         SCOPED_TRACE(c.name);
         std::vector<std::unique_ptr<QTcpSocket>> clients = silentReaders(sandbox.port(), 900, c.bytes);
-        const long peak = settledPeakKiB(pid);
+        settledPeakKiB(pid);
+        const long held = memoryKiB(pid, "RssAnon");
         clients.clear();
 
-        EXPECT_TRUE(givesBack(pid, resting, 12 * 1024)) << "resting at " << resting << " kB, at most " << peak
-                                                        << " kB, now " << memoryKiB(pid, "VmRSS") << " kB";
+        EXPECT_TRUE(givesBack(pid, resting, 4 * 1024, "RssAnon"))
+            << "resting at " << resting << " kB, " << held << " kB with the clients, now "
+            << memoryKiB(pid, "RssAnon") << " kB";
         EXPECT_TRUE(categoriesAnswered(sandbox)) << "the sandbox answers on";
     }
 }
