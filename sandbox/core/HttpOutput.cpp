@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -12,6 +11,8 @@
 namespace {
 // Pieces of memory handed to the socket in one call: a head and its body, and a little more.
 constexpr int kMostPieces = 4;
+// What of a file is read at a time, as the socket takes it.
+constexpr qint64 kFilePiece = 64 * 1024;
 
 HttpOutput::Result afterError()
 {
@@ -87,29 +88,38 @@ HttpOutput::Result HttpOutput::sendBytes(int socket)
     return sent < offered ? Result::Waiting : Result::Sent;
 }
 
+// Piece by piece through a passing buffer: sendfile() would raise SIGPIPE on a client that has gone,
+// where send() can be told not to.
 HttpOutput::Result HttpOutput::sendFile(int socket)
 {
     Part& part = parts_.front();
     const int file = ::open(QFile::encodeName(part.file).constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return Result::Failed;
-    off_t offset = part.offset;
+    char piece[kFilePiece];
     Result result = Result::Sent;
-    while (offset < part.end) {
-        const ssize_t sent = ::sendfile(socket, file, &offset, size_t(part.end - offset));
-        if (sent == 0) {
-            // The file is shorter than it was.
+    while (part.offset < part.end && result == Result::Sent) {
+        const ssize_t read = ::pread(
+            file, piece, size_t(std::min<qint64>(kFilePiece, part.end - part.offset)), off_t(part.offset));
+        // A file shorter than it was cannot be sent whole.
+        if (read <= 0) {
             result = Result::Failed;
             break;
         }
-        if (sent < 0 && errno != EINTR) {
+        ssize_t sent = 0;
+        do
+            sent = ::send(socket, piece, size_t(read), MSG_DONTWAIT | MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        if (sent < 0) {
             result = afterError();
             break;
         }
+        part.offset += sent;
+        if (sent < read)
+            result = Result::Waiting;
     }
     ::close(file);
-    part.offset = offset;
-    if (offset == part.end)
+    if (part.offset == part.end)
         finishFront();
     return result;
 }

@@ -6,10 +6,10 @@
 #include <functional>
 
 // What a connection still has to send, in order: bytes in memory and files on disk. It writes
-// straight to the socket as much as the network takes at the moment, files with sendfile(), so that
-// what a client leaves unread waits in the network's buffers or on disk and is never copied into this
-// process; only bytes in memory not yet taken are held. A file is open only while it is being sent,
-// so that a connection that waits costs no open file.
+// straight to the socket as much as the network takes at the moment, a file read a piece at a time as
+// it goes, so that what a client leaves unread waits in the network's buffers or on disk and is never
+// kept in this process; only bytes in memory not yet taken are held. A file is open only while it is
+// being sent, so that a connection that waits costs no open file.
 class HttpOutput
 {
 public:
