@@ -27,11 +27,11 @@ public:
     // the file cannot be written.
     bool takeFrom(QIODevice& in, qint64 wanted);
     qint64 size() const { return size_; }
-    bool isInFile() const { return !file_.isEmpty(); }
     // The whole body, read from its file if it is in one.
     QByteArray bytes() const;
 
 private:
+    bool isInFile() const { return !file_.isEmpty(); }
     bool keepInFile(QIODevice& in, qint64 take);
     void clear();
 
