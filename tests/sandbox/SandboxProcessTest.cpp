@@ -506,6 +506,8 @@ TEST_F(SandboxProcessTest, WhatAFloodOfClientsTookIsHandedBackOnceTheyHaveGone)
     for (const Case& c :
          {Case{"heads that declare a megabyte", "POST /?act=api&ctrl=getCates HTTP/1.1\r\n"
                                                 "Host: 127.0.0.1\r\nContent-Length: 1048576\r\n\r\n"},
+          Case{"heads that never end",
+               "GET /img/icon-1.png HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + QByteArray(60 * 1024, 'a')},
           Case{"pipelining clients that never read", pipelined}}) {
         SCOPED_TRACE(c.name);
         std::vector<std::unique_ptr<QTcpSocket>> clients = silentReaders(sandbox.port(), 900, c.bytes);
