@@ -165,7 +165,7 @@ void HttpConnection::send(const HttpAnswer& answer, const char* connection)
     } else {
         const qint64 length = QFileInfo(answer.bodyFile).size();
         output_.append(answer.head(length, connection));
-        output_.appendFile(answer.bodyFile, length, false);
+        output_.appendFile(answer.bodyFile, length);
     }
     sendOn();
 }

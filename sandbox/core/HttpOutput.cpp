@@ -36,12 +36,10 @@ void HttpOutput::append(const QByteArray& bytes)
     held_ += bytes.size();
 }
 
-void HttpOutput::appendFile(const QString& path, qint64 length, bool temporary)
+void HttpOutput::appendFile(const QString& path, qint64 length)
 {
     if (length > 0)
-        parts_.push_back({{}, path, 0, length, temporary});
-    else if (temporary)
-        QFile::remove(path);
+        parts_.push_back({{}, path, 0, length, false});
 }
 
 HttpOutput::Result HttpOutput::sendTo(int socket)

@@ -29,8 +29,8 @@ public:
     HttpOutput& operator=(const HttpOutput&) = delete;
 
     void append(const QByteArray& bytes);
-    // The first length bytes of the file; a temporary one is removed once sent.
-    void appendFile(const QString& path, qint64 length, bool temporary);
+    // The first length bytes of the file.
+    void appendFile(const QString& path, qint64 length);
     // Sends on the socket what it takes now.
     Result sendTo(int socket);
     bool isEmpty() const { return parts_.empty(); }
