@@ -348,10 +348,10 @@ TEST_F(HttpLimitsTest, NoBodyWaitsForRoomWhateverTheOthersDeclareOrHold)
             held.push_back(connectRaw());
             held.back()->write(ahead.bytes);
         }
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             return std::all_of(held.cbegin(), held.cend(),
                                [](const auto& socket) { return socket->bytesToWrite() == 0; });
-        });
+        }));
         settle();
 
         for (const Case& c : honestUploads()) {
