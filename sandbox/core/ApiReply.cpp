@@ -81,8 +81,8 @@ HttpAnswer ApiReply::toHttp(SuccessType type) const
         answer.headers.append({QByteArrayLiteral("Location"), text_.toUtf8()});
         return answer;
     }
-    HttpAnswer answer =
-        kind_ == Kind::Page ? HttpAnswer::html(text_) : HttpAnswer{200, kJsonContentType, envelope(type), {}};
+    HttpAnswer answer = kind_ == Kind::Page ? HttpAnswer::html(text_)
+                                            : HttpAnswer{200, kJsonContentType, envelope(type), {}, {}};
     answer.headers = headers_;
     return answer;
 }

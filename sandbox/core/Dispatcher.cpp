@@ -95,7 +95,9 @@ Dispatcher::Outcome Dispatcher::handleImage(const IncomingRequest& request, cons
     ImageLibrary& images = context_.images();
     if (!images.has(name))
         return plain(request, HttpAnswer::notFound());
-    if (const auto png = images.drawn(name))
+    if (const auto file = images.keptFile(name))
+        return plain(request, HttpAnswer::file(*file, kPngContentType));
+    if (const auto png = images.unkept(name))
         return plain(request, HttpAnswer::png(*png));
     Outcome waiting;
     waiting.awaitedPicture = name;

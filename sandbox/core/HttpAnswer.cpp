@@ -5,17 +5,22 @@
 
 HttpAnswer HttpAnswer::json(const QJsonObject& object)
 {
-    return {200, kJsonContentType, QJsonDocument(object).toJson(QJsonDocument::Compact), {}};
+    return {200, kJsonContentType, QJsonDocument(object).toJson(QJsonDocument::Compact), {}, {}};
 }
 
 HttpAnswer HttpAnswer::html(const QString& page, int status)
 {
-    return {status, kHtmlContentType, page.toUtf8(), {}};
+    return {status, kHtmlContentType, page.toUtf8(), {}, {}};
 }
 
 HttpAnswer HttpAnswer::png(const QByteArray& bytes)
 {
-    return {200, kPngContentType, bytes, {}};
+    return {200, kPngContentType, bytes, {}, {}};
+}
+
+HttpAnswer HttpAnswer::file(const QString& path, const QByteArray& contentType)
+{
+    return {200, contentType, {}, {}, path};
 }
 
 HttpAnswer HttpAnswer::notFound()
@@ -60,4 +65,16 @@ const char* HttpAnswer::reasonOf(int status)
     default:
         return "Status";
     }
+}
+
+QByteArray HttpAnswer::head(qint64 bodyLength, const char* connection) const
+{
+    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) +
+                       "\r\nContent-Type: " + contentType +
+                       "\r\nContent-Length: " + QByteArray::number(bodyLength) + "\r\n";
+    for (const auto& [name, value] : headers)
+        bytes += name + ": " + value + "\r\n";
+    if (connection)
+        bytes += QByteArray("Connection: ") + connection + "\r\n";
+    return bytes + "\r\n";
 }

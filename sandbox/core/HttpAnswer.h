@@ -18,12 +18,19 @@ struct HttpAnswer
     QByteArray contentType;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
+    // A body kept on disk, sent from its file as the socket drains rather than read into memory.
+    QString bodyFile;
 
     static HttpAnswer json(const QJsonObject& object);
     static HttpAnswer html(const QString& page, int status = 200);
     static HttpAnswer png(const QByteArray& bytes);
+    static HttpAnswer file(const QString& path, const QByteArray& contentType);
     static HttpAnswer notFound();
     // A short page that names the status, for requests refused before they reach a route.
     static HttpAnswer refusal(int status);
     static const char* reasonOf(int status);
+
+    // The status line and header fields, with the length of a body of that many bytes and, unless
+    // null, a Connection field.
+    QByteArray head(qint64 bodyLength, const char* connection) const;
 };

@@ -4,44 +4,14 @@
 #include "platform/foundation/MainQueue.h"
 #include "sandbox/core/HttpMemoryBudget.h"
 
+#include <QFileInfo>
+#include <QSocketNotifier>
 #include <QTcpSocket>
-#include <algorithm>
 #include <limits>
 #include <utility>
 
 namespace {
 constexpr qint64 kNoDeadline = std::numeric_limits<qint64>::max();
-
-// The head and the body in one piece, so that the answer is copied once on its way out.
-QByteArray bytesOf(const HttpAnswer& answer, const char* connection)
-{
-    constexpr qsizetype kHeadRoom = 256;
-    QByteArray bytes;
-    bytes.reserve(kHeadRoom + answer.body.size());
-    bytes += "HTTP/1.1 ";
-    bytes += QByteArray::number(answer.status);
-    bytes += ' ';
-    bytes += HttpAnswer::reasonOf(answer.status);
-    bytes += "\r\nContent-Type: ";
-    bytes += answer.contentType;
-    bytes += "\r\nContent-Length: ";
-    bytes += QByteArray::number(answer.body.size());
-    bytes += "\r\n";
-    for (const auto& [name, value] : answer.headers) {
-        bytes += name;
-        bytes += ": ";
-        bytes += value;
-        bytes += "\r\n";
-    }
-    if (connection) {
-        bytes += "Connection: ";
-        bytes += connection;
-        bytes += "\r\n";
-    }
-    bytes += "\r\n";
-    bytes += answer.body;
-    return bytes;
-}
 
 qint64 nowMs()
 {
@@ -51,13 +21,18 @@ qint64 nowMs()
 
 HttpConnection::HttpConnection(QTcpSocket* socket, const HttpLimits& limits,
                                std::shared_ptr<HttpMemoryBudget> budget, Handler handler)
-    : QObject(socket), socket_(socket), limits_(limits), reader_(limits), budget_(std::move(budget)),
+    : QObject(socket), socket_(socket), limits_(limits), budget_(std::move(budget)), reader_(limits, budget_),
       handler_(std::move(handler))
 {
     socket_->setReadBufferSize(kReadBufferSize);
     connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::readOn);
-    connect(socket_, &QTcpSocket::bytesWritten, this, &HttpConnection::readOn);
     connect(socket_, &QTcpSocket::disconnected, socket_, &QObject::deleteLater);
+    // The socket's descriptor may be closed by the time this is said, and must not be watched after.
+    connect(socket_, &QTcpSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        if (state != QAbstractSocket::ConnectedState)
+            watchWritable(false);
+    });
+    connect(socket_, &QTcpSocket::aboutToClose, this, [this] { watchWritable(false); });
     enter(Phase::Opening, limits_.headMs);
 }
 
@@ -75,7 +50,7 @@ void HttpConnection::expireAt(qint64 nowMs)
 {
     if (nowMs < deadlineMs_)
         return;
-    if (phase_ == Phase::Reading || phase_ == Phase::Admitting)
+    if (phase_ == Phase::Reading)
         refuse(HttpAnswer::refusal(408));
     else
         socket_->abort();
@@ -83,16 +58,15 @@ void HttpConnection::expireAt(qint64 nowMs)
 
 void HttpConnection::readOn()
 {
-    noteHeld();
     if (phase_ == Phase::Closing) {
         discardInput();
         return;
     }
-    if (!mayRead())
+    // A client that does not take its answer gets no next one until it does.
+    if (phase_ == Phase::Answering || !output_.isEmpty())
         return;
     const HttpRequestReader::State before = reader_.state();
     const HttpRequestReader::State after = reader_.read(*socket_);
-    noteHeld();
     noteBegun();
     switch (after) {
     case HttpRequestReader::State::Done:
@@ -106,78 +80,29 @@ void HttpConnection::readOn()
     case HttpRequestReader::State::Bad:
     case HttpRequestReader::State::HeadTooLarge:
     case HttpRequestReader::State::UnknownCoding:
+    case HttpRequestReader::State::Unkept:
         refuse(HttpAnswer::refusal(HttpRequestReader::refusalStatus(after)));
         return;
     case HttpRequestReader::State::Body:
     case HttpRequestReader::State::Chunked:
-        if (before == HttpRequestReader::State::Head) {
-            enter(Phase::Admitting, limits_.bodyMs);
-            readOn();
-        }
+        if (before == HttpRequestReader::State::Head)
+            readBody();
         return;
     case HttpRequestReader::State::Head:
         return;
     }
 }
 
-bool HttpConnection::mayRead()
+// The body is due within its own time from the end of the head.
+void HttpConnection::readBody()
 {
-    // A client that does not take its answers gets no more of them until it does.
-    if (phase_ == Phase::Answering || socket_->bytesToWrite() > kMostUnsent)
-        return false;
-    const std::optional<qint64> room = roomNeeded();
-    if (!room) {
-        stopAwaiting();
-    } else if (awaitingRoom_) {
-        // Its turn comes from the budget, in the order of those that wait.
-        return false;
-    } else if (!budget_->fits(*room)) {
-        awaitingRoom_ = true;
-        budget_->awaitRoom(this, *room, [this] {
-            awaitingRoom_ = false;
-            readOn();
-        });
-        return false;
+    enter(Phase::Reading, limits_.bodyMs);
+    if (reader_.expectsContinue()) {
+        output_.append("HTTP/1.1 100 Continue\r\n\r\n");
+        if (!sendOn())
+            return;
     }
-    if (phase_ == Phase::Admitting)
-        admitBody();
-    return true;
-}
-
-void HttpConnection::stopAwaiting()
-{
-    if (std::exchange(awaitingRoom_, false))
-        budget_->withdraw(this);
-}
-
-std::optional<qint64> HttpConnection::roomNeeded() const
-{
-    if (phase_ == Phase::Admitting) {
-        const qint64 body = reader_.bodyRoom();
-        return body < HttpMemoryBudget::kOwnShare ? std::nullopt : std::optional(body);
-    }
-    // The next request waits while the total is over, if answers beyond the share are still unsent.
-    const bool between = phase_ == Phase::Opening || phase_ == Phase::Idle;
-    return between && socket_->bytesToWrite() >= HttpMemoryBudget::kOwnShare ? std::optional<qint64>(0)
-                                                                             : std::nullopt;
-}
-
-// The body counts whole from here, so that it is never held up halfway.
-void HttpConnection::admitBody()
-{
-    admittedBody_ = reader_.bodyRoom();
-    phase_ = Phase::Reading;
-    noteHeld();
-    if (reader_.expectsContinue())
-        socket_->write("HTTP/1.1 100 Continue\r\n\r\n");
-}
-
-void HttpConnection::noteHeld()
-{
-    const qint64 body = reader_.request().body.size();
-    const qint64 held = reader_.held() + std::max<qint64>(admittedBody_ - body, 0) + socket_->bytesToWrite();
-    if (held != held_)
-        budget_->change(held - std::exchange(held_, held));
+    readOn();
 }
 
 // The head's time runs from a request's first byte, or from the opening for a new connection.
@@ -193,7 +118,10 @@ void HttpConnection::handOut(const HttpAnswer* refusal)
 {
     hold(Phase::Answering);
     closeAfterAnswer_ = refusal != nullptr;
-    handler_(*this, reader_.request(), refusal);
+    IncomingRequest request = reader_.request();
+    if (!refusal)
+        request.body = reader_.body().bytes();
+    handler_(*this, request, refusal);
 }
 
 void HttpConnection::answer(const HttpAnswer& answer)
@@ -205,34 +133,84 @@ void HttpConnection::answer(const HttpAnswer& answer)
         return;
     }
     if (!reader_.keepsAlive()) {
-        socket_->write(bytesOf(answer, "close"));
-        socket_->disconnectFromHost();
+        disconnectWhenSent_ = true;
+        send(answer, "close");
         // A client that never reads its answer would keep the connection closing.
         close(limits_.idleMs);
         return;
     }
     // An HTTP/1.0 client closes unless told that the connection stays.
-    socket_->write(bytesOf(answer, reader_.isHttp10() ? "keep-alive" : nullptr));
+    send(answer, reader_.isHttp10() ? "keep-alive" : nullptr);
     forgetRequest();
     enter(Phase::Idle, limits_.idleMs);
     // The next request may already wait in the socket.
-    if (socket_->bytesAvailable() > 0)
+    if (output_.isEmpty() && socket_->bytesAvailable() > 0)
         MainQueue::async(this, [this] { readOn(); });
 }
 
 void HttpConnection::refuse(const HttpAnswer& refusal)
 {
-    socket_->write(bytesOf(refusal, "close"));
+    send(refusal, "close");
     // Closing with unread input would reset the connection before the client reads the refusal:
     // what it still sends is dropped as it comes, for a while.
     discardInput();
     close(kDrainMs);
 }
 
-// The last answer is written: the request under way is let go.
+void HttpConnection::send(const HttpAnswer& answer, const char* connection)
+{
+    if (answer.bodyFile.isEmpty()) {
+        output_.append(answer.head(answer.body.size(), connection));
+        output_.append(answer.body);
+    } else {
+        const qint64 length = QFileInfo(answer.bodyFile).size();
+        output_.append(answer.head(length, connection));
+        output_.appendFile(answer.bodyFile, length);
+    }
+    sendOn();
+}
+
+// Sends what the socket takes now, and watches for room for the rest; true once all is sent.
+bool HttpConnection::sendOn()
+{
+    const HttpOutput::Result result =
+        isConnected() ? output_.sendTo(int(socket_->socketDescriptor())) : HttpOutput::Result::Failed;
+    keepWithinBudget();
+    if (result == HttpOutput::Result::Failed) {
+        socket_->abort();
+        return false;
+    }
+    watchWritable(result == HttpOutput::Result::Waiting);
+    if (result == HttpOutput::Result::Sent && disconnectWhenSent_)
+        socket_->disconnectFromHost();
+    return result == HttpOutput::Result::Sent;
+}
+
+// What is left in memory stays there only while the budget has room for it.
+void HttpConnection::keepWithinBudget()
+{
+    if (output_.held() > held_ && !budget_->fits(output_.held() - held_) &&
+        !output_.spill([this] { return budget_->newSpillFile(); }))
+        socket_->abort();
+    budget_->change(output_.held() - std::exchange(held_, output_.held()));
+}
+
+void HttpConnection::watchWritable(bool watch)
+{
+    if (watch && !writable_ && isConnected()) {
+        writable_ = new QSocketNotifier(socket_->socketDescriptor(), QSocketNotifier::Write, this);
+        connect(writable_, &QSocketNotifier::activated, this, [this] {
+            if (sendOn())
+                readOn();
+        });
+    }
+    if (writable_)
+        writable_->setEnabled(watch && isConnected());
+}
+
+// The last answer is given: the request under way is let go.
 void HttpConnection::close(qint64 forMs)
 {
-    stopAwaiting();
     forgetRequest();
     enter(Phase::Closing, forMs);
 }
@@ -240,8 +218,6 @@ void HttpConnection::close(qint64 forMs)
 void HttpConnection::forgetRequest()
 {
     reader_.reset();
-    admittedBody_ = 0;
-    noteHeld();
 }
 
 void HttpConnection::discardInput()

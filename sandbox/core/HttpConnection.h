@@ -2,25 +2,26 @@
 
 #include "sandbox/core/HttpAnswer.h"
 #include "sandbox/core/HttpLimits.h"
+#include "sandbox/core/HttpOutput.h"
 #include "sandbox/core/HttpRequestReader.h"
 
 #include <QObject>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class HttpMemoryBudget;
+class QSocketNotifier;
 class QTcpSocket;
 
-// One client's connection: reads its requests one after another and writes each answer before it
+// One client's connection: reads its requests one after another and sends each answer before it
 // reads on, so answers keep the order of their requests. It takes from the socket no more than the
 // request under way needs, and the socket holds little more, so a client that sends more than the
-// service reads waits in the network's own buffers, not in this process; one that does not read its
-// answers gets no more until it reads; and what the budget shared by all connections has no room for
-// (a large body, a next request behind unsent answers) waits until it has. A refused request gets its
-// answer, and the rest of what the client sends is dropped unread until the connection closes. Every
-// phase in which the client is awaited has a deadline, which whoever holds the connection checks with
-// expireAt().
+// service reads waits in the network's own buffers, not in this process. An answer goes straight to
+// the socket as the network takes it, a file from disk; a client that leaves it unread gets no next
+// one until it reads, and what is left of an answer in memory is counted in the budget all connections
+// share, or moved to disk when the budget has no room for it. A refused request gets its answer, and
+// the rest of what the client sends is dropped unread until the connection closes. Every phase in which
+// the client is awaited has a deadline, which whoever holds the connection checks with expireAt().
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -31,8 +32,6 @@ public:
 
     // What the socket takes in of what the client sends ahead.
     static constexpr qsizetype kReadBufferSize = 16 * 1024;
-    // How much of its answers a client may leave unread before its next request waits.
-    static constexpr qint64 kMostUnsent = 256 * 1024;
     // How long a refused client may go on sending before the connection is cut.
     static constexpr qint64 kDrainMs = 1000;
 
@@ -53,26 +52,23 @@ private:
         Opening,
         // Kept alive between requests, for the idle time; a request's first byte starts its head's time.
         Idle,
-        // A head or an admitted body under way.
+        // A head or a body under way.
         Reading,
-        // The head is in; its body waits for room in the budget, within the body's time.
-        Admitting,
         // The sandbox holds the request; no deadline.
         Answering,
-        // The last answer is written; what still comes is dropped.
+        // The last answer is given; what still comes is dropped.
         Closing,
     };
 
     void readOn();
-    bool mayRead();
-    void stopAwaiting();
-    // What the budget must have room for before the connection reads on, if anything.
-    std::optional<qint64> roomNeeded() const;
-    void admitBody();
-    void noteHeld();
+    void readBody();
     void noteBegun();
     void handOut(const HttpAnswer* refusal);
     void refuse(const HttpAnswer& refusal);
+    void send(const HttpAnswer& answer, const char* connection);
+    bool sendOn();
+    void keepWithinBudget();
+    void watchWritable(bool watch);
     void close(qint64 forMs);
     void forgetRequest();
     void discardInput();
@@ -82,15 +78,16 @@ private:
 
     QTcpSocket* socket_;
     HttpLimits limits_;
-    HttpRequestReader reader_;
     std::shared_ptr<HttpMemoryBudget> budget_;
+    HttpRequestReader reader_;
     Handler handler_;
+    HttpOutput output_;
+    // Made when an answer first waits for the socket to take more.
+    QSocketNotifier* writable_ = nullptr;
     Phase phase_ = Phase::Opening;
     qint64 deadlineMs_ = 0;
-    // What this connection holds as the budget counts it: the request under way, its admitted body
-    // whole, and unsent answers.
+    // What of its answers this connection holds in memory, as the budget counts it.
     qint64 held_ = 0;
-    qint64 admittedBody_ = 0;
-    bool awaitingRoom_ = false;
     bool closeAfterAnswer_ = false;
+    bool disconnectWhenSent_ = false;
 };

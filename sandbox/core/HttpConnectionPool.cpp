@@ -5,11 +5,21 @@
 
 #include <QTcpSocket>
 
-HttpConnectionPool::HttpConnectionPool(const HttpLimits& limits, HttpConnection::Handler handler,
-                                       QObject* parent)
+HttpConnectionPool::HttpConnectionPool(const HttpLimits& limits, const QString& spillFolder,
+                                       HttpConnection::Handler handler, QObject* parent)
     : QObject(parent), limits_(limits), handler_(std::move(handler)),
-      budget_(std::make_shared<HttpMemoryBudget>(limits.mostHeld))
+      budget_(std::make_shared<HttpMemoryBudget>(limits.mostHeld, spillFolder))
 {
+}
+
+bool HttpConnectionPool::clearSpillFolder() const
+{
+    return budget_->clearSpillFolder();
+}
+
+qint64 HttpConnectionPool::held() const
+{
+    return budget_->total();
 }
 
 void HttpConnectionPool::take(QTcpSocket* socket)
@@ -22,6 +32,7 @@ void HttpConnectionPool::take(QTcpSocket* socket)
     auto* connection = new HttpConnection(socket, limits_, budget_, handler_);
     open_.insert(connection);
     connect(connection, &QObject::destroyed, this, [this, connection] { forget(connection); });
+    noteLoad();
     if (!sweeper_.isActive())
         sweeper_.start(kSweepMs, [this] { sweep(); });
 }
@@ -31,6 +42,7 @@ void HttpConnectionPool::forget(HttpConnection* connection)
     open_.remove(connection);
     if (open_.isEmpty())
         sweeper_.stop();
+    noteLoad();
 }
 
 void HttpConnectionPool::sweep()
@@ -39,4 +51,10 @@ void HttpConnectionPool::sweep()
     // Expiring may close a connection, which leaves the set later, when it is deleted.
     for (HttpConnection* connection : std::as_const(open_))
         connection->expireAt(now);
+    noteLoad();
+}
+
+void HttpConnectionPool::noteLoad()
+{
+    giveBack_.note(open_.size() * kConnectionCost + budget_->total());
 }

@@ -3,6 +3,7 @@
 #include "platform/foundation/RepeatingTimer.h"
 #include "sandbox/core/HttpConnection.h"
 #include "sandbox/core/HttpLimits.h"
+#include "sandbox/core/MemoryGiveBack.h"
 
 #include <QObject>
 #include <QSet>
@@ -12,27 +13,38 @@ class HttpMemoryBudget;
 class QTcpSocket;
 
 // The sandbox's open connections on all its ports: no more than the limit at once, none kept past
-// its deadline, and together holding no more memory than their budget. One coarse timer sweeps them
-// all while any are open, so that a connection's progress costs it a stored time and no timer of its
-// own.
+// its deadline, together holding no more memory than their budget, and handing back what a flood of
+// them took once it has gone. One coarse timer sweeps them all while any are open, so that a
+// connection's progress costs it a stored time and no timer of its own.
 class HttpConnectionPool : public QObject
 {
 public:
     // How often deadlines are checked: a connection outlives its deadline by up to this.
     static constexpr qint64 kSweepMs = 1000;
+    // What an open connection costs beside the budget, about: its socket, the bytes the socket takes
+    // in ahead, a head line under way.
+    static constexpr qint64 kConnectionCost = 64 * 1024;
 
-    HttpConnectionPool(const HttpLimits& limits, HttpConnection::Handler handler, QObject* parent = nullptr);
+    // What does not fit in the budget waits in files of the spill folder.
+    HttpConnectionPool(const HttpLimits& limits, const QString& spillFolder, HttpConnection::Handler handler,
+                       QObject* parent = nullptr);
 
+    // Empties the spill folder of what a sandbox stopped midway left; false when it cannot be made.
+    bool clearSpillFolder() const;
     // Takes a new client's socket, or closes it at once when the pool is full.
     void take(QTcpSocket* socket);
+    // What the connections hold in memory as the budget counts it.
+    qint64 held() const;
 
 private:
     void forget(HttpConnection* connection);
     void sweep();
+    void noteLoad();
 
     HttpLimits limits_;
     HttpConnection::Handler handler_;
     std::shared_ptr<HttpMemoryBudget> budget_;
     QSet<HttpConnection*> open_;
     RepeatingTimer sweeper_;
+    MemoryGiveBack giveBack_;
 };

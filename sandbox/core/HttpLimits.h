@@ -14,16 +14,15 @@ struct HttpLimits
     // extensions and trailers may add up to largestHead on top.
     qsizetype largestBody = 1024 * 1024;
     // From a new connection's opening, or a request's first byte on a kept one, to the end of its head;
-    // from there to the end of its body, a wait for room in the budget included. Progress does not put
-    // them off; past them the request gets 408.
+    // from there to the end of its body. Progress does not put them off; past them the request gets
+    // 408.
     qint64 headMs = 10 * 1000;
     qint64 bodyMs = 60 * 1000;
     // How long a kept-alive connection may wait for its next request.
     qint64 idleMs = 60 * 1000;
     // Open connections on both ports together; one more is closed at once.
     int mostConnections = 1024;
-    // What all connections together may hold of answers waiting to go out and requests under way
-    // (bodies counted whole): a body it has no room for waits, and so does a next request behind
-    // unsent answers, until it has.
+    // What all connections together may hold in memory of answers waiting to go out and bodies under
+    // way, as they come; what does not fit waits on disk instead.
     qint64 mostHeld = 64 * 1024 * 1024;
 };

@@ -1,55 +1,29 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <deque>
-#include <functional>
+#include <QString>
+#include <QtGlobal>
 
-// What all connections together hold in memory: answers waiting to go out, and requests under way
-// with their bodies. A body is read only once the budget has room for all of it, so that none waits
-// halfway holding what it has; and past the bound a connection with answers unsent reads no next
-// request. Those refused wait, in the network's buffers rather than here, and go on in the order they
-// stopped as room is made. What a connection takes without asking (a head, a body or unsent answers
-// under its own share) lets ordinary requests through while large ones wait. Once a large total has
-// gone, the memory it took is handed back to the system.
-class HttpMemoryBudget : public QObject
+// What all connections together hold in memory of the bodies coming in and the answers waiting to go
+// out, within a bound. A holder asks fits() before it keeps more and reports what it holds with
+// change(); what does not fit waits on disk instead, in files of a folder of the budget's own, so
+// that nothing ever waits for room.
+class HttpMemoryBudget
 {
 public:
-    // A head under way, a small body, a short answer.
-    static constexpr qint64 kOwnShare = 16 * 1024;
-    // A total this large, once gone, is worth handing back.
-    static constexpr qint64 kGiveBackAfter = 8 * 1024 * 1024;
+    HttpMemoryBudget(qint64 bound, QString spillFolder);
 
-    explicit HttpMemoryBudget(qint64 bound, QObject* parent = nullptr);
-
-    // Whether the total may grow by so much; anything fits while nothing is held, so that no request
-    // is larger than the budget can ever take.
-    bool fits(qint64 room) const { return total_ == 0 || total_ + room <= bound_; }
-    // What one connection holds went up or down by delta bytes.
-    void change(qint64 delta);
-    // Runs resume once the room fits and those that waited before have gone on, unless the waiter has
-    // gone first.
-    void awaitRoom(QObject* waiter, qint64 room, std::function<void()> resume);
-    // The waiter waits no more.
-    void withdraw(const QObject* waiter);
+    bool fits(qint64 more) const { return total_ + more <= bound_; }
+    // What one holder keeps went up or down by delta bytes.
+    void change(qint64 delta) { total_ += delta; }
+    qint64 total() const { return total_; }
+    // Empties the folder of what a sandbox stopped midway left there; false when it cannot be made.
+    bool clearSpillFolder() const;
+    // A path in the folder that no file has had yet.
+    QString newSpillFile();
 
 private:
-    bool nextFits();
-    void resumeIfFits();
-    void resumeWaiting();
-    void giveBackIfGone();
-
-    struct Waiting
-    {
-        QPointer<QObject> waiter;
-        qint64 room;
-        std::function<void()> resume;
-    };
-
     qint64 bound_;
     qint64 total_ = 0;
-    // The highest total since memory was last handed back.
-    qint64 peak_ = 0;
-    std::deque<Waiting> waiting_;
-    bool resumeQueued_ = false;
+    QString spillFolder_;
+    quint64 spilled_ = 0;
 };

@@ -71,15 +71,12 @@ QByteArray chunkSizeOf(const QByteArray& line)
     return size;
 }
 
-// Appends to what is held at most the bytes wanted of those the device has; the rest stays there.
-void takeFrom(QIODevice& in, QByteArray& held, qsizetype wanted)
+// A header or trailer field: a name and a colon. Blanks before the colon, or a line folded onto the
+// one before, make names that proxies read otherwise.
+bool isField(const QByteArray& line)
 {
-    const qsizetype take = std::min(wanted, qsizetype(in.bytesAvailable()));
-    if (take <= 0)
-        return;
-    const qsizetype at = held.size();
-    held.resize(at + take);
-    held.resize(at + std::max<qint64>(in.read(held.data() + at, take), 0));
+    const qsizetype colon = line.indexOf(':');
+    return colon > 0 && isToken(line.first(colon));
 }
 
 // Appends to the line under way what the device has of it, up to its end and to at most `most`
@@ -98,8 +95,9 @@ void takeLineFrom(QIODevice& in, QByteArray& line, qsizetype most)
 }
 } // namespace
 
-HttpRequestReader::HttpRequestReader(const HttpLimits& limits)
-    : limits_(limits), headLeft_(limits.largestHead), framingLeft_(limits.largestHead)
+HttpRequestReader::HttpRequestReader(const HttpLimits& limits, std::shared_ptr<HttpMemoryBudget> budget)
+    : limits_(limits), budget_(std::move(budget)), body_(budget_), headLeft_(limits.largestHead),
+      framingLeft_(limits.largestHead)
 {
 }
 
@@ -146,6 +144,8 @@ int HttpRequestReader::refusalStatus(State state)
         return 431;
     case State::UnknownCoding:
         return 501;
+    case State::Unkept:
+        return 500;
     default:
         return 400;
     }
@@ -192,11 +192,9 @@ HttpRequestReader::State HttpRequestReader::readHeaderLine(const QByteArray& lin
 
 bool HttpRequestReader::readHeader(const QByteArray& line)
 {
-    // Blanks before the colon or a line folded onto the one before make names that proxies read
-    // otherwise.
-    const qsizetype colon = line.indexOf(':');
-    if (colon <= 0 || !isToken(line.first(colon)))
+    if (!isField(line))
         return false;
+    const qsizetype colon = line.indexOf(':');
     const QByteArray name = line.first(colon).toLower();
     // The line holds no control character but tabs, so only blanks are trimmed.
     const QByteArray value = line.mid(colon + 1).trimmed();
@@ -246,8 +244,9 @@ HttpRequestReader::State HttpRequestReader::endHead()
 
 HttpRequestReader::State HttpRequestReader::readBody(QIODevice& in)
 {
-    takeFrom(in, request_.body, contentLength_ - request_.body.size());
-    return request_.body.size() == contentLength_ ? State::Done : State::Body;
+    if (!body_.takeFrom(in, contentLength_ - body_.size()))
+        return State::Unkept;
+    return body_.size() == contentLength_ ? State::Done : State::Body;
 }
 
 HttpRequestReader::State HttpRequestReader::readChunked(QIODevice& in)
@@ -272,7 +271,7 @@ HttpRequestReader::State HttpRequestReader::readChunkSize(QIODevice& in)
     const qsizetype length = numberOf(chunkSizeOf(line), 16);
     if (length < 0)
         return State::Bad;
-    if (request_.body.size() + length > limits_.largestBody)
+    if (body_.size() + length > limits_.largestBody)
         return State::TooLarge;
     inTrailers_ = length == 0;
     chunkLeft_ = length;
@@ -282,9 +281,10 @@ HttpRequestReader::State HttpRequestReader::readChunkSize(QIODevice& in)
 HttpRequestReader::State HttpRequestReader::readChunkData(QIODevice& in)
 {
     if (chunkLeft_ > 0) {
-        const qsizetype before = request_.body.size();
-        takeFrom(in, request_.body, chunkLeft_);
-        chunkLeft_ -= request_.body.size() - before;
+        const qint64 before = body_.size();
+        if (!body_.takeFrom(in, chunkLeft_))
+            return State::Unkept;
+        chunkLeft_ -= body_.size() - before;
         return State::Chunked;
     }
     // The chunk's line end.
@@ -304,5 +304,7 @@ HttpRequestReader::State HttpRequestReader::readTrailer(QIODevice& in)
     const Line taken = takeLine(in, framingLeft_, line);
     if (taken != Line::Taken)
         return untaken(taken, State::Chunked, State::TooLarge);
-    return line.isEmpty() ? State::Done : State::Chunked;
+    if (line.isEmpty())
+        return State::Done;
+    return isField(line) ? State::Chunked : State::Bad;
 }

@@ -2,20 +2,24 @@
 
 #include "sandbox/core/HttpLimits.h"
 #include "sandbox/core/IncomingRequest.h"
+#include "sandbox/core/RequestBody.h"
 
 #include <QByteArray>
+#include <memory>
 
+class HttpMemoryBudget;
 class QIODevice;
 
 // Reads one HTTP/1.1 request at a time from a connection, taking from it no more than the request
 // needs, so that what follows stays there (and, beyond the device's own buffer, in the network's)
 // for the next request. The head is taken line by line as it comes, so that only the line under way
 // is held; a head over its limits, a body length declared over the body limit and a chunked body
-// past it (with its framing) are refused before more is read. Framing is read strictly, since a body
-// framed two ways is how requests are smuggled past a proxy: lines end in CR LF and hold no other
-// control character than a tab, one plain decimal Content-Length (a second one, even equal, is
-// refused), none beside Transfer-Encoding, "chunked" as the only coding, plain hex sizes, and one
-// Host (none only from an HTTP/1.0 client).
+// past it (with its framing) are refused before more is read. The body is kept as it comes, in memory
+// or on disk as the budget has room. Framing is read strictly, since a body framed two ways is how
+// requests are smuggled past a proxy: lines end in CR LF and hold no other control character than a
+// tab, one plain decimal Content-Length (a second one, even equal, is refused), none beside
+// Transfer-Encoding, "chunked" as the only coding, plain hex sizes, trailers that are fields as in the
+// head, and one Host (none only from an HTTP/1.0 client).
 class HttpRequestReader
 {
 public:
@@ -23,7 +27,7 @@ public:
         Head,
         Body,
         Chunked,
-        // request() is complete.
+        // request() and body() are complete.
         Done,
         // The body, or a chunked body's framing, is over its limit; request() has the head only.
         TooLarge,
@@ -31,9 +35,11 @@ public:
         Bad,
         HeadTooLarge,
         UnknownCoding,
+        // The body could not be kept on disk.
+        Unkept,
     };
 
-    explicit HttpRequestReader(const HttpLimits& limits);
+    HttpRequestReader(const HttpLimits& limits, std::shared_ptr<HttpMemoryBudget> budget);
 
     // Reads on from the device; Head, Body and Chunked ask for more bytes. A head read to its end
     // stops there, so that the caller decides when its body is read.
@@ -41,20 +47,18 @@ public:
     State state() const { return state_; }
     // Some of the request has come, so that it is under way.
     bool hasBegun() const { return begun_; }
+    // The request's head; its body is apart.
     const IncomingRequest& request() const { return request_; }
-    // The bytes it holds: the line under way and the body so far.
-    qsizetype held() const { return line_.size() + request_.body.size(); }
-    // Once the head is in: the most its body can take.
-    qsizetype bodyRoom() const { return encoded_ ? limits_.largestBody : contentLength_; }
+    const RequestBody& body() const { return body_; }
     // The client waits for "100 Continue" before it sends the body.
     bool expectsContinue() const { return expectsContinue_; }
     bool keepsAlive() const { return !closeAsked_ && (!http10_ || keepAliveAsked_); }
     // An HTTP/1.0 client keeps the connection only when the answer says it is kept.
     bool isHttp10() const { return http10_; }
-    // Ready for the next request on the connection.
-    void reset() { *this = HttpRequestReader(limits_); }
+    // Ready for the next request on the connection; the body goes.
+    void reset() { *this = HttpRequestReader(limits_, budget_); }
 
-    // 400, 431 or 501 for a request refused whole.
+    // 400, 431, 501 or 500 for a request refused whole.
     static int refusalStatus(State state);
 
 private:
@@ -75,8 +79,10 @@ private:
     State readTrailer(QIODevice& in);
 
     HttpLimits limits_;
+    std::shared_ptr<HttpMemoryBudget> budget_;
     State state_ = State::Head;
     IncomingRequest request_;
+    RequestBody body_;
     bool begun_ = false;
     // Bytes the head, and a chunked body's framing, may still take.
     qsizetype headLeft_;

@@ -69,7 +69,8 @@ void SandboxOptions::describe(QCommandLineParser& parser)
          QStringLiteral("DIR")},
         {kMostHeld,
          QStringLiteral("Megabytes of answers waiting to go out and bodies under way that all connections "
-                        "together may hold; a body it has no room for waits (default %1).")
+                        "together may hold in memory; what does not fit waits on disk, in the data "
+                        "folder's spill/ (default %1).")
              .arg(HttpLimits().mostHeld / kMegabyte),
          QStringLiteral("MB")},
         {kFlashSlotMinutes,

@@ -4,10 +4,11 @@
 #include "sandbox/Routes.h"
 #include "sandbox/core/HttpConnection.h"
 #include "sandbox/core/HttpConnectionPool.h"
+#include "sandbox/core/HttpListener.h"
 #include "sandbox/core/RequestLogLine.h"
 
+#include <QDir>
 #include <QPointer>
-#include <QTcpSocket>
 
 namespace {
 const QString kClientGone = QStringLiteral(" (not answered: the client has gone)");
@@ -15,14 +16,15 @@ const QString kClientGone = QStringLiteral(" (not answered: the client has gone)
 
 SandboxServer::SandboxServer(SandboxOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), context_(options_.dataDir),
-      dispatcher_(context_, router_, options_.faults, options_.salt), mainServer_(new QTcpServer(this)),
-      messageServer_(new QTcpServer(this)),
+      dispatcher_(context_, router_, options_.faults, options_.salt),
       connections_(new HttpConnectionPool(
-          options_.http,
+          options_.http, QDir(options_.dataDir).filePath(QStringLiteral("spill")),
           [this](HttpConnection& connection, const IncomingRequest& request, const HttpAnswer* refusal) {
               handle(connection, request, refusal);
           },
-          this))
+          this)),
+      mainListener_(new HttpListener([this](QTcpSocket* socket) { connections_->take(socket); }, this)),
+      messageListener_(new HttpListener([this](QTcpSocket* socket) { connections_->take(socket); }, this))
 {
     context_.setFlashSlotSeconds(options_.flashSlotMinutes * 60);
     context_.setStoreVersion(options_.storeVersion);
@@ -42,14 +44,18 @@ bool SandboxServer::start()
 {
     if (!context_.open(&error_))
         return false;
-    port_ = listenOn(*mainServer_, options_.port);
+    if (!connections_->clearSpillFolder()) {
+        error_ = QStringLiteral("cannot empty the folder spill in %1").arg(options_.dataDir);
+        return false;
+    }
+    port_ = mainListener_->listen(options_.port);
     if (port_ == 0) {
         error_ = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options_.port);
         return false;
     }
     context_.setOrigin(QStringLiteral("http://127.0.0.1:%1").arg(port_));
     const quint16 wanted = options_.messagePort.value_or(options_.port == 0 ? 0 : port_ + 1);
-    messagePort_ = listenOn(*messageServer_, wanted);
+    messagePort_ = messageListener_->listen(wanted);
     if (messagePort_ == 0) {
         error_ = QStringLiteral("cannot listen on 127.0.0.1:%1 for the order messages").arg(wanted);
         return false;
@@ -57,22 +63,9 @@ bool SandboxServer::start()
     return true;
 }
 
-quint16 SandboxServer::listenOn(QTcpServer& server, quint16 port)
+qint64 SandboxServer::heldInMemory() const
 {
-    server.setListenBacklogSize(kListenBacklog);
-    if (!server.listen(QHostAddress::LocalHost, port))
-        return 0;
-    connect(&server, &QTcpServer::newConnection, this, [this, &server] { acceptConnections(server); });
-    connect(&server, &QTcpServer::acceptError, &server, [&server] {
-        MainQueue::after(kAcceptRetryMs, &server, [&server] { server.resumeAccepting(); });
-    });
-    return server.serverPort();
-}
-
-void SandboxServer::acceptConnections(QTcpServer& server)
-{
-    while (QTcpSocket* socket = server.nextPendingConnection())
-        connections_->take(socket);
+    return connections_->held();
 }
 
 void SandboxServer::handle(HttpConnection& connection, const IncomingRequest& request,
@@ -94,7 +87,10 @@ void SandboxServer::handle(HttpConnection& connection, const IncomingRequest& re
 void SandboxServer::awaitPicture(HttpConnection& connection, const IncomingRequest& request,
                                  const QString& name)
 {
-    context_.images().draw(name, this, [this, request, held = QPointer<HttpConnection>(&connection)] {
+    // A picture's answer does not depend on a body, which is not kept while the picture is drawn.
+    IncomingRequest head = request;
+    head.body.clear();
+    context_.images().draw(name, this, [this, request = head, held = QPointer<HttpConnection>(&connection)] {
         if (held)
             handle(*held, request, nullptr);
         else

@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
@@ -18,11 +18,11 @@ QByteArray encoded(const QImage& image)
 }
 
 // Written whole or not at all, so that a killed sandbox leaves no half picture behind.
-void keep(const QString& path, const QByteArray& png)
+bool keep(const QString& path, const QByteArray& png)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size())
-        file.commit();
+    return !path.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(png) == png.size() &&
+           file.commit();
 }
 } // namespace
 
@@ -64,17 +64,18 @@ QString ImageLibrary::fileOf(const QString& name) const
     return QDir(folder_).filePath(name + suffix);
 }
 
-std::optional<QByteArray> ImageLibrary::drawn(const QString& name)
+std::optional<QString> ImageLibrary::keptFile(const QString& name) const
 {
-    const auto cached = cache_.constFind(name);
-    if (cached != cache_.cend())
-        return *cached;
-    QFile file(fileOf(name));
-    if (!has(name) || folder_.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const QString file = fileOf(name);
+    if (!has(name) || file.isEmpty() || !QFileInfo::exists(file))
         return std::nullopt;
-    const QByteArray png = file.readAll();
-    cache_.insert(name, png);
-    return png;
+    return file;
+}
+
+std::optional<QByteArray> ImageLibrary::unkept(const QString& name) const
+{
+    const auto png = unkept_.constFind(name);
+    return png == unkept_.cend() ? std::nullopt : std::optional(*png);
 }
 
 void ImageLibrary::draw(const QString& name, const QObject* context, std::function<void()> done)
@@ -88,16 +89,16 @@ void ImageLibrary::draw(const QString& name, const QObject* context, std::functi
         return;
     pool_.start([this, name, draw = drawing->draw, path = fileOf(name), receiver = receiver_.get()] {
         const QByteArray png = encoded(draw());
-        if (!path.isEmpty())
-            keep(path, png);
+        const bool kept = keep(path, png);
         QMetaObject::invokeMethod(
-            receiver, [this, name, png] { finish(name, png); }, Qt::QueuedConnection);
+            receiver, [this, name, png, kept] { finish(name, png, kept); }, Qt::QueuedConnection);
     });
 }
 
-void ImageLibrary::finish(const QString& name, const QByteArray& png)
+void ImageLibrary::finish(const QString& name, const QByteArray& png, bool kept)
 {
-    cache_.insert(name, png);
+    if (!kept)
+        unkept_.insert(name, png);
     const QList<Waiter> waiters = waiting_.take(name);
     for (const Waiter& waiter : waiters) {
         if (waiter.context)

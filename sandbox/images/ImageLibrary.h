@@ -14,8 +14,9 @@
 
 // The sandbox's own pictures, served as "/img/NAME.png". Each area adds its drawings by name. A
 // picture is drawn once, off the thread that answers requests (drawing the catalogue takes
-// seconds), and its PNG is kept in memory and in the data folder, so every answer is the same
-// bytes and a restart does not draw it again until its drawing's revision changes.
+// seconds), and its PNG is kept in the data folder, from where it is sent, so every answer is the
+// same bytes and a restart does not draw it again until its drawing's revision changes. Only a
+// picture that could not be kept there stays in memory.
 class ImageLibrary
 {
 public:
@@ -34,8 +35,10 @@ public:
     void setFolder(const QString& folder);
     // Whether a drawing has the name.
     bool has(const QString& name) const;
-    // The PNG of the name once it is drawn, from memory or the folder; nothing before that.
-    std::optional<QByteArray> drawn(const QString& name);
+    // The file of the name's PNG once it is drawn and kept; nothing before that.
+    std::optional<QString> keptFile(const QString& name) const;
+    // The PNG of the name drawn but not kept in a file; nothing otherwise.
+    std::optional<QByteArray> unkept(const QString& name) const;
     // Draws the picture off this thread, unless it is under way already, and then calls done on this
     // thread, unless the context has gone by then.
     void draw(const QString& name, const QObject* context, std::function<void()> done);
@@ -59,10 +62,10 @@ private:
     };
 
     QString fileOf(const QString& name) const;
-    void finish(const QString& name, const QByteArray& png);
+    void finish(const QString& name, const QByteArray& png, bool kept);
 
     QHash<QString, Entry> drawings_;
-    QHash<QString, QByteArray> cache_;
+    QHash<QString, QByteArray> unkept_;
     QHash<QString, QList<Waiter>> waiting_;
     QString folder_;
     QThreadPool pool_;

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -42,14 +41,14 @@ std::optional<QString> Avatars::store(const QString& base64) const
     return QString::fromLatin1(kPath) + QStringLiteral("?name=") + name;
 }
 
-std::optional<std::pair<QByteArray, QByteArray>> Avatars::read(const QString& name) const
+std::optional<std::pair<QString, QByteArray>> Avatars::find(const QString& name) const
 {
     static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{32}$"));
     if (!digest.match(name).hasMatch())
         return std::nullopt;
-    QFile file(fileOf(name));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only the start of the file is read, to tell its format.
+    QImageReader reader(fileOf(name));
+    if (!reader.canRead())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return std::pair{bytes, QByteArray("image/") + pictureFormat(bytes)};
+    return std::pair{fileOf(name), QByteArray("image/") + reader.format()};
 }

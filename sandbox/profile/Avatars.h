@@ -18,8 +18,8 @@ public:
     // The path to serve the picture at; nothing when the text is no Base64 picture or the file
     // could not be written.
     std::optional<QString> store(const QString& base64) const;
-    // The picture's bytes and content type, or nothing for a name that is not stored.
-    std::optional<std::pair<QByteArray, QByteArray>> read(const QString& name) const;
+    // The picture's file and content type, or nothing for a name that is not stored.
+    std::optional<std::pair<QString, QByteArray>> find(const QString& name) const;
 
 private:
     QString fileOf(const QString& name) const;

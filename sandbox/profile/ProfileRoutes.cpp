@@ -56,10 +56,10 @@ ApiReply updateUser(const ApiRequest& request)
 
 HttpAnswer avatar(const QUrlQuery& query, const SandboxContext& context)
 {
-    const auto picture = Avatars(context.dataDir()).read(query.queryItemValue(QStringLiteral("name")));
+    const auto picture = Avatars(context.dataDir()).find(query.queryItemValue(QStringLiteral("name")));
     if (!picture)
         return HttpAnswer::notFound();
-    return HttpAnswer{200, picture->second, picture->first, {}};
+    return HttpAnswer::file(picture->first, picture->second);
 }
 
 using PageMaker = QString (*)(const ApiRequest&, const std::optional<ProfileLookup>&);

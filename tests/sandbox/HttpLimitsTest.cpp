@@ -2,12 +2,16 @@
 #include "SandboxServerFixture.h"
 #include "sandbox/core/HttpConnection.h"
 #include "sandbox/core/HttpConnectionPool.h"
+#include "sandbox/core/HttpListener.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <arpa/inet.h>
 #include <memory>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <vector>
 
 namespace {
@@ -23,6 +27,11 @@ QByteArray posted(const QByteArray& headers, const QByteArray& body)
 QByteArray chunked(const QByteArray& body)
 {
     return posted("Transfer-Encoding: chunked\r\n", body);
+}
+
+QByteArray withLength(const QByteArray& body)
+{
+    return posted("Content-Length: " + QByteArray::number(body.size()) + "\r\n", body);
 }
 
 bool isOpen(const QTcpSocket& socket)
@@ -83,6 +92,16 @@ protected:
         return answer;
     }
 
+    // Uploads as the app makes them.
+    static std::vector<Case> honestUploads()
+    {
+        return {
+            {"a 207 KB avatar", withLength("img=" + QByteArray(207 * 1024, 'a')), 200},
+            {"a 40 KB body", withLength("img=" + QByteArray(40 * 1024, 'a')), 200},
+            {"a 5-byte chunked body", chunked("5\r\ntype=\r\n0\r\n\r\n"), 200},
+        };
+    }
+
     static constexpr qint64 kSweep = HttpConnectionPool::kSweepMs;
 };
 
@@ -134,6 +153,9 @@ TEST_F(HttpLimitsTest, MalformedOrAbusiveRequestsAreRefusedAndTheConnectionClose
         {"a control character in the target", "GET /img/a\x01.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
         {"a tab in the target", "GET /img/a\t.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
         {"a control character in a trailer", chunked("0\r\nX-T: \x1b\r\n\r\n"), 400},
+        {"a trailer folded onto the one before", chunked("0\r\nX-T: 1\r\n  more\r\n\r\n"), 400},
+        {"a trailer without a colon", chunked("0\r\nX-T 1\r\n\r\n"), 400},
+        {"a trailer with a blank before its colon", chunked("0\r\nX-T : 1\r\n\r\n"), 400},
         {"no host", "GET /img/nothing.png HTTP/1.1\r\n\r\n", 400},
         {"two hosts", kGet + "Host: 127.0.0.1\r\n\r\n", 400},
         {"two hosts from an HTTP/1.0 client",
@@ -299,43 +321,171 @@ TEST_F(HttpLimitsTest, AHeadOnAKeptConnectionHasItsWholeTimeFromItsFirstByte)
     EXPECT_TRUE(answerTo(*socket, {}).startsWith("HTTP/1.1 408 "));
 }
 
-// Past their budget connections read no more, beyond a small share each: a large body waits until
-// the total falls, and an ordinary request goes on meanwhile.
-TEST_F(HttpLimitsTest, PastTheBudgetALargeBodyWaitsForRoomWhileASmallRequestGoesOn)
+// A body is held as it comes, in memory while the budget has room and on disk past that: bytes that
+// have not come hold nothing, and what has come never makes another body wait.
+TEST_F(HttpLimitsTest, NoBodyWaitsForRoomWhateverTheOthersDeclareOrHold)
 {
     HttpLimits limits;
-    limits.mostHeld = 64 * 1024;
+    limits.mostHeld = 1024 * 1024;
     startServer({}, limits);
-    auto holding = connectRaw();
-    holding->write(posted("Content-Length: 200000\r\n", QByteArray(150000, 'a')));
-    settle();
-    const auto waiting = connectRaw();
-    waiting->write(posted("Content-Length: 100000\r\n", QByteArray(100000, 'a')));
-    settle();
+    struct Ahead
+    {
+        const char* name;
+        int clients;
+        QByteArray bytes;
+    };
+    for (const Ahead& ahead :
+         {Ahead{"heads that declare a megabyte and send nothing of it", 300,
+                posted("Content-Length: 1048576\r\n", "")},
+          Ahead{"chunked bodies that have sent a little", 300, chunked("10\r\n0123456789abcdef\r\n")},
+          Ahead{"half-sent bodies over the whole budget", 6,
+                posted("Content-Length: 1000000\r\n", QByteArray(600 * 1024, 'a'))},
+          Ahead{"small bodies over the whole budget", 100,
+                posted("Content-Length: 20000\r\n", QByteArray(15 * 1024, 'a'))}}) {
+        SCOPED_TRACE(ahead.name);
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        for (int i = 0; i < ahead.clients; ++i) {
+            held.push_back(connectRaw());
+            held.back()->write(ahead.bytes);
+        }
+        EXPECT_TRUE(waitFor([&] {
+            return std::all_of(held.cbegin(), held.cend(),
+                               [](const auto& socket) { return socket->bytesToWrite() == 0; });
+        }));
+        settle();
 
-    const auto small = connectRaw();
-    EXPECT_TRUE(answerTo(*small, kGet + "\r\n").startsWith("HTTP/1.1 404 ")) << "a small request goes on";
-    EXPECT_FALSE(waitFor([&] { return waiting->bytesAvailable() > 0; }, 200)) << "answered within the budget";
-
-    holding.reset();
-    EXPECT_TRUE(answerTo(*waiting, {}).startsWith("HTTP/1.1 200 ")) << "read on once the budget had room";
+        for (const Case& c : honestUploads()) {
+            SCOPED_TRACE(c.name);
+            expectStatus(*connectRaw(), c);
+        }
+        EXPECT_LE(server().heldInMemory(), limits.mostHeld);
+    }
 }
 
-TEST_F(HttpLimitsTest, ABodyThatWaitsForRoomIsStillDueWithinItsTime)
+TEST_F(HttpLimitsTest, ALargeBodyWaitsOnDiskInAFileThatGoesWithItsRequest)
+{
+    const QDir spill(dataDir() + QStringLiteral("/sandbox/spill"));
+    const auto spilled = [&] { return spill.entryList(QDir::Files).size(); };
+    const QByteArray body = "img=" + QByteArray(100 * 1024, 'a');
+    const QByteArray request = withLength(body);
+    const qsizetype half = request.size() - body.size() / 2;
+
+    const auto left = connectRaw();
+    left->write(request.left(half));
+    EXPECT_TRUE(waitFor([&] { return spilled() == 1; })) << "a body past 16 KB is kept on disk";
+    left->abort();
+    EXPECT_TRUE(waitFor([&] { return spilled() == 0; })) << "its client left";
+
+    const auto answered = connectRaw();
+    answered->write(request.left(half));
+    EXPECT_TRUE(waitFor([&] { return spilled() == 1; }));
+    EXPECT_TRUE(answerTo(*answered, request.mid(half)).startsWith("HTTP/1.1 200 "));
+    EXPECT_EQ(spilled(), 0) << "its request was answered";
+
+    const auto timedOut = connectRaw();
+    timedOut->write(request.left(half));
+    EXPECT_TRUE(waitFor([&] { return spilled() == 1; }));
+    advance(HttpLimits().bodyMs + kSweep);
+    EXPECT_TRUE(answerTo(*timedOut, {}).startsWith("HTTP/1.1 408 "));
+    EXPECT_EQ(spilled(), 0) << "its request timed out";
+
+    EXPECT_TRUE(answerTo(*connectRaw(), withLength("type=" + QByteArray(10 * 1024, 'a')))
+                    .startsWith("HTTP/1.1 200 "));
+    EXPECT_EQ(spilled(), 0) << "a small body stays in memory";
+}
+
+namespace {
+// A client whose network takes in little of what comes for it, as over a slow line: the answers it
+// leaves unread wait in the sandbox sooner than in the network's buffers.
+std::unique_ptr<QTcpSocket> narrowClient(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->setSocketDescriptor(fd);
+    // It takes its answers in at one byte a turn until it is let read.
+    socket->setReadBufferSize(1);
+    return socket;
+}
+
+// The bodies of the whole answers in the bytes, one after another.
+QByteArrayList answerBodies(const QByteArray& bytes)
+{
+    QByteArrayList bodies;
+    for (qsizetype at = 0;;) {
+        const qsizetype end = bytes.indexOf("\r\n\r\n", at);
+        const qsizetype field = bytes.indexOf("Content-Length: ", at);
+        if (end < 0 || field < 0 || field > end)
+            return bodies;
+        const qsizetype length =
+            bytes.mid(field + 16, bytes.indexOf("\r\n", field) - field - 16).toLongLong();
+        if (bytes.size() < end + 4 + length)
+            return bodies;
+        bodies.append(bytes.mid(end + 4, length));
+        at = end + 4 + length;
+    }
+}
+} // namespace
+
+// Answers that clients leave unread stay in memory only while the budget has room for them; the rest
+// wait on disk, and every answer still arrives whole once its client reads.
+TEST_F(HttpLimitsTest, AnswersLeftUnreadAreHeldWithinTheBudgetAndTheRestWaitOnDisk)
 {
     HttpLimits limits;
     limits.mostHeld = 64 * 1024;
     startServer({}, limits);
-    const auto holding = connectRaw();
-    holding->write(posted("Content-Length: 200000\r\n", QByteArray(150000, 'a')));
-    settle();
-    const auto waiting = connectRaw();
-    waiting->write(posted("Content-Length: 100000\r\n", QByteArray(100000, 'a')));
-    settle();
+    const QString page = server().origin() + QStringLiteral("/?mod=wap&act=yiyuanindex&ctrl=home");
+    const QByteArray expected = client().get(page).body;
+    ASSERT_GT(expected.size(), 4096);
+    constexpr int kClients = 30;
+    constexpr int kRequests = 10;
+    std::vector<std::unique_ptr<QTcpSocket>> readers;
+    for (int i = 0; i < kClients; ++i)
+        readers.push_back(narrowClient(server().port()));
+    const auto sandboxSockets = [&] { return server().findChildren<QTcpSocket*>(); };
+    ASSERT_TRUE(waitFor([&] { return sandboxSockets().size() >= kClients; }));
+    for (QTcpSocket* socket : sandboxSockets()) {
+        const int small = 4096;
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    }
+    const QByteArray request = "GET /?mod=wap&act=yiyuanindex&ctrl=home HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (const auto& reader : readers)
+        reader->write(request.repeated(kRequests));
 
-    // A sweep falls on the deadline itself, as both came in at once on the manual clock.
-    advance(limits.bodyMs);
-    EXPECT_TRUE(answerTo(*waiting, {}).startsWith("HTTP/1.1 408 "));
+    const QDir spill(dataDir() + QStringLiteral("/sandbox/spill"));
+    qint64 most = 0;
+    const auto sample = [&] {
+        most = std::max(most, server().heldInMemory());
+        return !spill.entryList(QDir::Files).isEmpty();
+    };
+    EXPECT_TRUE(waitFor(sample)) << "answers wait on disk";
+    // The sandbox goes on with the other clients' requests meanwhile.
+    waitFor([&] { return sample() && false; }, 200);
+    EXPECT_GT(most, 0) << "answers wait in the sandbox";
+    EXPECT_LE(most, limits.mostHeld);
+
+    std::vector<QByteArray> received(kClients);
+    for (int i = 0; i < kClients; ++i) {
+        QTcpSocket* reader = readers[i].get();
+        reader->setReadBufferSize(0);
+        QObject::connect(reader, &QTcpSocket::readyRead,
+                         [&received, reader, i] { received[i] += reader->readAll(); });
+        received[i] += reader->readAll();
+    }
+    EXPECT_TRUE(waitFor([&] {
+        return std::all_of(received.cbegin(), received.cend(),
+                           [](const QByteArray& in) { return answerBodies(in).size() == kRequests; });
+    }));
+    for (const QByteArray& in : received)
+        EXPECT_EQ(answerBodies(in), QByteArrayList(kRequests, expected));
+    EXPECT_TRUE(waitFor([&] { return spill.entryList(QDir::Files).isEmpty(); }));
+    EXPECT_EQ(server().heldInMemory(), 0);
 }
 
 namespace {
@@ -381,7 +531,7 @@ TEST_F(HttpLimitsTest, AListenerOutOfOpenFilesTakesConnectionsAgainShortlyAfter)
     settle();
 
     const auto next = connectRaw();
-    advance(SandboxServer::kAcceptRetryMs);
+    advance(HttpListener::kAcceptRetryMs);
     EXPECT_TRUE(answerTo(*next, kGet + "\r\n").startsWith("HTTP/1.1 404 "));
 }
 

@@ -3,11 +3,15 @@
 #include "SandboxTestClient.h"
 #include "support/AppTest.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
@@ -175,10 +179,10 @@ long settledPeakKiB(qint64 pid)
     return peak;
 }
 
-// Waits until the sandbox's resident memory is back within the margin of what it was at rest.
-bool givesBack(qint64 pid, long restingKiB, long marginKiB)
+// Waits until the figure of the sandbox's memory is back within the margin of what it was at rest.
+bool givesBack(qint64 pid, long restingKiB, long marginKiB, const char* figure = "VmRSS")
 {
-    return QTest::qWaitFor([&] { return memoryKiB(pid, "VmRSS") - restingKiB < marginKiB; }, 10000);
+    return QTest::qWaitFor([&] { return memoryKiB(pid, figure) - restingKiB < marginKiB; }, 10000);
 }
 
 // Counts the status lines of the answers that come, however the bytes are cut.
@@ -405,6 +409,173 @@ TEST_F(SandboxProcessTest, UnfinishedBodiesTogetherHoldLittleWhileAnOrdinaryRequ
     EXPECT_LT(waited, 1000);
     EXPECT_TRUE(givesBack(pid, resting, 12 * 1024))
         << "resting at " << resting << " kB, now " << memoryKiB(pid, "VmRSS") << " kB";
+}
+
+namespace {
+// A noisy picture of about 530 KB kept as an uploaded avatar; its address.
+QString keptAvatar(const SandboxProcess& sandbox)
+{
+    QImage picture(420, 420, QImage::Format_RGB32);
+    QRandomGenerator noise(53);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, noise.generate());
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QString name = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
+    QDir(sandbox.dataDir()).mkpath(QStringLiteral("avatars"));
+    QFile file(sandbox.dataDir() + QStringLiteral("/avatars/") + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+        return {};
+    return QStringLiteral("/avatar?name=") + name;
+}
+
+// Clients that each send the bytes at once and read nothing of the answers.
+std::vector<std::unique_ptr<QTcpSocket>> silentReaders(quint16 port, int count, const QByteArray& requests)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> readers = connectMany(port, count);
+    for (const auto& reader : readers) {
+        // It takes its answers in at one byte a turn, so they wait in the sandbox or in the network.
+        reader->setReadBufferSize(1);
+        reader->write(requests);
+    }
+    return readers;
+}
+} // namespace
+
+// Clients that ask for large pictures and never read them: a picture goes from its file as the network
+// takes it, so the sandbox holds none of them whatever the budget.
+TEST_F(SandboxProcessTest, PicturesThatClientsLeaveUnreadAreNotHeldInTheSandbox)
+{
+    SandboxProcess sandbox({}, measurableEnvironment());
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    const QString avatar = keptAvatar(sandbox);
+    ASSERT_FALSE(avatar.isEmpty());
+    SandboxTestClient client(sandbox.origin());
+    ASSERT_GT(client.get(sandbox.origin() + avatar).body.size(), 500 * 1024);
+    ASSERT_GT(client.get(sandbox.origin() + QStringLiteral("/img/launch.png")).body.size(), 50 * 1024);
+    const qint64 pid = sandbox.processId();
+    const long resting = memoryKiB(pid, "VmRSS");
+
+    struct Case
+    {
+        const char* name;
+        QString path;
+        int clients;
+        int requests;
+    };
+    for (const Case& c : {Case{"an avatar asked for three times in one write", avatar, 300, 3},
+                          Case{"the launch picture", QStringLiteral("/img/launch.png"), 600, 1}}) {
+        SCOPED_TRACE(c.name);
+        const QByteArray request = "GET " + c.path.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        std::vector<std::unique_ptr<QTcpSocket>> readers =
+            silentReaders(sandbox.port(), c.clients, request.repeated(c.requests));
+        const long peak = settledPeakKiB(pid);
+        readers.clear();
+
+        EXPECT_LT(peak - resting, 32 * 1024) << "resting at " << resting << " kB";
+        EXPECT_TRUE(categoriesAnswered(sandbox)) << "the sandbox answers on";
+    }
+}
+
+// A flood of clients that leave their requests unfinished or their answers unread: once they have
+// gone, the memory the sandbox took for them is handed back. Its own memory is measured: the pages of
+// its libraries that the flood first ran stay resident, as they would after any request.
+TEST_F(SandboxProcessTest, WhatAFloodOfClientsTookIsHandedBackOnceTheyHaveGone)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps and hands back memory by rules of its own";
+#endif
+    SandboxProcess sandbox;
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    ASSERT_TRUE(categoriesAnswered(sandbox));
+    const qint64 pid = sandbox.processId();
+    const long resting = memoryKiB(pid, "RssAnon");
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const QByteArray pipelined = QByteArray("POST /?act=api&ctrl=getCates HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                            "Content-Length: 6\r\n\r\ntype=5")
+                                     .repeated(200);
+    for (const Case& c :
+         {Case{"heads that declare a megabyte", "POST /?act=api&ctrl=getCates HTTP/1.1\r\n"
+                                                "Host: 127.0.0.1\r\nContent-Length: 1048576\r\n\r\n"},
+          Case{"heads that never end",
+               "GET /img/icon-1.png HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + QByteArray(60 * 1024, 'a')},
+          Case{"pipelining clients that never read", pipelined}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<QTcpSocket>> clients = silentReaders(sandbox.port(), 900, c.bytes);
+        settledPeakKiB(pid);
+        const long held = memoryKiB(pid, "RssAnon");
+        clients.clear();
+
+        EXPECT_TRUE(givesBack(pid, resting, 4 * 1024, "RssAnon"))
+            << "resting at " << resting << " kB, " << held << " kB with the clients, now "
+            << memoryKiB(pid, "RssAnon") << " kB";
+        EXPECT_TRUE(categoriesAnswered(sandbox)) << "the sandbox answers on";
+    }
+}
+
+namespace {
+// How long the process's main thread has run or waited to run so far, in nanoseconds: while it
+// spins, as long as the time that passes, however busy the machine; while it waits, next to nothing.
+qint64 runnableNs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+    return fields.size() >= 2 ? fields.at(0).toLongLong() + fields.at(1).toLongLong() : -1;
+}
+
+long openFiles(qint64 pid)
+{
+    return QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .size();
+}
+} // namespace
+
+// With its open-file limit lowered under its connections while it runs, the sandbox takes what fits
+// and lets the rest wait in the backlog, trying again ten times a second rather than at once.
+TEST_F(SandboxProcessTest, OutOfOpenFilesTheSandboxDoesNotSpinOnTheClientsThatWait)
+{
+    SandboxProcess sandbox;
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+    // Connections taken before leave a listener that has found none waiting, as a running one has.
+    ASSERT_TRUE(categoriesAnswered(sandbox));
+    const pid_t pid = pid_t(sandbox.processId());
+    rlimit saved{};
+    ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, nullptr, &saved), 0);
+    const rlimit lowered{rlim_t(openFiles(pid) + 2), saved.rlim_max};
+    ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, &lowered, nullptr), 0);
+
+    std::vector<std::unique_ptr<QTcpSocket>> burst = connectMany(sandbox.port(), 50);
+    // The network takes them into the backlog whether the sandbox takes them or not.
+    const bool connected = QTest::qWaitFor(
+        [&] {
+            return std::all_of(burst.cbegin(), burst.cend(), [](const auto& socket) {
+                return socket->state() == QAbstractSocket::ConnectedState;
+            });
+        },
+        5000);
+    EXPECT_TRUE(connected);
+    const qint64 before = runnableNs(pid);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::qWait(1000);
+    const double runnable = double(runnableNs(pid) - before) / double(elapsed.nsecsElapsed());
+    prlimit(pid, RLIMIT_NOFILE, &saved, nullptr);
+    burst.clear();
+
+    EXPECT_LT(runnable, 0.25) << "of the time that passed";
+    EXPECT_TRUE(categoriesAnswered(sandbox)) << "the sandbox answers on";
 }
 
 // Under an open-file limit lower than its connections, the sandbox raises the soft limit to the

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class HttpMemoryBudget;
+class QIODevice;
+
+// A request's body as it comes: in memory while it is small and the budget has room for it, and past
+// that in a temporary file of its own, which goes with the body. Only what has come is held, so a
+// client that declares a large body and sends little of it costs next to nothing.
+class RequestBody
+{
+public:
+    // The most a body keeps in memory.
+    static constexpr qsizetype kLargestInMemory = 16 * 1024;
+
+    explicit RequestBody(std::shared_ptr<HttpMemoryBudget> budget);
+    ~RequestBody();
+    RequestBody(RequestBody&& other) noexcept;
+    RequestBody& operator=(RequestBody&& other) noexcept;
+    RequestBody(const RequestBody&) = delete;
+    RequestBody& operator=(const RequestBody&) = delete;
+
+    // Takes at most the bytes wanted of those the device has, leaving the rest there; false when
+    // the file cannot be written.
+    bool takeFrom(QIODevice& in, qint64 wanted);
+    qint64 size() const { return size_; }
+    // The whole body, read from its file if it is in one.
+    QByteArray bytes() const;
+
+private:
+    bool isInFile() const { return !file_.isEmpty(); }
+    bool keepInFile(QIODevice& in, qint64 take);
+    void clear();
+
+    std::shared_ptr<HttpMemoryBudget> budget_;
+    QByteArray memory_;
+    QString file_;
+    qint64 size_ = 0;
+};
