@@ -94,6 +94,10 @@ TEST(TransformEffect, AViewWithoutABackgroundGainsNoneAsItFadesOrGrows)
     Stage s;
     auto* overlay = new QWidget(&s.stage);
     overlay->setGeometry(s.stage.rect());
+    // A palette colour the overlay never fills itself with, as it does not fill itself at all.
+    QPalette red = overlay->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    overlay->setPalette(red);
     auto* box = new QWidget(overlay);
     box->setGeometry(20, 160, 40, 20);
     box->setAutoFillBackground(true);
@@ -111,7 +115,7 @@ TEST(TransformEffect, AViewWithoutABackgroundGainsNoneAsItFadesOrGrows)
         SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << ", scale " << c.scale);
         effect->setAlpha(c.alpha);
         effect->setScale(c.scale);
-        EXPECT_EQ(s.at(20, 20), QColor(Qt::white)) << "the stage, as it was";
+        EXPECT_EQ(s.at(120, 60).name().toStdString(), "#ffffff") << "the stage, as it was";
         EXPECT_NE(s.at(40, 170), QColor(Qt::white)) << "the overlay's own drawing";
     }
 }
