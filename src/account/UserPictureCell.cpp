@@ -52,10 +52,16 @@ void UserPictureCell::layoutSubviews()
                           kAvatarSide, kAvatarSide);
 }
 
+// The cache learns the chosen picture's address only from the refresh that follows the profile
+// update; the reload before it would otherwise bring the old picture back for a moment.
 void UserPictureCell::showAvatar(const QString& address)
 {
-    userImg_->setImageWithUrl(QUrl(address), UIImage::circleImage(ImageLibrary::named(QStringLiteral("tx"))),
-                              0, &UIImage::circleImage);
+    if (replacedAddress_ && address == *replacedAddress_)
+        return;
+    const QPixmap under = replacedAddress_ ? userImg_->image()
+                                           : UIImage::circleImage(ImageLibrary::named(QStringLiteral("tx")));
+    replacedAddress_.reset();
+    userImg_->setImageWithUrl(QUrl(address), under, 0, &UIImage::circleImage);
 }
 
 void UserPictureCell::changeAvatar(const QString& path)
@@ -67,6 +73,7 @@ void UserPictureCell::changeAvatar(const QString& path)
         }
         shownBefore_ = userImg_->image();
         addressBefore_ = userImg_->imageUrl();
+        replacedAddress_ = ProfileCache::value(ProfileCache::kHeadImg);
         userImg_->setImageWithUrl(QUrl(), UIImage::circleImage(QPixmap::fromImage(picture.image)));
         postUserInfo(picture.base64);
     });
@@ -90,5 +97,6 @@ void UserPictureCell::postUserInfo(const QString& base64)
 
 void UserPictureCell::putBack()
 {
+    replacedAddress_.reset();
     userImg_->setImageWithUrl(addressBefore_, shownBefore_, 0, &UIImage::circleImage);
 }

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QUrl>
+#include <optional>
 
 class ImageView;
 class QLabel;
@@ -26,7 +27,8 @@ public:
     QLabel* leftLbl() const { return leftLbl_; }
     ImageView* userImg() const { return userImg_; }
 
-    // Shows the cached avatar over the image "tx".
+    // Shows the cached avatar over the image "tx". A chosen picture stays until the cache names
+    // another address than the one it replaced, and then lies under the new address as it loads.
     void showAvatar(const QString& address);
     // The picture from the file, once it is read; what AvatarPicture hands over reaches the service.
     void changeAvatar(const QString& path);
@@ -45,4 +47,6 @@ private:
     // What the avatar showed before the picture being uploaded.
     QPixmap shownBefore_;
     QUrl addressBefore_;
+    // The cached address when the picture shown was chosen; none when the cache's avatar shows.
+    std::optional<QString> replacedAddress_;
 };

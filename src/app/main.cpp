@@ -12,6 +12,7 @@
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/foundation/SimulatorSocket.h"
+#include "platform/foundation/SystemLanguage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "promotions/PromotionsScenes.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv)
     RowPaintTrace::installFromEnvironment(&app);
     QApplication::setApplicationName(QStringLiteral("rebate-client"));
     QApplication::setApplicationVersion(QStringLiteral(REBATE_APP_VERSION));
+    SystemLanguage::installQtTranslations();
 
     LaunchSceneViewController::preparePicture(options->device);
     AppEnvironment::apply(*options);

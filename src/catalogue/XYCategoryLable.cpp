@@ -9,7 +9,6 @@ XYCategoryLable::XYCategoryLable(QWidget* parent) : QLabel(parent), effect_(new 
 {
     setFont(Font::systemFontOfSize(15));
     setAlignment(Qt::AlignCenter);
-    setGraphicsEffect(effect_);
 }
 
 QColor XYCategoryLable::colorForScale(double scale)

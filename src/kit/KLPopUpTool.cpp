@@ -61,7 +61,6 @@ KLPopUpTool::KLPopUpTool(QWidget* window)
 {
     setObjectName(QStringLiteral("KLPopUpTool"));
     setGeometry(window->rect());
-    setGraphicsEffect(effect_);
     coverView_->setObjectName(QStringLiteral("coverView"));
     coverView_->setAutoFillBackground(true);
     coverView_->setGeometry(0, 0, 0, 0);

@@ -41,7 +41,6 @@ void KLTipsView::showTips(const QString& tips, double duration)
 KLTipsView::KLTipsView(QWidget* parent)
     : QWidget(parent), effect_(new TransformEffect(this)), animation_(new ClockAnimation(this))
 {
-    setGraphicsEffect(effect_);
 }
 
 KLTipsView::KLTipsView(const QString& tips, QWidget* parent) : KLTipsView(parent)

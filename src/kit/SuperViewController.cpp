@@ -102,11 +102,12 @@ void SuperViewController::viewWillDisappear(bool animated)
     hudAsLeft_ = Hud::progress().generation();
 }
 
-// What the HUD showed as the screen began to go goes with it; a message shown since (a reply of the
-// screen sliding in over this one) keeps its whole time.
+// The HUD goes with the screen that showed it, if it still shows what it did as the screen began to
+// go. The screen sliding in over this one may have shown it as it loaded, before this one heard it
+// was going, or since (a reply's message): that one keeps it.
 void SuperViewController::viewDidDisappear(bool animated)
 {
     Q_UNUSED(animated)
-    if (Hud::progress().generation() == hudAsLeft_)
+    if (Hud::progress().generation() == hudAsLeft_ && Hud::progress().wasShownBy(this))
         Hud::progress().dismiss();
 }

@@ -21,7 +21,6 @@ XYTitleLabel::XYTitleLabel(QWidget* parent) : QLabel(parent), effect_(new Transf
     setFont(Font::systemFontOfSize(13));
     setTextColor(this, 0.4, 0.6, 0.7);
     setAlignment(Qt::AlignCenter);
-    setGraphicsEffect(effect_);
 }
 
 void XYTitleLabel::setScale(double scale)

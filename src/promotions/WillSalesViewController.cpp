@@ -67,7 +67,6 @@ void WillSalesViewController::initView()
     navView_->setPalette(QPalette(Qt::white));
     navViewEffect_ = new TransformEffect(navView_);
     navViewEffect_->setAlpha(0);
-    navView_->setGraphicsEffect(navViewEffect_);
     Button* back = imageButton(QStringLiteral("return"), QRect(15, 25, 30, 30), navView_);
     connect(back, &Button::clicked, this, &WillSalesViewController::LeftBtnMethod);
     titleLbl_ = new QLabel(navView_);
@@ -77,7 +76,6 @@ void WillSalesViewController::initView()
     leftbutton_ = imageButton(QStringLiteral("return_white"), QRect(15, 30, 30, 30), view());
     leftbutton_->setObjectName(QStringLiteral("leftbutton"));
     leftbuttonEffect_ = new TransformEffect(leftbutton_);
-    leftbutton_->setGraphicsEffect(leftbuttonEffect_);
     connect(leftbutton_, &Button::clicked, this, &WillSalesViewController::LeftBtnMethod);
     navView_->raise();
     leftbutton_->raise();

@@ -283,6 +283,39 @@ TEST_F(ProfileViewControllerTest, TheAvatarIsUploadedAndAFailedUploadPutsTheOldO
     EXPECT_NE(waitForSent(ProfileRequest::requestString(), 2), nullptr) << "and the refresh";
 }
 
+// The cache names the new picture only once the refresh after the profile update is in: the reload
+// on the update's "修改成功" does not bring the old picture back, and the new address loads over the
+// chosen picture, not over the blank avatar.
+TEST_F(ProfileViewControllerTest, TheAvatarChangesOnceWhileTheUpdateAndTheRefreshFollow)
+{
+    const auto profileWithAvatar = [this](const char* name) {
+        QByteArray profile = kProfile;
+        const QByteArray field = R"("head_img":")" + server.baseUrl().toLatin1() + name + '"';
+        profile.replace(R"("head_img":"")", field);
+        return Reply::json(profile);
+    };
+    server.setReply(QStringLiteral("avatar=old"), Reply::png(Qt::red));
+    server.setReply(ProfileRequest::requestString(), profileWithAvatar("avatar=old"));
+    openProfile();
+    auto* avatar = window().findChild<UserPictureCell*>()->userImg();
+    ASSERT_TRUE(waitFor([avatar] { return middleColour(avatar).red() > 200; }));
+
+    server.setReply(ProfileRequest::requestString(), Reply::never());
+    server.setReply(QStringLiteral("avatar=new"), Reply::never());
+    chooseAvatar(pictureFile(QStringLiteral("blue.png"), Qt::blue));
+    ASSERT_TRUE(waitFor([] { return Hud::progress().text() == QStringLiteral("修改成功"); }));
+    ASSERT_NE(waitForSent(ProfileRequest::requestString(), 2), nullptr);
+    settle();
+    EXPECT_GT(middleColour(avatar).blue(), 200) << "after the update, before the refresh";
+
+    server.answerHeld(ProfileRequest::requestString(), profileWithAvatar("avatar=new"));
+    ASSERT_TRUE(waitFor([this] { return !sent(QStringLiteral("avatar=new")).isEmpty(); }));
+    settle();
+    EXPECT_GT(middleColour(avatar).blue(), 200) << "while the new address loads";
+    EXPECT_EQ(avatar->imageUrl().query(), QStringLiteral("avatar=new"));
+    server.answerHeld(QStringLiteral("avatar=new"), Reply::png(Qt::blue));
+}
+
 TEST_F(ProfileViewControllerTest, AFileThatIsNoPictureSendsNothing)
 {
     openProfile();

@@ -100,8 +100,9 @@ TEST_F(AccountRoadTest, ASeededUserLogsInSeesTheServicesFiguresAndLogsOut)
 }
 
 // The service restarts on a new data folder, so it no longer knows the token, as after a password reset
-// or 30 days: its first refusal ends the login, and "我的" offers the login again.
-TEST_F(AccountRoadTest, ATokenTheServiceEndedTakesMineBackToItsLogin)
+// or 30 days: its first refusal ends the login, the app starts again on "首页" logged out, and "我的"
+// offers the login.
+TEST_F(AccountRoadTest, ATokenTheServiceEndedLeavesTheAppOnHomeLoggedOut)
 {
     LoginToken::store(logIn(QStringLiteral("13800138000"), QStringLiteral("123456")));
     ASSERT_TRUE(LoginToken::isLoggedIn());
@@ -127,6 +128,10 @@ TEST_F(AccountRoadTest, ATokenTheServiceEndedTakesMineBackToItsLogin)
     EXPECT_FALSE(UserDefaults::standardUserDefaults().hasKey(QStringLiteral("nickname")));
 
     advance(XYNetworkAPI::kRerootCheckDelayMs);
+    ASSERT_TRUE(waitFor([&] { return window().rootViewController() != loggedIn; }));
+    auto* loggedOut = qobject_cast<XYTabBarViewController*>(window().rootViewController());
+    ASSERT_TRUE(loggedOut);
+    EXPECT_EQ(loggedOut->selectedIndex(), 0) << "首页";
     EXPECT_TRUE(qobject_cast<NoLoginViewController*>(mineTabAfterNewRoot(loggedIn)));
     EXPECT_TRUE(findButton(QStringLiteral("登录")) != nullptr);
 }

@@ -10,6 +10,7 @@
 #include "support/UiTest.h"
 
 #include <QAbstractButton>
+#include <functional>
 
 namespace {
 class Screen : public SuperViewController
@@ -26,6 +27,20 @@ public:
 
 protected:
     void initNavView() override {}
+};
+
+// Asks for its content as its view loads, with the spinner, as most screens do.
+class LoadingScreen : public Screen
+{
+public:
+    using Screen::Screen;
+
+protected:
+    void viewDidLoad() override
+    {
+        Screen::viewDidLoad();
+        Hud::progress().show();
+    }
 };
 
 class OwnBackActionScreen : public Screen
@@ -146,6 +161,41 @@ TEST_F(SuperViewControllerTest, TheProgressHudGoesWithTheScreenThatShowedIt)
     nav->popViewController(false);
     processEvents();
     EXPECT_FALSE(Hud::progress().isVisible()) << "popped";
+}
+
+// A screen's view loads before the one it covers hears that it goes: that one leaves the new
+// screen's spinner alone, which goes with the screen that showed it.
+TEST_F(SuperViewControllerTest, TheSpinnerOfAScreenComingOverABaseScreenStaysUntilThatScreenGoes)
+{
+    struct Case
+    {
+        const char* way;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"pushed",
+         [this] { nav->pushViewController(std::make_unique<LoadingScreen>(QStringLiteral("L")), true); },
+         [this] { nav->popViewController(true); }},
+        {"presented",
+         [this] { tabs->presentViewController(std::make_unique<LoadingScreen>(QStringLiteral("L")), true); },
+         [this] { tabs->dismissViewController(true); }},
+        {"a tab of its own",
+         [this] {
+             tabs->addChildViewController(std::make_unique<LoadingScreen>(QStringLiteral("L")));
+             tabs->setSelectedIndex(2);
+         },
+         [this] { tabs->setSelectedIndex(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        c.open();
+        processEvents();
+        EXPECT_EQ(Hud::progress().kind(), Hud::Kind::Progress);
+        c.close();
+        processEvents();
+        EXPECT_FALSE(Hud::progress().isVisible());
+    }
 }
 
 TEST_F(SuperViewControllerTest, ScreensMayReplaceTheBackButtonOrItsAction)

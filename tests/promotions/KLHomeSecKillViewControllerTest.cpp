@@ -97,7 +97,9 @@ protected:
     }
 
     // The coming session starts a minute from now.
-    void setSessions(const QString& comingState)
+    void setSessions(const QString& comingState) { server.setReply(kHome, sessionsReply(comingState)); }
+
+    Reply sessionsReply(const QString& comingState) const
     {
         const QJsonArray sessions{
             slot(QStringLiteral("10"), QStringLiteral("已结束"), nowS - 7200, nowS - 3600),
@@ -106,9 +108,9 @@ protected:
         const QJsonObject data{{QStringLiteral("app_miaosha_title"), QStringLiteral("整点秒杀")},
                                {QStringLiteral("app_miaosha_title2"), QStringLiteral("每天三场")},
                                {QStringLiteral("app_miaosha_time"), sessions}};
-        server.setReply(kHome, Reply::json(QJsonDocument(QJsonObject{{QStringLiteral("success"), 1},
-                                                                     {QStringLiteral("data"), data}})
-                                               .toJson(QJsonDocument::Compact)));
+        return Reply::json(
+            QJsonDocument(QJsonObject{{QStringLiteral("success"), 1}, {QStringLiteral("data"), data}})
+                .toJson(QJsonDocument::Compact));
     }
 
     // Opens on the running session, once its first page of `rows` goods has arrived.
@@ -193,6 +195,20 @@ TEST_F(KLHomeSecKillViewControllerTest, OpensOnTheRunningSessionWithItsCountdown
     EXPECT_EQ(screen->sTitleView()->subscribeLabel()->text(), QStringLiteral("距开始:"));
     EXPECT_EQ(screen->sTitleView()->timeLabel()->text(), QStringLiteral("00:00:58"));
     ASSERT_TRUE(waitFor([this] { return rowsOf(2).size() == 20; }));
+}
+
+// The screen it slides in over hears that it goes only once this one has loaded and shown its
+// spinner: that screen leaves the spinner to the reply.
+TEST_F(KLHomeSecKillViewControllerTest, ItsSpinnerStaysUntilTheSessionsReplyAfterTheScreenBelowHasGone)
+{
+    server.setReply(kHome, Reply::never());
+    nav->pushViewController(std::make_unique<KLHomeSecKillViewController>(), true);
+    ASSERT_TRUE(waitFor([this] { return requestsOf(kHome) == 1; }));
+    processEvents();
+    EXPECT_EQ(Hud::progress().kind(), Hud::Kind::Progress);
+
+    server.answerHeld(kHome, sessionsReply(QStringLiteral("即将开始")));
+    EXPECT_TRUE(waitFor([] { return !Hud::progress().isVisible(); }));
 }
 
 // Each session keeps its own page and footer; a page that arrives after the user moved on is filed

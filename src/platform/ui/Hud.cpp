@@ -1,7 +1,9 @@
 #include "platform/ui/Hud.h"
 
 #include "platform/foundation/MainQueue.h"
+#include "platform/ui/FrontScreen.h"
 #include "platform/ui/HudView.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
 #include <QCoreApplication>
@@ -31,11 +33,22 @@ qint64 Hud::displayDurationMs(const QString& text)
     return std::clamp<qint64>(500 + 60 * text.size(), 1500, 5000);
 }
 
+bool Hud::wasShownBy(const ViewController* screen) const
+{
+    return !shownBy_ || FrontScreen::oneHoldsTheOther(shownBy_, screen);
+}
+
+quint64 Hud::begin(Kind kind, const QString& status)
+{
+    kind_ = kind;
+    text_ = status;
+    shownBy_ = FrontScreen::current();
+    return ++generation_;
+}
+
 void Hud::show(const QString& status)
 {
-    ++generation_;
-    kind_ = Kind::Progress;
-    text_ = status;
+    begin(Kind::Progress, status);
     render();
 }
 
@@ -56,9 +69,7 @@ void Hud::showError(const QString& status)
 
 void Hud::showNotice(Kind kind, const QString& status)
 {
-    const quint64 generation = ++generation_;
-    kind_ = kind;
-    text_ = status;
+    const quint64 generation = begin(kind, status);
     MainQueue::after(displayDurationMs(status), QCoreApplication::instance(), [this, generation] {
         if (generation == generation_)
             dismiss();

@@ -5,6 +5,7 @@
 #include <functional>
 
 class HudView;
+class ViewController;
 
 // A status HUD over the window: a spinner with an optional text, or a notice (info, success,
 // error) that dismisses itself after a time that grows with its text. The app has two: the shared
@@ -28,6 +29,9 @@ public:
     bool isVisible() const { return kind_ != Kind::None; }
     // Changes with every show and dismiss: tells whether what shows now is what showed when read.
     quint64 generation() const { return generation_; }
+    // Whether what shows now came up while that screen was in front (it, a screen holding it, or one it
+    // holds); also when no screen was, or that screen is gone.
+    bool wasShownBy(const ViewController* screen) const;
     Kind kind() const { return kind_; }
     QString text() const { return text_; }
     // How long a notice with this text stays up.
@@ -37,6 +41,8 @@ public:
 
 private:
     explicit Hud(QString objectName);
+    // A new state: stales the pending auto-dismiss and notes the screen in front.
+    quint64 begin(Kind kind, const QString& status);
     void showNotice(Kind kind, const QString& status);
     void render();
 
@@ -46,5 +52,6 @@ private:
     // Each change of state makes the pending auto-dismiss stale; it is never cancelled, because a
     // timer id of an earlier clock could name another task on the current one.
     quint64 generation_ = 0;
+    QPointer<ViewController> shownBy_;
     QPointer<HudView> view_;
 };

@@ -28,7 +28,6 @@ TextHud::TextHud(QWidget* view)
     label_->setPalette(palette);
     setLabelFont(Font::boldSystemFontOfSize(16));
     effect_->setAlpha(0);
-    setGraphicsEffect(effect_);
     hide();
     if (auto* window = qobject_cast<Window*>(view)) {
         window->addOverlay(this);

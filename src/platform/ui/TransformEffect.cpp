@@ -2,9 +2,13 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 #include <algorithm>
 
-TransformEffect::TransformEffect(QObject* parent) : QGraphicsEffect(parent) {}
+TransformEffect::TransformEffect(QWidget* view) : QGraphicsEffect(view), view_(view)
+{
+    view->setGraphicsEffect(this);
+}
 
 void TransformEffect::setScale(qreal scale)
 {
@@ -39,9 +43,11 @@ QRectF TransformEffect::boundingRectFor(const QRectF& rect) const
     return transformedRect(rect, reach_);
 }
 
-// The widget is drawn into a canvas of its own at the scaled resolution, so that a text grown to
-// 1.2 times stays sharp. (Handing the transformed painter to drawSource() is not enough: the widget
-// would be drawn untransformed through the backing store's painter.)
+// The view is drawn into a canvas of its own at the scaled resolution, so that a text grown to 1.2
+// times stays sharp. (Handing the transformed painter to drawSource() is not enough: the view would be
+// drawn untransformed through the backing store's painter.) The view draws itself and its children
+// only: drawSource() onto another painter than the backing store's also fills the view with its
+// palette's window colour, which washes everything under a faded full-window overlay pale.
 void TransformEffect::draw(QPainter* painter)
 {
     if (scale_ == 0.0 || alpha_ == 0.0)
@@ -60,7 +66,7 @@ void TransformEffect::draw(QPainter* painter)
         QPainter canvasPainter(&canvas);
         canvasPainter.scale(sharpness, sharpness);
         canvasPainter.translate(-source.topLeft());
-        drawSource(&canvasPainter);
+        view_->render(&canvasPainter, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     painter->save();
     painter->setOpacity(painter->opacity() * alpha_);

@@ -2,15 +2,18 @@
 
 #include <QGraphicsEffect>
 
-// Draws its widget scaled about the widget's centre and faded, as a view's transform and alpha do on
-// the phone. The widget's geometry stays as laid out; only the drawing grows or shrinks, and may reach
-// past the widget's frame.
+class QWidget;
+
+// Draws its view scaled about the view's centre and faded, as a view's transform and alpha do on the
+// phone. The view's geometry stays as laid out; only the drawing grows or shrinks, and may reach past
+// the view's frame. A view without a background of its own (an overlay, a label) stays without one.
 class TransformEffect : public QGraphicsEffect
 {
     Q_OBJECT
 
 public:
-    explicit TransformEffect(QObject* parent = nullptr);
+    // Becomes the view's graphics effect, owned by the view.
+    explicit TransformEffect(QWidget* view);
 
     qreal scale() const { return scale_; }
     void setScale(qreal scale);
@@ -28,6 +31,7 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    QWidget* view_;
     qreal scale_ = 1.0;
     qreal reach_ = 1.0;
     qreal alpha_ = 1.0;

@@ -12,7 +12,7 @@ struct Stage
 {
     QWidget stage;
     QWidget* box = new QWidget(&stage);
-    TransformEffect* effect = new TransformEffect;
+    TransformEffect* effect = new TransformEffect(box);
 
     Stage()
     {
@@ -26,7 +26,6 @@ struct Stage
         QPalette black = box->palette();
         black.setColor(QPalette::Window, Qt::black);
         box->setPalette(black);
-        box->setGraphicsEffect(effect);
         stage.show();
     }
 
@@ -86,6 +85,39 @@ TEST(TransformEffect, FadesWithAlphaAndDrawsNothingAtZero)
     EXPECT_EQ(s.at(120, 110), QColor(Qt::white));
     s.effect->setAlpha(2);
     EXPECT_EQ(s.effect->alpha(), 1.0);
+}
+
+// A full-window overlay without a background of its own (a text HUD, a toast) leaves what lies
+// under it as it is while it fades or grows: only its own drawing fades.
+TEST(TransformEffect, AViewWithoutABackgroundGainsNoneAsItFadesOrGrows)
+{
+    Stage s;
+    auto* overlay = new QWidget(&s.stage);
+    overlay->setGeometry(s.stage.rect());
+    // A palette colour the overlay never fills itself with, as it does not fill itself at all.
+    QPalette red = overlay->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    overlay->setPalette(red);
+    auto* box = new QWidget(overlay);
+    box->setGeometry(20, 160, 40, 20);
+    box->setAutoFillBackground(true);
+    QPalette black = box->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    box->setPalette(black);
+    overlay->show();
+    auto* effect = new TransformEffect(overlay);
+    struct Case
+    {
+        qreal alpha;
+        qreal scale;
+    };
+    for (const Case& c : {Case{0.5, 1.0}, Case{1.0, 1.2}, Case{0.5, 0.8}}) {
+        SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << ", scale " << c.scale);
+        effect->setAlpha(c.alpha);
+        effect->setScale(c.scale);
+        EXPECT_EQ(s.at(120, 60).name().toStdString(), "#ffffff") << "the stage, as it was";
+        EXPECT_NE(s.at(40, 170), QColor(Qt::white)) << "the overlay's own drawing";
+    }
 }
 
 TEST(TransformEffect, TransformedRectKeepsTheCentre)
