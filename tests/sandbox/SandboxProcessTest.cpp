@@ -546,6 +546,11 @@ long openFiles(qint64 pid)
 // and lets the rest wait in the backlog, trying again ten times a second rather than at once.
 TEST_F(SandboxProcessTest, OutOfOpenFilesTheSandboxDoesNotSpinOnTheClientsThatWait)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Their runtime opens files of its own to check a call it has not seen before, and stops the
+    // sandbox when it cannot.
+    GTEST_SKIP() << "out of open files, the sanitizers cannot check the sandbox's calls";
+#endif
     SandboxProcess sandbox;
     ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
     // Connections taken before leave a listener that has found none waiting, as a running one has.
