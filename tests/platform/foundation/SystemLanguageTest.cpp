@@ -2,8 +2,9 @@
 
 #include "platform/ui/ImagePickerController.h"
 
+#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
