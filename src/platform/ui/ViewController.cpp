@@ -165,6 +165,14 @@ void ViewController::disposeLater()
     deleteLater();
 }
 
+ViewController* ViewController::frontChild() const
+{
+    if (ViewController* presented = presentedViewController())
+        return presented;
+    const QList<ViewController*> shown = appearanceChildren();
+    return shown.isEmpty() ? nullptr : shown.first();
+}
+
 QList<ViewController*> ViewController::appearanceChildren() const
 {
     QList<ViewController*> shown;

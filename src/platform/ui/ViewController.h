@@ -54,6 +54,9 @@ public:
     NavigationController* navigationController() const;
     TabBarController* tabBarController() const;
     QList<ViewController*> childViewControllers() const { return children_; }
+    // What the user sees of this controller in front: what it presents, else the first child it
+    // shows (the top of a stack, the selected tab or page); nullptr when it shows none.
+    ViewController* frontChild() const;
     // Adopts the child; a plain controller only keeps it, containers give it a place (a tab, a screen).
     virtual void addChildViewController(std::unique_ptr<ViewController> child);
 
