@@ -1,9 +1,9 @@
+#include "SlidingUiTest.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SlideTransition.h"
 #include "platform/ui/Window.h"
-#include "support/UiTest.h"
 
 #include <QPixmap>
 
@@ -113,21 +113,9 @@ private:
 
 // Every pair of the bar kinds, one screen over the other, slid every way a user slides them: each screen
 // shows its own bar (or none) in its own strip while they move, whatever the other shows.
-class SlideBarsTest : public UiTest
+class SlideBarsTest : public SlidingUiTest
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        ViewController::setAnimationsEnabled(true);
-    }
-
-    void TearDown() override
-    {
-        ViewController::setAnimationsEnabled(false);
-        UiTest::TearDown();
-    }
-
     void showStack(Bar below)
     {
         auto root = std::make_unique<BarScreen>(below, QColor(220, 0, 0), QColor(120, 0, 120));

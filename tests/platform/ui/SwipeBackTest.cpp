@@ -1,3 +1,4 @@
+#include "WebPageScreen.h"
 #include "platform/net/ImageCache.h"
 #include "platform/ui/Carousel.h"
 #include "platform/ui/NavigationController.h"
@@ -99,32 +100,13 @@ std::unique_ptr<PageMenu> pager()
 }
 
 // A screen whose content is a web page of that width (a CSS length).
-class PageScreen : public ViewController
+std::unique_ptr<WebPageScreen> pageOfWidth(const QString& pageWidth)
 {
-public:
-    explicit PageScreen(QString pageWidth) : pageWidth_(std::move(pageWidth)) {}
-
-    WebView* web = nullptr;
-
-protected:
-    void loadView() override
-    {
-        auto view = std::make_unique<WebView>();
-        web = view.get();
-        setView(std::move(view));
-    }
-
-    void viewDidLoad() override
-    {
-        web->loadHtml(
-            QStringLiteral("<html><body style='margin:0'><div style='width:%1;height:2000px;"
-                           "background:linear-gradient(to right,#fff,#f43e79)'></div></body></html>")
-                .arg(pageWidth_));
-    }
-
-private:
-    QString pageWidth_;
-};
+    return std::make_unique<WebPageScreen>(
+        QStringLiteral("<html><body style='margin:0'><div style='width:%1;height:2000px;"
+                       "background:linear-gradient(to right,#fff,#f43e79)'></div></body></html>")
+            .arg(pageWidth));
+}
 } // namespace
 
 // A stack of two screens: the pushed one on top of a plain root, in the window.
@@ -291,7 +273,7 @@ TEST_F(SwipeBackTest, ATapAndAVerticalDragOnAListUnderAPushedScreenReachIt)
 TEST_F(SwipeBackTest, AWebPageWiderThanItsViewKeepsTheDragAndOneThatFitsGoesBack)
 {
     const auto open = [this](const QString& pageWidth) {
-        PageScreen* screen = push(std::make_unique<PageScreen>(pageWidth));
+        WebPageScreen* screen = push(pageOfWidth(pageWidth));
         EXPECT_TRUE(waitFor([&] { return !screen->web->isLoading(); }, 20000));
         return screen->web;
     };

@@ -1,4 +1,5 @@
 #include "RecordingController.h"
+#include "SlidingUiTest.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/HudView.h"
 #include "platform/ui/ImagePickerController.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 #include "support/EventCounter.h"
-#include "support/UiTest.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -38,21 +38,9 @@ constexpr double driftUnder(int coveredWidth)
 } // namespace
 
 // Push, pop, present and dismiss as they slide, with animations on and the manual clock.
-class TransitionSlideTest : public UiTest
+class TransitionSlideTest : public SlidingUiTest
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        ViewController::setAnimationsEnabled(true);
-    }
-
-    void TearDown() override
-    {
-        ViewController::setAnimationsEnabled(false);
-        UiTest::TearDown();
-    }
-
     // A navigation controller with screen "A" at its root, as the window's root.
     NavigationController* showNavigation()
     {

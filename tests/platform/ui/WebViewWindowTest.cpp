@@ -1,3 +1,4 @@
+#include "WebPageScreen.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
@@ -15,37 +16,23 @@ namespace {
 const QColor kPageColour(0x12, 0x9A, 0x5C);
 
 // A screen whose whole view is a web page of one colour.
-class PageScreen : public ViewController
+std::unique_ptr<WebPageScreen> colouredPage()
 {
-public:
-    WebView* web = nullptr;
-
-protected:
-    void loadView() override
-    {
-        auto view = std::make_unique<WebView>();
-        web = view.get();
-        setView(std::move(view));
-    }
-
-    void viewDidLoad() override
-    {
-        web->loadHtml(QStringLiteral("<html><body style='margin:0;background:%1'></body></html>")
-                          .arg(kPageColour.name()));
-    }
-};
+    return std::make_unique<WebPageScreen>(
+        QStringLiteral("<html><body style='margin:0;background:%1'></body></html>").arg(kPageColour.name()));
+}
 
 // Shaped as the coupon and service pages: the screen hands its page to another screen, pushed over it
 // while its own view loads, and keeps an empty web view of its own underneath.
 class HandingOverScreen : public ViewController
 {
 public:
-    PageScreen* page = nullptr;
+    WebPageScreen* page = nullptr;
 
 protected:
     void viewDidLoad() override
     {
-        auto screen = std::make_unique<PageScreen>();
+        auto screen = colouredPage();
         page = screen.get();
         navigationController()->pushViewController(std::move(screen), true);
         auto* own = new WebView(view());
@@ -174,8 +161,8 @@ TEST_F(WebViewWindowTest, TheNativeWindowOutlivesTheFirstWebScreenOnTheRasterPat
     QObject::connect(window().windowHandle(), &QObject::destroyed, &counting,
                      [&] { ++nativeWindowsDestroyed; });
 
-    auto screen = std::make_unique<PageScreen>();
-    PageScreen* page = screen.get();
+    auto screen = colouredPage();
+    WebPageScreen* page = screen.get();
     navigation->pushViewController(std::move(screen), true);
     ASSERT_TRUE(waitFor([&] { return !page->web->isLoading(); }, 20000));
     ASSERT_TRUE(showsPageColour());
@@ -194,8 +181,8 @@ TEST_F(WebViewWindowTest, AWebPageDrawsOffscreenWithADisplay)
         return;
     }
     auto* navigation = setRoot(std::make_unique<NavigationController>(std::make_unique<ViewController>()));
-    auto screen = std::make_unique<PageScreen>();
-    PageScreen* page = screen.get();
+    auto screen = colouredPage();
+    WebPageScreen* page = screen.get();
     navigation->pushViewController(std::move(screen), true);
     ASSERT_TRUE(waitFor([&] { return !page->web->isLoading(); }, 20000));
 
