@@ -17,19 +17,20 @@
 
 namespace {
 constexpr qint64 kFrameMs = 16;
+// The rows of the bar's strip below the status bar: its background above the items, the items'
+// middle, and its lower edge.
+constexpr int kBackgroundRows[] = {24, 60};
+constexpr int kAllRows[] = {24, 42, 60};
+// How far a channel may differ before a pixel counts as different.
+constexpr int kBlending = 48;
+// The shadow darkens this much of the screen below beside the covering screen's edge.
+constexpr int kShadow = 14;
+
 bool isMineFilledIn(ViewController* root)
 {
     const QLabel* name = qobject_cast<MineViewController*>(root)->userName();
     return name && name->text() == QStringLiteral("省钱达人");
 }
-
-// The rows of the bar's strip below the status bar: its background above the items, the items'
-// middle, and its lower edge.
-constexpr int kBackgroundRows[] = {24, 60};
-constexpr int kAllRows[] = {24, 42, 60};
-constexpr int kBlending = 48;
-// The shadow darkens this much of the screen below beside the covering screen's edge.
-constexpr int kShadow = 14;
 
 // A screen the test opens over another, and how it is opened.
 struct Road
