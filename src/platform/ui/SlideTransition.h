@@ -55,8 +55,7 @@ public:
 
     // Pictures that ride with a view from that place (in the views' parent): what a screen shows beyond
     // its own view, such as its bars. The back view's lie under the front view, the front view's over
-    // it. Gone with restore().
-    // Each returns the picture's widget, which the caller may give a new picture.
+    // it. Gone with restore(). Each returns the picture's widget, which the caller may give a new picture.
     QLabel* carryWithBack(const QPixmap& picture, QPoint place);
     QLabel* carryWithFront(const QPixmap& picture, QPoint place);
 
