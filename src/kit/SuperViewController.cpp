@@ -83,6 +83,7 @@ void SuperViewController::applyBarLook(ViewController& screen)
     if (NavigationController* navigation = screen.navigationController()) {
         NavigationBar* bar = navigation->navigationBar();
         bar->setShadowImage(QPixmap());
+        bar->setShadowHidden(false);
         bar->setTranslucent(false);
         bar->setBarTintColor(Qt::white);
     }

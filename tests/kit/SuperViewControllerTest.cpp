@@ -118,18 +118,22 @@ TEST_F(SuperViewControllerTest, TheBackButtonOfAPresentedStacksFirstScreenDismis
     EXPECT_FALSE(tabs->presentedViewController());
 }
 
+// Every part of the plain bar comes back as the screen appears, not when the screen below tidies as it
+// goes: the bar the screen carries through its slide is the bar it shows at rest.
 TEST_F(SuperViewControllerTest, AppearingResetsTheBarAStackedScreenMayHaveChanged)
 {
     NavigationBar* bar = nav->navigationBar();
     QPixmap line(4, 1);
     line.fill(Qt::red);
     bar->setShadowImage(line);
+    bar->setShadowHidden(true);
     bar->setTranslucent(true);
     bar->setBarTintColor(QColor(244, 62, 121));
     window().setStatusBarStyle(StatusBarStyle::LightContent);
 
     push(QStringLiteral("C"));
     EXPECT_TRUE(bar->shadowImage().isNull());
+    EXPECT_FALSE(bar->isShadowHidden());
     EXPECT_FALSE(bar->isTranslucent());
     EXPECT_EQ(bar->barTintColor(), QColor(Qt::white));
     EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::Default);

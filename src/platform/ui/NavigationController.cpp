@@ -105,18 +105,17 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
     SlideTransition::finishAll();
     for (const ViewController* controller : removed) {
         coveredLooks_.remove(controller);
-        coveredBars_.remove(controller);
+        barPictures_.forget(controller);
     }
     ViewController* top = topViewController();
     const bool slides = animated && areAnimationsEnabled() && appearance() == Appearance::Appeared && top &&
                         previousTop && previousTop != top && previousTop->isViewLoaded();
     const bool covers = bar_ && previousTop && previousTop != top && !removed.contains(previousTop);
     // The leaving screen's bar as it shows, before the screens' calls change the bar.
-    const QPixmap leavingBar = covers || slides ? shownBarOf(previousTop) : QPixmap();
+    const QPixmap leavingBar = covers || slides ? barPictures_.take(previousTop) : QPixmap();
     if (covers) {
         coveredLooks_.insert(previousTop, currentLook());
-        if (!leavingBar.isNull())
-            coveredBars_.insert(previousTop, leavingBar);
+        barPictures_.keepCovered(previousTop, leavingBar);
     }
     if (!slides || hidesTabBarOfTop())
         updateTabBar();
@@ -185,7 +184,7 @@ void NavigationController::slide(Direction direction, ViewController* previousTo
     if (!slide_) {
         if (leaving)
             leaving->show();
-        const QPixmap enteringBar = shownBarOf(top);
+        const QPixmap enteringBar = barPictures_.take(top);
         const bool push = direction == Direction::Push;
         slide_ = new SlideTransition(push ? entering : leaving, push ? leaving : entering,
                                      SlideTransition::Edge::Right, this);
@@ -214,18 +213,6 @@ void NavigationController::endSlide()
     showBarAsPreferred();
 }
 
-// The bar as it shows now over the screen on top, as a picture that stands in for it while the screen
-// slides: where the screen lies below the bar, over the stack's own background, as it shows at rest.
-// None where the bar is hidden.
-QPixmap NavigationController::shownBarOf(const ViewController* screen) const
-{
-    const QWidget* backdrop = viewIfLoaded();
-    if (!bar_ || bar_->isHidden() || !screen || !backdrop || !backdrop->isVisible())
-        return {};
-    const bool overContent = screen->extendsUnderNavigationBar() || !backdrop->autoFillBackground();
-    return bar_->picture(overContent ? QColor() : backdrop->palette().color(QPalette::Window));
-}
-
 // While the screens slide each carries its own bars, as on the phone: its navigation bar (or none) rides
 // with it, so nothing of one screen's bar lies over the other, and the real bar waits hidden until they
 // rest. A tab bar that only the screen below shows rides with it too, under the screen that covers it.
@@ -233,10 +220,9 @@ void NavigationController::carryBars(const SlidingScreen& back, const SlidingScr
 {
     if (!slide_ || !front.screen)
         return;
-    if (!back.bar.isNull())
-        slide_->carryWithBack(back.bar, bar_->pos());
-    if (!front.bar.isNull())
-        slide_->carryWithFront(front.bar, bar_->pos());
+    QLabel* backBar = back.bar.isNull() ? nullptr : slide_->carryWithBack(back.bar, bar_->pos());
+    QLabel* frontBar = front.bar.isNull() ? nullptr : slide_->carryWithFront(front.bar, bar_->pos());
+    keepTopBarCurrent(back.screen == topViewController() ? backBar : frontBar);
     showBarAsPreferred();
     TabBarController* tabs = tabBarController();
     const qsizetype index = childViewControllers().indexOf(back.screen);
@@ -245,6 +231,21 @@ void NavigationController::carryBars(const SlidingScreen& back, const SlidingScr
     TabBar* bar = tabs->tabBar();
     if (!bar->isHiddenByOwner())
         slide_->carryWithBack(bar->grab(), view()->mapFrom(tabs->view(), bar->pos()));
+}
+
+// The bar holds the top screen's item while the screens slide: what the screen changes of it meanwhile
+// (a title a reply sets) shows in the picture its screen carries, as on the phone.
+void NavigationController::keepTopBarCurrent(QLabel* picture)
+{
+    ViewController* top = topViewController();
+    if (!picture || !top)
+        return;
+    NavigationItem* item = top->navigationItem();
+    connect(item, &NavigationItem::changed, slide_.data(),
+            [this, item, top, shown = QPointer<QLabel>(picture)] {
+                if (shown && bar_->topItem() == item)
+                    shown->setPixmap(barPictures_.render(top));
+            });
 }
 
 bool NavigationController::canPopInteractively() const
@@ -271,9 +272,9 @@ void NavigationController::beginInteractivePop()
         back->setParent(view());
     back->setGeometry(contentRectOf(below));
     back->show();
-    const QPixmap topBar = shownBarOf(top);
+    const QPixmap topBar = barPictures_.take(top);
     slide_ = new SlideTransition(top->view(), back, SlideTransition::Edge::Right, this);
-    carryBars({below, coveredBars_.value(below)}, {top, topBar});
+    carryBars({below, barPictures_.covered(below)}, {top, topBar});
     slide_->follow([this] {
         endSlide();
         hideCoveredViews(nullptr);
@@ -328,7 +329,7 @@ bool NavigationController::restoreLookOf(ViewController* top)
     if (!top)
         return false;
     setNavigationBarHidden(top->prefersNavigationBarHidden());
-    coveredBars_.remove(top);
+    barPictures_.forget(top);
     const auto covered = coveredLooks_.constFind(top);
     if (covered == coveredLooks_.cend())
         return false;
@@ -435,7 +436,7 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
 void NavigationController::showBarAsPreferred()
 {
     if (bar_)
-        bar_->setHidden(barHidden_ || slide_ || heldBar_);
+        bar_->setHidden(barHidden_ || slide_ || barPictures_.holds());
 }
 
 // The whole stack slides away (under a presentation, or presented and dismissed): it keeps its bar as it
@@ -443,40 +444,23 @@ void NavigationController::showBarAsPreferred()
 void NavigationController::viewWillDisappear(bool animated)
 {
     ViewController::viewWillDisappear(animated);
-    if (animated && areAnimationsEnabled())
-        holdBar();
+    if (animated && areAnimationsEnabled() && bar_) {
+        barPictures_.hold(topViewController());
+        showBarAsPreferred();
+    }
 }
 
 void NavigationController::viewDidDisappear(bool animated)
 {
     ViewController::viewDidDisappear(animated);
-    releaseBar();
+    barPictures_.release();
+    showBarAsPreferred();
 }
 
 void NavigationController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    releaseBar();
-}
-
-void NavigationController::holdBar()
-{
-    const QPixmap shown = shownBarOf(topViewController());
-    if (shown.isNull() || heldBar_)
-        return;
-    auto* held = new QLabel(view());
-    held->setAttribute(Qt::WA_TransparentForMouseEvents);
-    held->setPixmap(shown);
-    held->setGeometry(bar_->geometry());
-    held->raise();
-    held->show();
-    heldBar_ = held;
-    showBarAsPreferred();
-}
-
-void NavigationController::releaseBar()
-{
-    delete heldBar_;
+    barPictures_.release();
     showBarAsPreferred();
 }
 
@@ -490,6 +474,7 @@ void NavigationController::loadView()
 {
     ViewController::loadView();
     bar_ = new NavigationBar(view());
+    barPictures_.attach(bar_, view());
     bar_->setHidden(barHidden_);
     connect(bar_, &NavigationBar::backButtonClicked, this, [this] { popViewController(true); });
     new SwipeRecognizer(

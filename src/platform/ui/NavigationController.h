@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/BarPictures.h"
 #include "platform/ui/NavigationBarLook.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ViewController.h"
@@ -9,6 +10,7 @@
 #include <vector>
 
 class NavigationBar;
+class QLabel;
 class SlideTransition;
 
 // A stack of screens under a navigation bar. The stack changes before each call returns; an animated
@@ -100,13 +102,11 @@ private:
     void slide(Direction direction, ViewController* previousTop, const QPixmap& leavingBar,
                std::function<void()> done);
     void endSlide();
-    QPixmap shownBarOf(const ViewController* screen) const;
     void carryBars(const SlidingScreen& back, const SlidingScreen& front);
+    void keepTopBarCurrent(QLabel* picture);
     // The bar shows as the top screen prefers, but not while screens slide carrying their own, nor while
     // a picture holds it.
     void showBarAsPreferred();
-    void holdBar();
-    void releaseBar();
     // Whether a screen above the root, among the first `count` of the stack, hides the tab bar.
     bool hidesTabBarWith(qsizetype count) const;
     // Hides every screen's view but the top's and those sliding.
@@ -140,10 +140,7 @@ private:
     bool barHidden_ = false;
     // The looks of the screens below the top, as each left the bar when it was covered.
     QHash<const ViewController*, Look> coveredLooks_;
-    // The bar as each covered screen left it, to ride with it while a swipe slides it back.
-    QHash<const ViewController*, QPixmap> coveredBars_;
+    BarPictures barPictures_;
     // The slide under way, or the one the finger holds.
     QPointer<SlideTransition> slide_;
-    // The bar as it showed when the whole stack began to slide away.
-    QPointer<QWidget> heldBar_;
 };

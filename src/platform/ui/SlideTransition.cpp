@@ -163,21 +163,21 @@ void SlideTransition::settle()
         done();
 }
 
-void SlideTransition::carryWithBack(const QPixmap& picture, QPoint place)
+QLabel* SlideTransition::carryWithBack(const QPixmap& picture, QPoint place)
 {
-    carry(picture, place, false);
+    return carry(picture, place, false);
 }
 
-void SlideTransition::carryWithFront(const QPixmap& picture, QPoint place)
+QLabel* SlideTransition::carryWithFront(const QPixmap& picture, QPoint place)
 {
-    carry(picture, place, true);
+    return carry(picture, place, true);
 }
 
-void SlideTransition::carry(const QPixmap& picture, QPoint place, bool withFront)
+QLabel* SlideTransition::carry(const QPixmap& picture, QPoint place, bool withFront)
 {
     const QWidget* rider = withFront ? front_.data() : back_.data();
     if (!rider || !rider->parentWidget())
-        return;
+        return nullptr;
     auto* carried = new QLabel(rider->parentWidget());
     carried->setAttribute(Qt::WA_TransparentForMouseEvents);
     carried->setPixmap(picture);
@@ -190,6 +190,7 @@ void SlideTransition::carry(const QPixmap& picture, QPoint place, bool withFront
     carried->move(place + offsetOf(carried, withFront));
     carried->show();
     carried_.append({carried, withFront});
+    return carried;
 }
 
 void SlideTransition::dropCarried()

@@ -55,9 +55,9 @@ public:
 
     // Pictures that ride with a view from that place (in the views' parent): what a screen shows beyond
     // its own view, such as its bars. The back view's lie under the front view, the front view's over
-    // it. Gone with restore().
-    void carryWithBack(const QPixmap& picture, QPoint place);
-    void carryWithFront(const QPixmap& picture, QPoint place);
+    // it. Gone with restore(). Each returns the picture's widget, which the caller may give a new picture.
+    QLabel* carryWithBack(const QPixmap& picture, QPoint place);
+    QLabel* carryWithFront(const QPixmap& picture, QPoint place);
 
     bool moves(const QWidget* view) const;
     // The container laid the view out again: its new place is its place at rest.
@@ -79,7 +79,7 @@ private:
     };
 
     QPoint offsetOf(const QWidget* view, bool front) const;
-    void carry(const QPixmap& picture, QPoint place, bool withFront);
+    QLabel* carry(const QPixmap& picture, QPoint place, bool withFront);
     void place();
     void placeShadow();
     void dropCarried();

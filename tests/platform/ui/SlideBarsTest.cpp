@@ -257,3 +257,18 @@ TEST_F(SlideBarsTest, AStackKeepsItsBarWhileItSlidesAwayWhole)
     slideToTheEnd();
     expectAtRest(a);
 }
+
+// A title a reply sets while the screen slides in shows at once in the bar it carries.
+TEST_F(SlideBarsTest, WhatAScreenChangesOfItsBarMidSlideRidesWithIt)
+{
+    showStack(Bar::Coloured);
+    BarScreen* b = push(Bar::White, true);
+    advanceUntil([&] { return xOf(b) < kWidth / 2 - 40; });
+    const QColor retitled(250, 120, 0);
+    b->navigationItem()->setTitleView(marker(retitled, {40, 20}));
+    const int edge = xOf(b);
+    ASSERT_GT(edge, 60);
+    EXPECT_EQ(window().grabScreenshot().pixelColor(edge + kWidth / 2, kItemY), retitled);
+    slideToTheEnd();
+    EXPECT_EQ(window().grabScreenshot().pixelColor(kWidth / 2, kItemY), retitled);
+}

@@ -1,0 +1,190 @@
+#include "account/MineJumpTable.h"
+#include "account/MineViewController.h"
+#include "app/XYTabBarViewController.h"
+#include "catalogue/HomeViewController.h"
+#include "catalogue/MenuModel.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/SlideTransition.h"
+#include "platform/ui/Window.h"
+#include "service/LoginToken.h"
+#include "support/SandboxUiTest.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <functional>
+#include <span>
+
+namespace {
+constexpr qint64 kFrameMs = 16;
+// The rows of the bar's strip below the status bar: its background above the items, the items'
+// middle, and its lower edge.
+constexpr int kBackgroundRows[] = {24, 60};
+constexpr int kAllRows[] = {24, 42, 60};
+// How far a channel may differ before a pixel counts as different.
+constexpr int kBlending = 48;
+// The shadow darkens this much of the screen below beside the covering screen's edge.
+constexpr int kShadow = 14;
+
+bool isMineFilledIn(ViewController* root)
+{
+    const QLabel* name = qobject_cast<MineViewController*>(root)->userName();
+    return name && name->text() == QStringLiteral("省钱达人");
+}
+
+// A screen the test opens over another, and how it is opened.
+struct Road
+{
+    const char* name;
+    int tab;
+    bool loggedIn;
+    // Whether the screen below shows what it shows once its replies are in.
+    std::function<bool(ViewController* root)> ready;
+    std::function<void(ViewController* root)> open;
+};
+} // namespace
+
+// The app's own screens against the sandbox, slid with the slides on: mid-slide, each screen's strip of
+// the bar shows, at its own place, what that screen shows there at rest, whatever the other shows.
+class BarsRideWithTheirScreensTest : public SandboxUiTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxUiTest::SetUp();
+        registerEveryScene();
+        ViewController::setAnimationsEnabled(true);
+    }
+
+    void TearDown() override
+    {
+        ViewController::setAnimationsEnabled(false);
+        SandboxUiTest::TearDown();
+    }
+
+    int xOf(ViewController* screen) { return screen->view()->mapTo(&window(), QPoint()).x(); }
+
+    // Replies handled and every animation at its end.
+    void settle()
+    {
+        for (int turn = 0; turn < 20; ++turn) {
+            processEvents();
+            advance(100);
+        }
+    }
+
+    void advanceUntil(const std::function<bool()>& reached)
+    {
+        for (qint64 ms = 0; ms < SlideTransition::kDurationMs && !reached(); ms += kFrameMs)
+            advance(kFrameMs);
+    }
+
+    // The window's strip from `from` to `to` against the screen's strip at rest, the screen lying at x.
+    // White text over a clear bar's picture blends its edges a little otherwise than over the content
+    // beneath: a pixel differs when a channel differs by more than that.
+    static void expectStrip(const QImage& frame, const QImage& atRest, int x, int from, int to,
+                            std::span<const int> rows, const char* who)
+    {
+        const auto differ = [](const QColor& a, const QColor& b) {
+            return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                             std::abs(a.blue() - b.blue())}) > kBlending;
+        };
+        for (const int y : rows) {
+            int differing = 0;
+            for (int column = std::max(from, 0); column < to; ++column)
+                differing += differ(frame.pixelColor(column, y), atRest.pixelColor(column - x, y));
+            EXPECT_EQ(differing, 0) << who << "'s strip at y " << y;
+        }
+    }
+
+    // A frame of the slide against the two screens at rest: the screen below lies at backX, the one above
+    // from its edge on. A screen sliding in may fill its items in as its replies come, so only the rows of
+    // its bar's background are held to how it rests then.
+    void expectEachAsAtRest(const QImage& frame, int backX, int edge,
+                            std::span<const int> frontRows = kAllRows)
+    {
+        ASSERT_GT(edge, 60);
+        ASSERT_LT(edge, frame.width() - 60);
+        expectStrip(frame, backAtRest, backX, 0, edge - kShadow, kAllRows, "the screen below");
+        expectStrip(frame, frontAtRest, edge, edge, frame.width(), frontRows, "the screen above");
+    }
+
+    void expectEachAsAtRest(ViewController* back, ViewController* front)
+    {
+        expectEachAsAtRest(window().grabScreenshot(), xOf(back), xOf(front));
+    }
+
+    QImage backAtRest;
+    QImage frontAtRest;
+};
+
+TEST_F(BarsRideWithTheirScreensTest, EachScreenShowsItsOwnBarBesideTheOther)
+{
+    const QList<Road> roads{
+        {"首页 → 限时秒杀", 0, false,
+         [](ViewController* root) {
+             return !qobject_cast<HomeViewController*>(root)->menuModelArray().isEmpty();
+         },
+         [](ViewController* root) {
+             auto* home = qobject_cast<HomeViewController*>(root);
+             const QList<MenuModel>& menu = home->menuModelArray();
+             const auto entry = std::find_if(menu.cbegin(), menu.cend(), [](const MenuModel& m) {
+                 return m.name == QStringLiteral("限时秒杀");
+             });
+             home->OnTapMenuView(static_cast<int>(entry - menu.cbegin()));
+         }},
+        {"我的 → 设置", 4, true, isMineFilledIn,
+         [](ViewController* root) {
+             qobject_cast<MineViewController*>(root)->rightBtnClick(MineJumpTable::kSettingTag);
+         }},
+        {"我的 → 分销中心", 4, true, isMineFilledIn,
+         [](ViewController* root) {
+             qobject_cast<MineViewController*>(root)->OnClickBtn(MineJumpTable::kDisCenter);
+         }},
+    };
+    const QString token = logIn(QStringLiteral("13800138000"), QStringLiteral("123456"));
+    ASSERT_FALSE(token.isEmpty());
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        if (road.loggedIn)
+            UserDefaults::standardUserDefaults().setObject(token, LoginToken::key());
+        else
+            UserDefaults::standardUserDefaults().removeObjectForKey(LoginToken::key());
+        auto* shell = setRoot(XYTabBarViewController::mainViewController());
+        shell->setSelectedIndex(road.tab);
+        auto* stack = qobject_cast<NavigationController*>(shell->selectedViewController());
+        ViewController* root = stack->topViewController();
+        ASSERT_TRUE(waitFor([&] { return road.ready(root); }));
+        settle();
+        backAtRest = window().grabScreenshot();
+
+        road.open(root);
+        ViewController* above = stack->topViewController();
+        ASSERT_NE(above, root);
+        advanceUntil([&] { return xOf(above) < window().width() / 2; });
+        const QImage midPush = window().grabScreenshot();
+        const int pushBackX = xOf(root);
+        const int pushEdge = xOf(above);
+        settle();
+        frontAtRest = window().grabScreenshot();
+        {
+            SCOPED_TRACE("push");
+            expectEachAsAtRest(midPush, pushBackX, pushEdge, kBackgroundRows);
+        }
+        {
+            SCOPED_TRACE("the finger holds");
+            stack->beginInteractivePop();
+            stack->updateInteractivePop(150);
+            expectEachAsAtRest(root, above);
+            stack->endInteractivePop(150, -800);
+            settle();
+        }
+        {
+            SCOPED_TRACE("pop by the back button");
+            stack->popViewController(true);
+            advanceUntil([&] { return xOf(above) > window().width() / 2; });
+            expectEachAsAtRest(root, above);
+            settle();
+        }
+    }
+}
