@@ -23,6 +23,11 @@ QVariantMap ALBBDetailsViewController::trackParams() const
     return {{kTrackKey, QString(LoginToken::read() + goodsId_)}};
 }
 
+bool ALBBDetailsViewController::isSeenThrough() const
+{
+    return kr_isNotEmpty(highcommissionUrl_) || kr_isNotEmpty(kelmId_);
+}
+
 void ALBBDetailsViewController::viewDidLoad()
 {
     SuperViewController::viewDidLoad();
@@ -74,7 +79,7 @@ void ALBBDetailsViewController::showTradePage(const QString& productId, const QS
     ViewController* parent = params.isNeedPush ? static_cast<ViewController*>(navigation) : this;
     const QPointer<ALBBDetailsViewController> self(this);
     tradePageShown_ = true;
-    TradeSdk::shared().show(
+    const WebView* shown = TradeSdk::shared().show(
         parent, page, params,
         [self](const TradeResult& result) {
             if (self)
@@ -87,6 +92,9 @@ void ALBBDetailsViewController::showTradePage(const QString& productId, const QS
             if (self)
                 self->closeAfterTrade();
         });
+    // Refused (an address no browser opens): there is nothing for this page to host.
+    if (!shown)
+        closeAfterTrade();
 }
 
 // The user goes back to the screen the good was bought from, never to this empty page.

@@ -26,6 +26,10 @@ public:
     // What the trade is tracked by: "isv_code", the stored login token followed by the goods id.
     QVariantMap trackParams() const;
 
+    // A page with an item to show only hosts the trade page: the user sees the screen the good was
+    // bought from beneath it, never this empty page.
+    bool isSeenThrough() const override;
+
 protected:
     void viewDidLoad() override;
     // Deliberately nothing: the trade page over it sets the bar, and the tab bar stays as it is.

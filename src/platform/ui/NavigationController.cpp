@@ -35,6 +35,34 @@ ViewController* NavigationController::visibleViewController() const
     return top;
 }
 
+ViewController* NavigationController::seenAtOrBelow(ViewController* screen) const
+{
+    const QList<ViewController*> stack = childViewControllers();
+    if (!stack.contains(screen))
+        return screen;
+    for (qsizetype i = stack.indexOf(screen); i >= 0; --i) {
+        if (!stack.at(i)->isSeenThrough())
+            return stack.at(i);
+    }
+    return nullptr;
+}
+
+ViewController* NavigationController::shownScreen() const
+{
+    return seenAtOrBelow(topViewController());
+}
+
+ViewController* NavigationController::screenSeenBelowTop() const
+{
+    const QList<ViewController*> stack = childViewControllers();
+    return stack.size() > 1 ? seenAtOrBelow(stack.at(stack.size() - 2)) : nullptr;
+}
+
+bool NavigationController::isSeenThrough() const
+{
+    return !childViewControllers().isEmpty() && !shownScreen();
+}
+
 void NavigationController::pushViewController(std::unique_ptr<ViewController> controller, bool animated)
 {
     if (!controller)
@@ -99,14 +127,17 @@ void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewCo
 void NavigationController::settleStack(ViewController* previousTop, const QList<ViewController*>& removed,
                                        bool animated, Direction direction)
 {
-    // A slide under way ends first, so that the bar is kept as it rests and screens hear in order.
-    SlideTransition::finishAll();
+    // The stack's slide under way ends first, so that the bar is kept as it rests and screens hear in
+    // order.
+    if (slide_)
+        slide_->finish();
     for (const ViewController* controller : removed) {
         coveredLooks_.remove(controller);
         coveredBars_.remove(controller);
     }
     ViewController* top = topViewController();
-    if (bar_ && previousTop && previousTop != top && !removed.contains(previousTop)) {
+    if (bar_ && previousTop && previousTop != top && !removed.contains(previousTop) &&
+        !previousTop->isSeenThrough()) {
         coveredLooks_.insert(previousTop, currentLook());
         keepCoveredBar(previousTop);
     }
@@ -123,8 +154,8 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
     auto entry = std::make_shared<Entry>();
     TransitionSteps steps{
         .beforeEntering =
-            [this, top, entry] {
-                entry->returning = restoreLookOf(top);
+            [this, entry] {
+                entry->returning = restoreLookOf(shownScreen());
                 if (bar_)
                     entry->before = currentLook();
             },
@@ -135,12 +166,12 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
                     entry->after = currentLook();
             },
         .afterLeaving =
-            [this, top, entry] {
+            [this, entry] {
                 if (entry->before && entry->after)
                     applyLook(entry->returning ? *entry->after
                                                : currentLook().withChanges(*entry->before, *entry->after));
-                if (top)
-                    setNavigationBarHidden(top->prefersNavigationBarHidden());
+                if (const ViewController* shown = shownScreen())
+                    setNavigationBarHidden(shown->prefersNavigationBarHidden());
                 updateTabBar();
             },
         .completion = [this, removed = QList<QPointer<ViewController>>(removed.cbegin(),
@@ -168,17 +199,22 @@ void NavigationController::letGo(const QList<QPointer<ViewController>>& removed)
 
 void NavigationController::slide(Direction direction, ViewController* previousTop, std::function<void()> done)
 {
-    QWidget* entering = topViewController()->view();
-    QWidget* leaving = previousTop ? previousTop->viewIfLoaded() : nullptr;
+    const bool push = direction == Direction::Push;
     // A pop the finger began slides on from where it was let go.
     if (!slide_) {
-        if (leaving)
-            leaving->show();
-        const bool push = direction == Direction::Push;
-        slide_ = new SlideTransition(push ? entering : leaving, push ? leaving : entering,
-                                     SlideTransition::Edge::Right, this);
+        ViewController* front = push ? topViewController() : previousTop;
+        ViewController* back = seenAtOrBelow(push ? previousTop : topViewController());
+        // Nothing moves where the screen that comes or goes is not seen, or where the one beside it
+        // never showed on this stack (pushed from inside another push).
+        if (!back || front->isSeenThrough() || !front->isViewLoaded() || !isOnStackView(back)) {
+            done();
+            return;
+        }
+        front->view()->show();
+        back->view()->show();
+        slide_ = new SlideTransition(front->view(), back->view(), SlideTransition::Edge::Right, this);
         slide_->setProgress(push ? 0.0 : 1.0);
-        carryBars(push ? previousTop : topViewController(), push ? topViewController() : previousTop);
+        carryBars(back, front);
     }
     slide_->animateTo(direction == Direction::Push ? 1.0 : 0.0,
                       [this, previous = QPointer<ViewController>(previousTop), done = std::move(done)] {
@@ -186,6 +222,11 @@ void NavigationController::slide(Direction direction, ViewController* previousTo
                           hideCoveredViews(previous);
                           done();
                       });
+}
+
+bool NavigationController::isOnStackView(const ViewController* screen) const
+{
+    return screen->isViewLoaded() && screen->viewIfLoaded()->parentWidget() == viewIfLoaded();
 }
 
 void NavigationController::endSlide()
@@ -217,7 +258,8 @@ void NavigationController::carryBars(const ViewController* back, const ViewContr
         slide_->carryWithBack(coveredBars_.value(back), bar_->pos());
     TabBarController* tabs = tabBarController();
     const qsizetype index = childViewControllers().indexOf(back);
-    if (!tabs || !front->hidesBottomBarWhenPushed() || index < 0 || hidesTabBarWith(index + 1))
+    const bool frontHides = front->hidesBottomBarWhenPushed() || hidesTabBarOfTop();
+    if (!tabs || !frontHides || index < 0 || hidesTabBarWith(index + 1))
         return;
     TabBar* bar = tabs->tabBar();
     if (!bar->isHiddenByOwner())
@@ -227,7 +269,7 @@ void NavigationController::carryBars(const ViewController* back, const ViewContr
 bool NavigationController::canPopInteractively() const
 {
     const ViewController* top = topViewController();
-    return appearance() == Appearance::Appeared && !slide_ && childViewControllers().size() > 1 && top &&
+    return appearance() == Appearance::Appeared && !slide_ && screenSeenBelowTop() && top &&
            top->isViewLoaded() && !top->interactivePopDisabled() && !presentedViewController();
 }
 
@@ -237,9 +279,8 @@ void NavigationController::beginInteractivePop()
 {
     if (!canPopInteractively())
         return;
-    const QList<ViewController*> stack = childViewControllers();
-    ViewController* top = stack.last();
-    ViewController* below = stack.at(stack.size() - 2);
+    ViewController* top = topViewController();
+    ViewController* below = screenSeenBelowTop();
     QWidget* back = below->view();
     // Loading the screen below may have pushed another one.
     if (topViewController() != top)
@@ -321,12 +362,13 @@ void NavigationController::showTopView(ViewController* previousTop)
     // Loading a screen's view may push another screen over it (the trade page does): show the newest.
     while (top && top->view() && top != topViewController())
         top = topViewController();
-    if (top) {
-        QWidget* content = top->view();
+    if (ViewController* shown = shownScreen()) {
+        QWidget* content = shown->view();
         if (content->parentWidget() != view())
             content->setParent(view());
         placeTopView(content);
-        if (bar_)
+        // Beside the finger it already lies under the screen that goes.
+        if (bar_ && !(slide_ && slide_->moves(content)))
             content->stackUnder(bar_);
         content->show();
     }
@@ -334,13 +376,13 @@ void NavigationController::showTopView(ViewController* previousTop)
     updateNavigationBar();
 }
 
-// A push from inside another one skips that push's swap: no screen below the top stays shown.
+// A push from inside another one skips that push's swap: no screen below the shown one stays shown.
 void NavigationController::hideCoveredViews(ViewController* previousTop)
 {
-    const ViewController* top = topViewController();
-    const auto hide = [this, top](const ViewController* screen) {
+    const ViewController* shown = shownScreen();
+    const auto hide = [this, shown](const ViewController* screen) {
         QWidget* content = screen ? screen->viewIfLoaded() : nullptr;
-        if (screen != top && content && !(slide_ && slide_->moves(content)))
+        if (screen != shown && content && !(slide_ && slide_->moves(content)))
             content->hide();
     };
     hide(previousTop);
@@ -361,8 +403,9 @@ void NavigationController::updateNavigationBar()
     if (!bar_)
         return;
     const QList<ViewController*> stack = childViewControllers();
-    ViewController* top = topViewController();
-    ViewController* previous = stack.size() > 1 ? stack.at(stack.size() - 2) : nullptr;
+    ViewController* shown = shownScreen();
+    const qsizetype index = stack.indexOf(shown);
+    ViewController* previous = index > 0 ? stack.at(index - 1) : nullptr;
     QString backTitle;
     if (previous) {
         NavigationItem* item = previous->navigationItem();
@@ -371,7 +414,7 @@ void NavigationController::updateNavigationBar()
         if (backTitle.isEmpty() || backTitle.size() > 6)
             backTitle = QStringLiteral("返回");
     }
-    bar_->setTopItem(top ? top->navigationItem() : nullptr, previous != nullptr, backTitle);
+    bar_->setTopItem(shown ? shown->navigationItem() : nullptr, previous != nullptr, backTitle);
 }
 
 void NavigationController::updateTabBar()
@@ -445,8 +488,8 @@ bool NavigationController::canSwipeBack(QPointF point) const
 QRect NavigationController::contentRect() const
 {
     const QRect bounds = viewIfLoaded() ? viewIfLoaded()->rect() : QRect();
-    const ViewController* top = topViewController();
-    const bool underBar = barHidden_ || (top && top->extendsUnderNavigationBar());
+    const ViewController* shown = shownScreen();
+    const bool underBar = barHidden_ || (shown && shown->extendsUnderNavigationBar());
     return bounds.adjusted(0, underBar ? 0 : NavigationBar::kHeight, 0, 0);
 }
 
@@ -463,9 +506,9 @@ void NavigationController::layoutChildViews()
         return;
     bar_->setGeometry(0, 0, view()->width(), NavigationBar::kHeight);
     bar_->raise();
-    ViewController* top = topViewController();
-    if (top && top->isViewLoaded())
-        placeTopView(top->view());
+    ViewController* shown = shownScreen();
+    if (shown && shown->isViewLoaded())
+        placeTopView(shown->view());
 }
 
 QList<ViewController*> NavigationController::appearanceChildren() const
