@@ -70,8 +70,6 @@ protected:
         GoodsScreenTest::SetUp();
         registerCatalogueScenes();
         UserDefaults::standardUserDefaults().setObject(kContactUs, ServerSettings::kContactUs);
-        // The buy page's item goes to the trade SDK; nothing listens there, so its page fails to load.
-        TradeSdk::shared().setMarketplaceUrl(QUrl(QStringLiteral("http://127.0.0.1:9/")));
         // Like the trade SDK, the trade's own screen goes above the page that hands it over.
         MyWebViewController::setTradeShow([this](ViewController* parent, const TradePage& page,
                                                  const TradeShowParams&, TradeSdk::Success,
@@ -85,7 +83,6 @@ protected:
     void TearDown() override
     {
         MyWebViewController::setTradeShow({});
-        TradeSdk::shared().setMarketplaceUrl({});
         ProductDetailRoute::setFactory({});
         GoodsScreenTest::TearDown();
     }
