@@ -13,14 +13,31 @@
 #include "service/Times.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace {
 const QString kTrackKey = QStringLiteral("isv_code");
+
+// The good's page for the trade SDK: its item page's address, else the item by its id.
+std::optional<TradePage> tradePageOf(const QString& productId, const QString& wapUrl)
+{
+    if (kr_isNotEmpty(wapUrl))
+        return TradePage::page(wapUrl);
+    if (kr_isNotEmpty(productId))
+        return TradePage::itemDetailPage(Times::encodeToPercentEscapeString(productId));
+    return std::nullopt;
+}
 } // namespace
 
 QVariantMap ALBBDetailsViewController::trackParams() const
 {
     return {{kTrackKey, QString(LoginToken::read() + goodsId_)}};
+}
+
+bool ALBBDetailsViewController::isSeenThrough() const
+{
+    const std::optional<TradePage> page = tradePageOf(kelmId_, highcommissionUrl_);
+    return page && TradeSdk::shared().canShow(*page);
 }
 
 void ALBBDetailsViewController::viewDidLoad()
@@ -57,25 +74,21 @@ void ALBBDetailsViewController::showTradePage(const QString& productId, const QS
     NavigationController* navigation = navigationController();
     if (!navigation || !navigation->viewControllers().contains(this))
         return;
-    TradeShowParams params;
-    params.openType = 0;
-    params.trackValue = trackParams().value(kTrackKey).toString();
-    TradePage page;
-    if (kr_isNotEmpty(wapUrl)) {
-        page = TradePage::page(wapUrl);
-        params.isNeedPush = true;
-    } else if (kr_isNotEmpty(productId)) {
-        page = TradePage::itemDetailPage(Times::encodeToPercentEscapeString(productId));
-        params.isNeedPush = false;
-    } else {
+    const std::optional<TradePage> page = tradePageOf(productId, wapUrl);
+    if (!page) {
         Hud::progress().showInfo(GoodsOpenRule::kMissingGoodsText);
         return;
     }
+    TradeShowParams params;
+    params.openType = 0;
+    params.trackValue = trackParams().value(kTrackKey).toString();
+    // The item page's address is pushed; the item by its id is presented over this page.
+    params.isNeedPush = kr_isNotEmpty(wapUrl);
     ViewController* parent = params.isNeedPush ? static_cast<ViewController*>(navigation) : this;
     const QPointer<ALBBDetailsViewController> self(this);
     tradePageShown_ = true;
     TradeSdk::shared().show(
-        parent, page, params,
+        parent, *page, params,
         [self](const TradeResult& result) {
             if (self)
                 self->closeAfterTrade();

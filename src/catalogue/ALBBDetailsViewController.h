@@ -5,8 +5,8 @@
 #include <QVariantMap>
 
 // The buy page: shows a good's marketplace page through the trade SDK, records the foot print and
-// reports the orders of a finished trade. Its own view stays an empty white page with the back
-// button under the trade page.
+// reports the orders of a finished trade. Its own view, an empty white page with the back button,
+// shows only when it has no item to show; under the trade page the user sees the screen below it.
 class ALBBDetailsViewController : public SuperViewController
 {
     Q_OBJECT
@@ -25,6 +25,10 @@ public:
 
     // What the trade is tracked by: "isv_code", the stored login token followed by the goods id.
     QVariantMap trackParams() const;
+
+    // A page whose item the trade SDK shows only hosts the trade page: the user sees the screen the
+    // good was bought from beneath it, never this empty page.
+    bool isSeenThrough() const override;
 
 protected:
     void viewDidLoad() override;

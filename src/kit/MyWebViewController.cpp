@@ -60,6 +60,11 @@ JavaScriptBridge* MyWebViewController::bridge() const
     return bridge_;
 }
 
+bool MyWebViewController::isSeenThrough() const
+{
+    return tradePageShown_ && (!webView_ || webView_->url().isEmpty());
+}
+
 void MyWebViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
@@ -138,7 +143,7 @@ void MyWebViewController::viewDidLayoutSubviews()
 void MyWebViewController::viewDidAppear(bool animated)
 {
     ViewController::viewDidAppear(animated);
-    if (tradePageShown_ && Unwind::isUncovered(this) && webView_ && webView_->url().isEmpty())
+    if (isSeenThrough() && Unwind::isUncovered(this))
         Unwind::returnBelow(this, false);
 }
 

@@ -40,6 +40,10 @@ public:
     // nothing.
     void jumpToActionFromWebJSMethod(const QString& identifier, const QVariantMap& data);
 
+    // Once the page is handed to the trade SDK, this screen only hosts it: its own web view is empty,
+    // and the user sees the screen the page was opened from below the trade's screen, never this one.
+    bool isSeenThrough() const override;
+
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

@@ -121,7 +121,7 @@ TEST_F(ALBBDetailsViewControllerTest, SendsTheFootPrintAndShowsTheItemPageOrTheI
             EXPECT_EQ(server.requests().last().field(QStringLiteral("goodsid")), c.goodsId);
             EXPECT_EQ(server.requests().last().field(QStringLiteral("token")), QStringLiteral("tok-1"));
         }
-        // Under the trade page: an empty white page with its back button and no title.
+        // The page under the trade page has no title of its own.
         EXPECT_TRUE(buy->title().isEmpty());
         if (trade)
             end(trade, ending(TradeEnding::Result::Cancelled));

@@ -64,11 +64,16 @@ QUrl TradeSdk::addressOf(const TradePage& page) const
     return marketplaceUrl_.resolved(QUrl(page.value));
 }
 
+bool TradeSdk::canShow(const TradePage& page) const
+{
+    return WebAddress::isWebAddress(addressOf(page));
+}
+
 WebView* TradeSdk::show(ViewController* parent, const TradePage& page, const TradeShowParams& params,
                         Success success, Failure failure)
 {
     const QUrl url = addressOf(page);
-    if (!parent || !WebAddress::isWebAddress(url)) {
+    if (!parent || !canShow(page)) {
         Log::write(QStringLiteral("trade page not shown: %1").arg(url.toString()));
         return nullptr;
     }

@@ -56,6 +56,8 @@ public:
     // The address the page is shown at: items and the cart on the marketplace, a given address as it
     // is (resolved against the marketplace when relative).
     QUrl addressOf(const TradePage& page) const;
+    // Whether show shows the page: its address is an http or https one.
+    bool canShow(const TradePage& page) const;
 
     // The platform's app returning to this one.
     bool handleOpenURL(const QUrl& url);

@@ -36,6 +36,34 @@ ViewController* NavigationController::visibleViewController() const
     return top;
 }
 
+ViewController* NavigationController::seenAtOrBelow(ViewController* screen) const
+{
+    const QList<ViewController*> stack = childViewControllers();
+    if (!stack.contains(screen))
+        return screen;
+    for (qsizetype i = stack.indexOf(screen); i >= 0; --i) {
+        if (!stack.at(i)->isSeenThrough())
+            return stack.at(i);
+    }
+    return nullptr;
+}
+
+ViewController* NavigationController::shownScreen() const
+{
+    return seenAtOrBelow(topViewController());
+}
+
+ViewController* NavigationController::screenSeenBelowTop() const
+{
+    const QList<ViewController*> stack = childViewControllers();
+    return stack.size() > 1 ? seenAtOrBelow(stack.at(stack.size() - 2)) : nullptr;
+}
+
+bool NavigationController::isSeenThrough() const
+{
+    return !childViewControllers().isEmpty() && !shownScreen();
+}
+
 void NavigationController::pushViewController(std::unique_ptr<ViewController> controller, bool animated)
 {
     if (!controller)
@@ -101,8 +129,10 @@ void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewCo
 void NavigationController::settleStack(ViewController* previousTop, const QList<ViewController*>& removed,
                                        bool animated, Direction direction)
 {
-    // A slide under way ends first, so that the bar is kept as it rests and screens hear in order.
-    SlideTransition::finishAll();
+    // The stack's slide under way ends first, so that the bar is kept as it rests and screens hear in
+    // order.
+    if (slide_)
+        slide_->finish();
     for (const ViewController* controller : removed) {
         coveredLooks_.remove(controller);
         barPictures_.forget(controller);
@@ -110,9 +140,10 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
     ViewController* top = topViewController();
     const bool slides = animated && areAnimationsEnabled() && appearance() == Appearance::Appeared && top &&
                         previousTop && previousTop != top && previousTop->isViewLoaded();
-    const bool covers = bar_ && previousTop && previousTop != top && !removed.contains(previousTop);
+    const bool covers = bar_ && previousTop && previousTop != top && !removed.contains(previousTop) &&
+                        !previousTop->isSeenThrough();
     // The leaving screen's bar as it shows, before the screens' calls change the bar.
-    const QPixmap leavingBar = covers || slides ? barPictures_.take(previousTop) : QPixmap();
+    const QPixmap leavingBar = covers || slides ? barPictures_.take(seenAtOrBelow(previousTop)) : QPixmap();
     if (covers) {
         coveredLooks_.insert(previousTop, currentLook());
         barPictures_.keepCovered(previousTop, leavingBar);
@@ -128,8 +159,8 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
     auto entry = std::make_shared<Entry>();
     TransitionSteps steps{
         .beforeEntering =
-            [this, top, entry] {
-                entry->returning = restoreLookOf(top);
+            [this, entry] {
+                entry->returning = restoreLookOf(shownScreen());
                 if (bar_)
                     entry->before = currentLook();
             },
@@ -140,12 +171,12 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
                     entry->after = currentLook();
             },
         .afterLeaving =
-            [this, top, entry] {
+            [this, entry] {
                 if (entry->before && entry->after)
                     applyLook(entry->returning ? *entry->after
                                                : currentLook().withChanges(*entry->before, *entry->after));
-                if (top)
-                    setNavigationBarHidden(top->prefersNavigationBarHidden());
+                if (const ViewController* shown = shownScreen())
+                    setNavigationBarHidden(shown->prefersNavigationBarHidden());
                 updateTabBar();
             },
         .completion = [this, removed = QList<QPointer<ViewController>>(removed.cbegin(),
@@ -177,22 +208,26 @@ void NavigationController::letGo(const QList<QPointer<ViewController>>& removed)
 void NavigationController::slide(Direction direction, ViewController* previousTop, const QPixmap& leavingBar,
                                  std::function<void()> done)
 {
-    ViewController* top = topViewController();
-    QWidget* entering = top->view();
-    QWidget* leaving = previousTop ? previousTop->viewIfLoaded() : nullptr;
+    const bool push = direction == Direction::Push;
     // A pop the finger began slides on from where it was let go.
     if (!slide_) {
-        if (leaving)
-            leaving->show();
-        const QPixmap enteringBar = barPictures_.take(top);
-        const bool push = direction == Direction::Push;
-        slide_ = new SlideTransition(push ? entering : leaving, push ? leaving : entering,
-                                     SlideTransition::Edge::Right, this);
+        ViewController* front = push ? topViewController() : previousTop;
+        ViewController* back = seenAtOrBelow(push ? previousTop : topViewController());
+        // Nothing moves where the screen that comes or goes is not seen, or where the one beside it
+        // never showed on this stack (pushed from inside another push).
+        if (!back || front->isSeenThrough() || !front->isViewLoaded() || !isOnStackView(back)) {
+            done();
+            return;
+        }
+        const QPixmap enteringBar = barPictures_.take(push ? front : back);
+        front->view()->show();
+        back->view()->show();
+        slide_ = new SlideTransition(front->view(), back->view(), SlideTransition::Edge::Right, this);
         slide_->setProgress(push ? 0.0 : 1.0);
         if (push)
-            carryBars({previousTop, leavingBar}, {top, enteringBar});
+            carryBars({back, leavingBar}, {front, enteringBar});
         else
-            carryBars({top, enteringBar}, {previousTop, leavingBar});
+            carryBars({back, enteringBar}, {front, leavingBar});
     }
     slide_->animateTo(direction == Direction::Push ? 1.0 : 0.0,
                       [this, previous = QPointer<ViewController>(previousTop), done = std::move(done)] {
@@ -200,6 +235,11 @@ void NavigationController::slide(Direction direction, ViewController* previousTo
                           hideCoveredViews(previous);
                           done();
                       });
+}
+
+bool NavigationController::isOnStackView(const ViewController* screen) const
+{
+    return screen->isViewLoaded() && screen->viewIfLoaded()->parentWidget() == viewIfLoaded();
 }
 
 void NavigationController::endSlide()
@@ -222,11 +262,12 @@ void NavigationController::carryBars(const SlidingScreen& back, const SlidingScr
         return;
     QLabel* backBar = back.bar.isNull() ? nullptr : slide_->carryWithBack(back.bar, bar_->pos());
     QLabel* frontBar = front.bar.isNull() ? nullptr : slide_->carryWithFront(front.bar, bar_->pos());
-    keepTopBarCurrent(back.screen == topViewController() ? backBar : frontBar);
+    keepTopBarCurrent(back.screen == shownScreen() ? backBar : frontBar);
     showBarAsPreferred();
     TabBarController* tabs = tabBarController();
     const qsizetype index = childViewControllers().indexOf(back.screen);
-    if (!tabs || !front.screen->hidesBottomBarWhenPushed() || index < 0 || hidesTabBarWith(index + 1))
+    const bool frontHides = front.screen->hidesBottomBarWhenPushed() || hidesTabBarOfTop();
+    if (!tabs || !frontHides || index < 0 || hidesTabBarWith(index + 1))
         return;
     TabBar* bar = tabs->tabBar();
     if (!bar->isHiddenByOwner())
@@ -237,7 +278,7 @@ void NavigationController::carryBars(const SlidingScreen& back, const SlidingScr
 // (a title a reply sets) shows in the picture its screen carries, as on the phone.
 void NavigationController::keepTopBarCurrent(QLabel* picture)
 {
-    ViewController* top = topViewController();
+    ViewController* top = shownScreen();
     if (!picture || !top)
         return;
     NavigationItem* item = top->navigationItem();
@@ -251,7 +292,7 @@ void NavigationController::keepTopBarCurrent(QLabel* picture)
 bool NavigationController::canPopInteractively() const
 {
     const ViewController* top = topViewController();
-    return appearance() == Appearance::Appeared && !slide_ && childViewControllers().size() > 1 && top &&
+    return appearance() == Appearance::Appeared && !slide_ && screenSeenBelowTop() && top &&
            top->isViewLoaded() && !top->interactivePopDisabled() && !presentedViewController();
 }
 
@@ -261,9 +302,8 @@ void NavigationController::beginInteractivePop()
 {
     if (!canPopInteractively())
         return;
-    const QList<ViewController*> stack = childViewControllers();
-    ViewController* top = stack.last();
-    ViewController* below = stack.at(stack.size() - 2);
+    ViewController* top = topViewController();
+    ViewController* below = screenSeenBelowTop();
     QWidget* back = below->view();
     // Loading the screen below may have pushed another one.
     if (topViewController() != top)
@@ -346,8 +386,8 @@ void NavigationController::showTopView(ViewController* previousTop)
     // Loading a screen's view may push another screen over it (the trade page does): show the newest.
     while (top && top->view() && top != topViewController())
         top = topViewController();
-    if (top) {
-        QWidget* content = top->view();
+    if (ViewController* shown = shownScreen()) {
+        QWidget* content = shown->view();
         if (content->parentWidget() != view())
             content->setParent(view());
         placeTopView(content);
@@ -360,13 +400,13 @@ void NavigationController::showTopView(ViewController* previousTop)
     updateNavigationBar();
 }
 
-// A push from inside another one skips that push's swap: no screen below the top stays shown.
+// A push from inside another one skips that push's swap: no screen below the shown one stays shown.
 void NavigationController::hideCoveredViews(ViewController* previousTop)
 {
-    const ViewController* top = topViewController();
-    const auto hide = [this, top](const ViewController* screen) {
+    const ViewController* shown = shownScreen();
+    const auto hide = [this, shown](const ViewController* screen) {
         QWidget* content = screen ? screen->viewIfLoaded() : nullptr;
-        if (screen != top && content && !(slide_ && slide_->moves(content)))
+        if (screen != shown && content && !(slide_ && slide_->moves(content)))
             content->hide();
     };
     hide(previousTop);
@@ -387,8 +427,9 @@ void NavigationController::updateNavigationBar()
     if (!bar_)
         return;
     const QList<ViewController*> stack = childViewControllers();
-    ViewController* top = topViewController();
-    ViewController* previous = stack.size() > 1 ? stack.at(stack.size() - 2) : nullptr;
+    ViewController* shown = shownScreen();
+    const qsizetype index = stack.indexOf(shown);
+    ViewController* previous = index > 0 ? stack.at(index - 1) : nullptr;
     QString backTitle;
     if (previous) {
         NavigationItem* item = previous->navigationItem();
@@ -397,7 +438,7 @@ void NavigationController::updateNavigationBar()
         if (backTitle.isEmpty() || backTitle.size() > 6)
             backTitle = QStringLiteral("返回");
     }
-    bar_->setTopItem(top ? top->navigationItem() : nullptr, previous != nullptr, backTitle);
+    bar_->setTopItem(shown ? shown->navigationItem() : nullptr, previous != nullptr, backTitle);
 }
 
 void NavigationController::updateTabBar()
@@ -445,7 +486,7 @@ void NavigationController::viewWillDisappear(bool animated)
 {
     ViewController::viewWillDisappear(animated);
     if (animated && areAnimationsEnabled() && bar_) {
-        barPictures_.hold(topViewController());
+        barPictures_.hold(shownScreen());
         showBarAsPreferred();
     }
 }
@@ -505,8 +546,8 @@ bool NavigationController::canSwipeBack(QPointF point) const
 QRect NavigationController::contentRect() const
 {
     const QRect bounds = viewIfLoaded() ? viewIfLoaded()->rect() : QRect();
-    const ViewController* top = topViewController();
-    const bool underBar = barHidden_ || (top && top->extendsUnderNavigationBar());
+    const ViewController* shown = shownScreen();
+    const bool underBar = barHidden_ || (shown && shown->extendsUnderNavigationBar());
     return bounds.adjusted(0, underBar ? 0 : NavigationBar::kHeight, 0, 0);
 }
 
@@ -523,9 +564,9 @@ void NavigationController::layoutChildViews()
         return;
     bar_->setGeometry(0, 0, view()->width(), NavigationBar::kHeight);
     bar_->raise();
-    ViewController* top = topViewController();
-    if (top && top->isViewLoaded())
-        placeTopView(top->view());
+    ViewController* shown = shownScreen();
+    if (shown && shown->isViewLoaded())
+        placeTopView(shown->view());
 }
 
 QList<ViewController*> NavigationController::appearanceChildren() const

@@ -19,7 +19,9 @@ class SlideTransition;
 // the start of the slide and that they did at its end. Without animation, or with animations switched
 // off, all of it is settled before the call returns. Controllers leaving the stack are deleted on the
 // next turn of the event loop after that. Only the top screen's view is shown, but for the one
-// below while the two slide.
+// below while the two slide. A screen that only hosts another shown over it (isSeenThrough) is never
+// seen: the nearest screen below it that is seen shows, with its bar, in its place and beside every
+// slide, while the screen itself still hears that it appears and disappears as the top.
 //
 // The swipe back follows the finger: the top screen moves with it and the one below shows beside it
 // (nobody hears of it yet); let go past half the width, or flicked, the pop completes as an animated
@@ -68,6 +70,9 @@ public:
     // flicked back as fast, it settles back.
     static constexpr qreal kFlickSpeed = 300;
 
+    // True when no screen on the stack is seen: all of them only host screens shown over them.
+    bool isSeenThrough() const override;
+
     // A tab shows the tab item of its navigation controller's root screen.
     TabBarItem* tabBarItem() override;
     // Whether a screen above the root asks for the tab bar to be hidden.
@@ -107,12 +112,22 @@ private:
     // The bar shows as the top screen prefers, but not while screens slide carrying their own, nor while
     // a picture holds it.
     void showBarAsPreferred();
+    // Whether the screen's view has shown on this stack.
+    bool isOnStackView(const ViewController* screen) const;
     // Whether a screen above the root, among the first `count` of the stack, hides the tab bar.
     bool hidesTabBarWith(qsizetype count) const;
     // Hides every screen's view but the top's and those sliding.
     void hideCoveredViews(ViewController* previousTop);
     void placeTopView(QWidget* content);
     bool canPopInteractively() const;
+    // The screen whose view shows for this one: the screen itself, or, when it only hosts a screen
+    // shown over it, the nearest screen below it that is seen. A screen no longer on the stack stands
+    // for itself; none when nothing at or below it is seen.
+    ViewController* seenAtOrBelow(ViewController* screen) const;
+    // What the stack shows, with its bar and place: the top, or what shows through it.
+    ViewController* shownScreen() const;
+    // What a pop of the top would show: none when nothing below the top is seen.
+    ViewController* screenSeenBelowTop() const;
     struct Look
     {
         NavigationBarLook bar;

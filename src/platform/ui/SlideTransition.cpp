@@ -207,6 +207,14 @@ bool SlideTransition::moves(const QWidget* view) const
     return view && (view == front_ || view == back_);
 }
 
+bool SlideTransition::movesWithin(const QWidget* view) const
+{
+    const auto within = [view](const QWidget* moved) {
+        return moved && (moved == view || view->isAncestorOf(moved));
+    };
+    return view && (within(front_) || within(back_));
+}
+
 void SlideTransition::setRestPosition(QWidget* view, QPoint position)
 {
     if (!moves(view))
@@ -250,11 +258,12 @@ void SlideTransition::run(QWidget* front, QWidget* back, Edge edge, qreal to, QO
     });
 }
 
-void SlideTransition::finishAll()
+void SlideTransition::finishMoving(const QList<const QWidget*>& views)
 {
     const QList<QPointer<SlideTransition>> slides = underWay();
     for (const QPointer<SlideTransition>& slide : slides) {
-        if (slide)
+        if (slide && std::any_of(views.cbegin(), views.cend(),
+                                 [&slide](const QWidget* view) { return slide->movesWithin(view); }))
             slide->finish();
     }
 }

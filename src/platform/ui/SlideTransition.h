@@ -21,8 +21,10 @@ class QWidget;
 // 30% of the width to the left. While it animates no tap reaches any screen. A slide may instead
 // follow a finger (setProgress) until it is let go with animateTo.
 //
-// One transition at a time: every new one first finishes the slides under way (finishAll), which jump
-// to their end; a slide following a finger goes back to where it started.
+// A new transition first finishes the slides under way that move its own screens' views or views inside
+// them (finishMoving), which jump to their end; a slide following a finger goes back to where it
+// started. A slide that only moves a view holding the new transition's screens (a pager setting up its
+// pages inside a screen that slides in) goes on.
 class SlideTransition : public QObject
 {
 public:
@@ -60,6 +62,8 @@ public:
     QLabel* carryWithFront(const QPixmap& picture, QPoint place);
 
     bool moves(const QWidget* view) const;
+    // Whether it moves the view or a view inside it.
+    bool movesWithin(const QWidget* view) const;
     // The container laid the view out again: its new place is its place at rest.
     void setRestPosition(QWidget* view, QPoint position);
     // Puts both views at rest and takes the shadow away.
@@ -69,7 +73,8 @@ public:
     // rest, removes the slide and runs `done`.
     static void run(QWidget* front, QWidget* back, Edge edge, qreal to, QObject* parent,
                     std::function<void()> done);
-    static void finishAll();
+    // Finishes the slides under way that move one of the views or a view inside one of them.
+    static void finishMoving(const QList<const QWidget*>& views);
 
 private:
     struct Carried

@@ -3,6 +3,7 @@
 #include "platform/ui/NavigationController.h"
 
 #include <QPointer>
+#include <algorithm>
 
 void Unwind::closeScreen(ViewController* screen, bool animated)
 {
@@ -11,9 +12,12 @@ void Unwind::closeScreen(ViewController* screen, bool animated)
         return;
     const QList<ViewController*> screens = stack->viewControllers();
     const qsizetype index = screens.indexOf(screen);
-    if (index > 0)
+    // Below screens that are never seen, the user came from the screen that presented the stack.
+    const bool seenBelow = std::any_of(screens.cbegin(), screens.cbegin() + std::max<qsizetype>(index, 0),
+                                       [](const ViewController* below) { return !below->isSeenThrough(); });
+    if (index > 0 && (seenBelow || !stack->presentingViewController()))
         stack->popToViewController(screens.at(index - 1), animated);
-    else if (index == 0 && stack->presentingViewController())
+    else if (index >= 0 && stack->presentingViewController())
         stack->dismissViewController(animated);
 }
 

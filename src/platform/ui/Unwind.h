@@ -6,7 +6,8 @@ class ViewController;
 namespace Unwind {
 
 // Pops the screen, with whatever was pushed above it, to the screen below; a screen at the root of
-// a presented stack dismisses that stack. Nothing when the screen is on no stack.
+// a presented stack, or above only screens that are never seen (isSeenThrough), dismisses that
+// stack. Nothing when the screen is on no stack.
 void closeScreen(ViewController* screen, bool animated);
 // Dismisses what the screen's stack presents, then closes the screen as above: whatever the screen
 // opened goes with it, and the screen it was opened from shows again.

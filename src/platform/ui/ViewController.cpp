@@ -230,7 +230,9 @@ void ViewController::endAppearanceTransition()
 void ViewController::transition(quint64& generation, ViewController* from, ViewController* to,
                                 Appearance containerState, bool animated, const TransitionSteps& steps)
 {
-    SlideTransition::finishAll();
+    // A slide that moves these screens ends first, so that they hear of it in order; one that only
+    // moves a screen holding them (a pager setting up its pages as it slides in) goes on.
+    SlideTransition::finishMoving({from ? from->view_.data() : nullptr, to ? to->view_.data() : nullptr});
     const quint64 mine = ++generation;
     const auto current = [&generation, mine] { return generation == mine; };
     const auto run = [&current](const std::function<void()>& step) {
@@ -298,6 +300,14 @@ ViewController* ViewController::topmostPresented()
     return top;
 }
 
+ViewController* ViewController::seenContext()
+{
+    ViewController* seen = this;
+    while (seen->isSeenThrough() && seen->presenting_)
+        seen = seen->presenting_;
+    return seen;
+}
+
 ViewController* ViewController::presentedViewController() const
 {
     return presentationContext()->presented_;
@@ -327,23 +337,38 @@ void ViewController::presentViewController(std::unique_ptr<ViewController> contr
     presented->presenting_ = context;
     context->presented_ = presented;
     const QPointer<QWidget> contextView = context->view_;
+    const QPointer<QWidget> seenView = context->seenContext()->view_;
     const QPointer<Window> host = window;
-    // The presented view rises over the context's, which hides once covered.
+    // The presented view rises over what the user sees, which hides once covered: the context's view,
+    // or, for a context that only hosts what it presents, what lies beneath it. A presented screen that
+    // only hosts what it will show stays hidden, and what the user sees stays.
     const bool slides = animated && areAnimationsEnabled() && isOnScreen(context->appearance_);
     TransitionSteps steps{.swapViews =
                               [=] {
                                   if (host)
                                       host->showPresentedView(presented->view());
-                                  if (contextView && !slides)
+                                  if (presented->isSeenThrough()) {
+                                      presented->view()->hide();
+                                      return;
+                                  }
+                                  if (seenView != contextView) {
                                       contextView->hide();
+                                      seenView->show();
+                                  }
+                                  if (seenView && !slides)
+                                      seenView->hide();
                               },
                           .completion = std::move(completion)};
     if (slides) {
         steps.animate = [=](std::function<void()> done) {
-            SlideTransition::run(presented->view(), contextView, SlideTransition::Edge::Bottom, 1.0, context,
-                                 [contextView, done = std::move(done)] {
-                                     if (contextView)
-                                         contextView->hide();
+            if (presented->isSeenThrough()) {
+                done();
+                return;
+            }
+            SlideTransition::run(presented->view(), seenView, SlideTransition::Edge::Bottom, 1.0, context,
+                                 [seenView, done = std::move(done)] {
+                                     if (seenView)
+                                         seenView->hide();
                                      done();
                                  });
         };
@@ -362,7 +387,8 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     QList<QPointer<QWidget>> views;
     for (ViewController* c = dismissed; c; c = c->presented_)
         views.append(c->view_);
-    const QPointer<QWidget> presenterView = presenter->view_;
+    // A presenter that only hosts what it presented stays hidden: what lies beneath it shows.
+    const QPointer<QWidget> presenterView = presenter->seenContext()->view_;
     const QPointer<QWidget> topView = top->view_;
     // The presenter appears again presenting nothing, as it then finds itself.
     presenter->presented_ = nullptr;

@@ -45,6 +45,11 @@ public:
     bool interactivePopDisabled() const { return interactivePopDisabled_; }
     void setInteractivePopDisabled(bool disabled) { interactivePopDisabled_ = disabled; }
 
+    // Whether the screen only hosts another one shown over it (a vendor's screen it hands a page to),
+    // so that its own view is never to be seen: containers show what lies beneath it in its place,
+    // beside every slide, while it still hears that it appears and disappears.
+    virtual bool isSeenThrough() const { return false; }
+
     // Lays the view out from the top of the navigation controller, under its bar, as UIKit does for a
     // screen that extends its layout under a translucent bar.
     bool extendsUnderNavigationBar() const { return extendsUnderNavigationBar_; }
@@ -102,8 +107,8 @@ public:
     // to's viewWillAppear, then the views are swapped (and animate), then from's viewDidDisappear and
     // to's viewDidAppear. Only a controller on screen disappears, and only when the container is on
     // screen does the other appear. When a callback starts a newer transition of the same container
-    // (generation changes), this one leaves the entering side to it. A slide still under way anywhere
-    // is finished first.
+    // (generation changes), this one leaves the entering side to it. A slide still under way that
+    // moves from's or to's view, or a view inside them, is finished first.
     static void transition(quint64& generation, ViewController* from, ViewController* to,
                            Appearance containerState, bool animated, const TransitionSteps& steps);
 
@@ -146,6 +151,9 @@ private:
     ViewController* presentationContext();
     const ViewController* presentationContext() const;
     ViewController* topmostPresented();
+    // The presentation context whose view the user sees for this one: itself, or, while it only hosts
+    // what it presents, the nearest one beneath it that is seen.
+    ViewController* seenContext();
 
     QPointer<QWidget> view_;
     QString title_;

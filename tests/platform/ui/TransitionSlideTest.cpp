@@ -1,9 +1,11 @@
+#include "HostingController.h"
 #include "RecordingController.h"
 #include "SlidingUiTest.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/HudView.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PageMenu.h"
 #include "platform/ui/SlideTransition.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
@@ -70,6 +72,19 @@ protected:
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window(), point));
         processEvents();
     }
+
+    // A button over the whole width of the view, from that height on, that counts its taps.
+    static QPushButton* countingButton(QWidget* view, int y, int& taps)
+    {
+        auto* button = new QPushButton(QStringLiteral("button"), view);
+        button->setGeometry(0, y, kWidth, 200);
+        button->show();
+        QObject::connect(button, &QPushButton::clicked, [&taps] { ++taps; });
+        return button;
+    }
+
+    // The colour the window shows there now.
+    QColor shownAt(QPoint point) { return window().grabScreenshot().pixelColor(point); }
 
     Journal journal = newJournal();
     NavigationController* nav = nullptr;
@@ -359,6 +374,27 @@ TEST_F(TransitionSlideTest, TheSwipeBackFollowsTheFingerAndCompletesOrSettlesBac
     }
 }
 
+// Let go past half, the screen that goes slides on over the one below, as it was under the finger.
+TEST_F(TransitionSlideTest, ASwipeLetGoSlidesTheTopScreenAwayOverTheOneBelow)
+{
+    showNavigation();
+    paint(a->view(), Qt::red);
+    auto pushed = recording(QStringLiteral("B"), journal);
+    paint(pushed->view(), Qt::blue);
+    RecordingController* b = pushed.get();
+    nav->pushViewController(std::move(pushed), false);
+    nav->beginInteractivePop();
+    nav->updateInteractivePop(200);
+    nav->endInteractivePop(200, 0);
+    advance(kFrameMs);
+
+    const QImage frame = window().grabScreenshot();
+    const int edge = xOf(b);
+    ASSERT_LT(edge, kWidth - 40);
+    EXPECT_EQ(frame.pixelColor(edge / 2, 300), QColor(Qt::red));
+    EXPECT_EQ(frame.pixelColor(edge + 20, 300), QColor(Qt::blue));
+}
+
 // Tests that switch the slides off still swipe back: the finger moves the screens, the end comes at once.
 TEST_F(TransitionSlideTest, WithAnimationsOffTheSwipeBackEndsAtOnce)
 {
@@ -523,4 +559,199 @@ TEST_F(TransitionSlideTest, AnAnsweredPickerFallsAwayShowingItsDialog)
     advance(176);
     ASSERT_GT(placeOf(shown).y(), 0) << "falling";
     EXPECT_TRUE(shown->dialog()->isVisible());
+}
+
+// A screen holding pages that it sets up as it comes (its reply's categories arrive mid-slide): the
+// pager's own change of page leaves the slide alone, so it slides its whole time, and no tap reaches
+// either screen until it ends.
+TEST_F(TransitionSlideTest, AContainerSettingUpItsPagesMidSlideSlidesItsWholeTime)
+{
+    for (const bool presented : {false, true}) {
+        SCOPED_TRACE(presented ? "presented in a stack of its own" : "pushed");
+        showNavigation();
+        int belowTaps = 0;
+        int pageTaps = 0;
+        countingButton(a->view(), 250, belowTaps);
+        auto menu = std::make_unique<PageMenu>();
+        PageMenu* pager = menu.get();
+        // How far the pager still is from its place: sideways for a push, upwards for a presentation.
+        const auto away = [&] { return presented ? placeOf(pager).y() - 64 : xOf(pager); };
+        if (presented)
+            a->presentViewController(std::make_unique<NavigationController>(std::move(menu)), true);
+        else
+            nav->pushViewController(std::move(menu), true);
+        advance(3 * kFrameMs);
+        const int before = away();
+        ASSERT_GT(before, 0);
+
+        auto first = recording(QStringLiteral("P1"), journal);
+        countingButton(first->view(), 250, pageTaps);
+        RecordingController* page = first.get();
+        pager->addChildViewController(std::move(first));
+        pager->addChildViewController(recording(QStringLiteral("P2"), journal));
+        pager->refreshDisplay();
+        EXPECT_EQ(away(), before) << "the pages' set-up leaves the slide where it was";
+        EXPECT_EQ(page->appearance(), ViewController::Appearance::Appearing);
+
+        int last = before;
+        for (qint64 ms = 3 * kFrameMs; ms + kFrameMs < SlideTransition::kDurationMs; ms += kFrameMs) {
+            SCOPED_TRACE(ms);
+            clickAt(QPoint(kWidth / 2, 64 + 300));
+            advance(kFrameMs);
+            EXPECT_LT(away(), last);
+            EXPECT_GT(away(), 0);
+            last = away();
+        }
+        EXPECT_EQ(belowTaps + pageTaps, 0) << "no tap while it slides";
+        slideToTheEnd();
+        EXPECT_EQ(away(), 0);
+        EXPECT_EQ(page->appearance(), ViewController::Appearance::Appeared);
+        clickAt(QPoint(kWidth / 2, 64 + 300));
+        EXPECT_EQ(pageTaps, 1) << "taken once the pager is in place";
+        EXPECT_EQ(belowTaps, 0);
+        if (presented)
+            a->dismissViewController(false);
+        processEvents();
+    }
+}
+
+// A screen that only hosts another one pushed over it as its view loads (the trade page), pushed with
+// or without a slide: its own empty view is never seen. The user sees the screen they came from beside
+// the hosted screen as it slides in, as it slides out by its back button or the held swipe, and, once
+// the host has gone back below it, alone.
+TEST_F(TransitionSlideTest, AScreenThatOnlyHostsTheOneAboveItIsNeverSeenBesideItsSlides)
+{
+    const QColor from = Qt::red;
+    const QColor host = Qt::green;
+    const QColor hosted = Qt::blue;
+    const int y = 300;
+    // Beside the hosted screen's left edge lies the screen the user came from, and nowhere the host.
+    const auto expectCameFromBeside = [&](ViewController* front) {
+        const QImage frame = window().grabScreenshot();
+        const int edge = xOf(front);
+        ASSERT_GT(edge, 30);
+        ASSERT_LT(edge, kWidth - 30);
+        EXPECT_EQ(frame.pixelColor(edge / 2, y), from);
+        EXPECT_EQ(frame.pixelColor(edge + 20, y), hosted);
+    };
+    // Every frame of a slide, where the edge is well inside the window.
+    const auto watchSlide = [&](const QPointer<ViewController>& front) {
+        int watched = 0;
+        for (qint64 ms = 0; ms < SlideTransition::kDurationMs; ms += kFrameMs) {
+            SCOPED_TRACE(ms);
+            advance(kFrameMs);
+            // Gone once it has slid away.
+            if (front && xOf(front) > 30 && xOf(front) < kWidth - 30) {
+                expectCameFromBeside(front);
+                ++watched;
+            }
+        }
+        EXPECT_GT(watched, 5) << "it slides";
+    };
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "the host pushed sliding" : "the host pushed at once");
+        showNavigation();
+        paint(a->view(), from);
+        RecordingController* trade = nullptr;
+        auto made = std::make_unique<HostingController>(QStringLiteral("H"), journal);
+        made->showHosted = [&](HostingController* h) {
+            paint(h->view(), host);
+            auto screen = recording(QStringLiteral("T"), journal);
+            paint(screen->view(), hosted);
+            trade = screen.get();
+            h->navigationController()->pushViewController(std::move(screen), true);
+        };
+        nav->pushViewController(std::move(made), animated);
+        ASSERT_NE(trade, nullptr);
+        EXPECT_EQ(shownAt({100, y}), from) << "at the start";
+        watchSlide(trade);
+        EXPECT_EQ(shownAt({100, y}), hosted);
+
+        Unwind::closeScreen(trade, true);
+        watchSlide(trade);
+        EXPECT_EQ(nav->viewControllers(), QList<ViewController*>{a}) << "the host went back below";
+        EXPECT_EQ(a->appearance(), ViewController::Appearance::Appeared);
+        EXPECT_EQ(shownAt({100, y}), from);
+        processEvents();
+    }
+
+    for (const bool pops : {true, false}) {
+        SCOPED_TRACE(pops ? "a swipe let go past half" : "a swipe given up");
+        showNavigation();
+        paint(a->view(), from);
+        RecordingController* trade = nullptr;
+        auto made = std::make_unique<HostingController>(QStringLiteral("H"), journal);
+        made->showHosted = [&](HostingController* h) {
+            auto screen = recording(QStringLiteral("T"), journal);
+            paint(screen->view(), hosted);
+            trade = screen.get();
+            h->navigationController()->pushViewController(std::move(screen), false);
+        };
+        nav->pushViewController(std::move(made), false);
+        ASSERT_NE(trade, nullptr);
+        nav->beginInteractivePop();
+        nav->updateInteractivePop(200);
+        expectCameFromBeside(trade);
+        nav->endInteractivePop(pops ? 250 : 100, 0);
+        advance(kFrameMs);
+        expectCameFromBeside(trade);
+        slideToTheEnd();
+        EXPECT_EQ(nav->viewControllers().size(), pops ? 1 : 3);
+        EXPECT_EQ(shownAt({100, y}), pops ? from : hosted);
+        processEvents();
+    }
+}
+
+// A stack that only hosts another screen, presented over the screen the user came from: the hosted
+// screen rises over that screen and falls back onto it, whether the host pushes it over itself as it
+// loads (the goods detail's service page) or presents it once shown (its buy button).
+TEST_F(TransitionSlideTest, AStackThatOnlyHostsAnotherScreenRisesAndFallsOverThePresentingOne)
+{
+    const QColor from = Qt::red;
+    const QColor hosted = Qt::blue;
+    const int x = 100;
+    // Above the hosted screen's top edge lies the screen the user came from.
+    const auto expectCameFromAbove = [&](ViewController* front) {
+        const QImage frame = window().grabScreenshot();
+        const int edge = placeOf(front).y();
+        ASSERT_GT(edge, 100);
+        ASSERT_LT(edge, kHeight - 30);
+        EXPECT_EQ(frame.pixelColor(x, edge / 2), from);
+        EXPECT_EQ(frame.pixelColor(x, edge + 20), hosted);
+    };
+    for (const bool pushesOver : {true, false}) {
+        SCOPED_TRACE(pushesOver ? "pushed over the host" : "presented over the host");
+        a = setRoot(recording(QStringLiteral("A"), journal));
+        paint(a->view(), from);
+        RecordingController* trade = nullptr;
+        auto made = std::make_unique<HostingController>(QStringLiteral("H"), journal);
+        HostingController* hostScreen = made.get();
+        made->showsOnLoad = pushesOver;
+        made->showHosted = [&](HostingController* h) {
+            auto screen = recording(QStringLiteral("T"), journal);
+            paint(screen->view(), hosted);
+            trade = screen.get();
+            if (pushesOver)
+                h->navigationController()->pushViewController(std::move(screen), true);
+            else
+                h->presentViewController(std::make_unique<NavigationController>(std::move(screen)), true);
+        };
+        a->presentViewController(std::make_unique<NavigationController>(std::move(made)), pushesOver);
+        if (!pushesOver)
+            hostScreen->host();
+        ASSERT_NE(trade, nullptr);
+        advance(176);
+        expectCameFromAbove(trade);
+        slideToTheEnd();
+        EXPECT_EQ(shownAt({x, 300}), hosted);
+
+        Unwind::closeScreen(trade, true);
+        advance(176);
+        expectCameFromAbove(trade);
+        slideToTheEnd();
+        EXPECT_EQ(a->presentedViewController(), nullptr) << "the host went with it";
+        EXPECT_EQ(a->appearance(), ViewController::Appearance::Appeared);
+        EXPECT_EQ(shownAt({x, 300}), from);
+        processEvents();
+    }
 }
