@@ -120,19 +120,22 @@ protected:
 
 TEST_F(BarsRideWithTheirScreensTest, EachScreenShowsItsOwnBarBesideTheOther)
 {
+    const auto homeFilledIn = [](ViewController* root) {
+        return !qobject_cast<HomeViewController*>(root)->menuModelArray().isEmpty();
+    };
+    const auto tapMenu = [](const QString& name) {
+        return [name](ViewController* root) {
+            auto* home = qobject_cast<HomeViewController*>(root);
+            const QList<MenuModel>& menu = home->menuModelArray();
+            const auto entry =
+                std::find_if(menu.cbegin(), menu.cend(), [&](const MenuModel& m) { return m.name == name; });
+            home->OnTapMenuView(static_cast<int>(entry - menu.cbegin()));
+        };
+    };
     const QList<Road> roads{
-        {"首页 → 限时秒杀", 0, false,
-         [](ViewController* root) {
-             return !qobject_cast<HomeViewController*>(root)->menuModelArray().isEmpty();
-         },
-         [](ViewController* root) {
-             auto* home = qobject_cast<HomeViewController*>(root);
-             const QList<MenuModel>& menu = home->menuModelArray();
-             const auto entry = std::find_if(menu.cbegin(), menu.cend(), [](const MenuModel& m) {
-                 return m.name == QStringLiteral("限时秒杀");
-             });
-             home->OnTapMenuView(static_cast<int>(entry - menu.cbegin()));
-         }},
+        {"首页 → 限时秒杀", 0, false, homeFilledIn, tapMenu(QStringLiteral("限时秒杀"))},
+        // The trade page comes over a page of its own that is never seen.
+        {"首页 → 新手教程", 0, false, homeFilledIn, tapMenu(QStringLiteral("新手教程"))},
         {"我的 → 设置", 4, true, isMineFilledIn,
          [](ViewController* root) {
              qobject_cast<MineViewController*>(root)->rightBtnClick(MineJumpTable::kSettingTag);

@@ -32,12 +32,11 @@ NavigationBar::NavigationBar(QWidget* parent)
     titleLabel_->setObjectName(QStringLiteral("navigationTitle"));
     titleLabel_->setAlignment(Qt::AlignCenter);
     look_.titleFont = Font::systemFontOfSize(17, QFont::DemiBold);
-    titleLabel_->setFont(look_.titleFont);
     backButton_->setObjectName(QStringLiteral("navigationBackButton"));
     backButton_->setStyle(BarButton::Style::Back);
     backButton_->hide();
     connect(backButton_, &QAbstractButton::clicked, this, &NavigationBar::backButtonClicked);
-    setTitleColor({});
+    showLook();
 }
 
 NavigationBar::~NavigationBar()
@@ -48,44 +47,43 @@ NavigationBar::~NavigationBar()
 void NavigationBar::setTintColor(const QColor& color)
 {
     look_.tintColor = color;
-    layoutItems();
+    showLook();
 }
 
 void NavigationBar::setBarTintColor(const QColor& color)
 {
     look_.barTintColor = color;
-    update();
+    showLook();
 }
 
 void NavigationBar::setTranslucent(bool translucent)
 {
     look_.translucent = translucent;
-    update();
+    showLook();
 }
 
 void NavigationBar::setBarStyle(BarStyle style)
 {
     look_.barStyle = style;
-    setTitleColor(look_.titleColor);
-    update();
+    showLook();
 }
 
 void NavigationBar::setBackgroundImage(const QPixmap& image)
 {
     look_.backgroundImage = image;
-    update();
+    showLook();
 }
 
 void NavigationBar::setShadowImage(const QPixmap& image)
 {
     look_.shadowImage = image;
-    update();
+    showLook();
 }
 
 void NavigationBar::setShadowHidden(bool hidden)
 {
     look_.shadowHidden = hidden;
-    update();
+    showLook();
 }
 
 QColor NavigationBar::titleColor() const
@@ -98,24 +96,30 @@ QColor NavigationBar::titleColor() const
 void NavigationBar::setTitleColor(const QColor& color)
 {
     look_.titleColor = color;
-    QPalette palette = titleLabel_->palette();
-    palette.setColor(QPalette::WindowText, titleColor());
-    titleLabel_->setPalette(palette);
+    showLook();
 }
 
 void NavigationBar::setTitleFont(const QFont& font)
 {
     look_.titleFont = font;
-    titleLabel_->setFont(font);
-    layoutItems();
+    showLook();
 }
 
 void NavigationBar::setLook(const NavigationBarLook& look)
 {
     look_ = look;
-    setTitleColor(look.titleColor);
-    setTitleFont(look.titleFont);
+    showLook();
+}
+
+void NavigationBar::showLook()
+{
+    QPalette palette = titleLabel_->palette();
+    palette.setColor(QPalette::WindowText, titleColor());
+    titleLabel_->setPalette(palette);
+    titleLabel_->setFont(look_.titleFont);
+    layoutItems();
     update();
+    Q_EMIT lookChanged();
 }
 
 void NavigationBar::setTopItem(NavigationItem* item, bool showsBackButton, const QString& backTitle)

@@ -61,12 +61,15 @@ public:
 
 Q_SIGNALS:
     void backButtonClicked();
+    // Any of the look's parts was set.
+    void lookChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showLook();
     void layoutItems();
     void releaseHolder();
     int placeRow(const QList<QWidget*>& widgets, int edge, bool fromLeft) const;

@@ -274,19 +274,21 @@ void NavigationController::carryBars(const SlidingScreen& back, const SlidingScr
         slide_->carryWithBack(bar->grab(), view()->mapFrom(tabs->view(), bar->pos()));
 }
 
-// The bar holds the top screen's item while the screens slide: what the screen changes of it meanwhile
-// (a title a reply sets) shows in the picture its screen carries, as on the phone.
+// The bar holds the top screen's item while the screens slide: what changes of it meanwhile (a title a
+// reply sets, the look the screen below leaves as it goes) shows in the picture its screen carries, as on
+// the phone, until another screen is on top (a swipe let go past half).
 void NavigationController::keepTopBarCurrent(QLabel* picture)
 {
     ViewController* top = shownScreen();
     if (!picture || !top)
         return;
     NavigationItem* item = top->navigationItem();
-    connect(item, &NavigationItem::changed, slide_.data(),
-            [this, item, top, shown = QPointer<QLabel>(picture)] {
-                if (shown && bar_->topItem() == item)
-                    shown->setPixmap(barPictures_.render(top));
-            });
+    const auto redraw = [this, item, top = QPointer<ViewController>(top), shown = QPointer<QLabel>(picture)] {
+        if (shown && top && top == shownScreen() && bar_->topItem() == item)
+            shown->setPixmap(barPictures_.render(top));
+    };
+    connect(item, &NavigationItem::changed, slide_.data(), redraw);
+    connect(bar_, &NavigationBar::lookChanged, slide_.data(), redraw);
 }
 
 bool NavigationController::canPopInteractively() const
