@@ -123,7 +123,8 @@ bool SwipeRecognizer::decide(const QMouseEvent& event)
     if (std::max(std::abs(travel.x()), std::abs(travel.y())) < kDecisionDistance)
         return false;
     const State decided = std::exchange(state_, State::Passing);
-    if (travel.x() <= kSidewaysRatio * std::abs(travel.y())) {
+    // The exact opposite of a vertical list's rule, so that every drag moves one or the other.
+    if (travel.x() <= std::abs(travel.y())) {
         // Not a swipe back: the widget under the finger has the drag from its start.
         if (decided == State::Holding)
             replayPress();

@@ -13,9 +13,9 @@ class QWidget;
 // A navigation stack's swipe back, owned by its container: a mostly rightwards drag that starts
 // anywhere in the area, where the owner allows one, unless the content under the finger keeps sideways
 // drags (SidewaysDrag: a banner, a pager, a text field being edited). The drag is decided once the
-// finger has gone kDecisionDistance points: rightwards by a clear margin over its vertical travel, it is
-// the swipe, and every move and the release of it go to the handlers only; any other drag belongs to
-// the content.
+// finger has gone kDecisionDistance points: more rightwards than up or down, it is the swipe, and every
+// move and the release of it go to the handlers only; any other drag belongs to the content (a vertical
+// list takes exactly those).
 //
 // The left edge zone (kEdgeWidth points) belongs to the stack whatever lies under the finger: the
 // application's filter sees the press before any widget does and holds it back until the drag is
@@ -35,8 +35,6 @@ public:
     static constexpr int kEdgeWidth = 20;
     // As far as a scroll view lets a finger go before it drags.
     static constexpr int kDecisionDistance = 8;
-    // The swipe's sideways travel is more than this many times its vertical travel.
-    static constexpr qreal kSidewaysRatio = 1.5;
     // The release's speed is measured over the moves of this last stretch of the drag.
     static constexpr qint64 kVelocityWindowMs = 100;
 

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QtMath>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -266,6 +268,36 @@ TEST_F(SwipeBackTest, ATapAndAVerticalDragOnAListUnderAPushedScreenReachIt)
     EXPECT_TRUE(content->refreshHeader->isRefreshing());
     EXPECT_EQ(swipe.depthAfter, 2);
     EXPECT_EQ(heard.taps, 1);
+}
+
+// Whatever its slant, a drag on a list under a pushed screen moves one of them: mostly rightwards the
+// screen follows the finger, else the list scrolls; nothing is left between the two.
+TEST_F(SwipeBackTest, EveryRightwardsDragOnAListMovesTheScreenOrTheList)
+{
+    Heard heard;
+    TableView* list = pushContent(heard)->list;
+    struct Case
+    {
+        int degreesUp;
+        bool screenFollows;
+    };
+    for (const Case c : {Case{20, true}, Case{35, true}, Case{40, true}, Case{42, true}, Case{46, false},
+                         Case{55, false}, Case{80, false}}) {
+        SCOPED_TRACE(QStringLiteral("%1 degrees above the horizontal").arg(c.degreesUp).toStdString());
+        list->setContentOffset(QPoint(0, 300));
+        const qreal radians = qDegreesToRadians(qreal(c.degreesUp));
+        const QPoint from(140, kTop + 460);
+        // Upwards, so that the list scrolls on and no pull to refresh starts.
+        const QPoint to = from + QPoint(qRound(160 * std::cos(radians)), -qRound(160 * std::sin(radians)));
+        const Swipe swipe = this->swipe(from, to);
+        if (c.screenFollows) {
+            EXPECT_GT(swipe.followed, 0);
+        } else {
+            EXPECT_EQ(swipe.followed, 0);
+            EXPECT_GT(list->contentOffset().y(), 300);
+        }
+        EXPECT_EQ(swipe.depthAfter, 2);
+    }
 }
 
 // A web page that scrolls sideways keeps a sideways drag, as a banner does; one that fits its view is
