@@ -8,10 +8,11 @@
 
 namespace SidewaysDrag {
 
-bool isKeptBy(const QWidget* widget, const QWidget* area)
+bool isKeptBy(const QWidget* widget, const QWidget* area, const QWidget* focusedByPress)
 {
     const QWidget* field = QApplication::focusWidget();
-    if (field && KeyboardManager::isTextField(field) && (field == widget || field->isAncestorOf(widget)))
+    if (field && field != focusedByPress && KeyboardManager::isTextField(field) &&
+        (field == widget || field->isAncestorOf(widget)))
         return true;
     for (const QWidget* view = widget; view && view != area; view = view->parentWidget()) {
         if (view->property(kScrollsSideways).toBool())

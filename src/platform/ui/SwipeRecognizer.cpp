@@ -6,6 +6,7 @@
 #include "platform/ui/SidewaysDrag.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
@@ -45,8 +46,15 @@ SwipeRecognizer::~SwipeRecognizer()
 // first pass, which ends its delivery.
 bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event)
 {
-    // Objects half destroyed still send events through here: only a mouse event touches the receiver.
+    // Objects half destroyed still send events through here: only a mouse event, or the focus a press
+    // gives, touches the receiver.
     const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        // Its window hears of it too.
+        if (QWidget* focused = EventReceiver::widget(watched))
+            focusedByPress_ = focused;
+        return false;
+    }
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                        type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
     QWidget* widget = mouse && !forwarding() ? EventReceiver::widget(watched) : nullptr;
@@ -69,6 +77,7 @@ bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event)
 
 bool SwipeRecognizer::press(QWidget* widget, const QMouseEvent& event)
 {
+    const QPointer<QWidget> focusedByPress = std::exchange(focusedByPress_, nullptr);
     if (event.button() != Qt::LeftButton || isPassedOn(widget, event))
         return false;
     // A swipe whose release never came (its window lost the mouse) ends before the next drag.
@@ -76,7 +85,7 @@ bool SwipeRecognizer::press(QWidget* widget, const QMouseEvent& event)
         endSwipe(samples_.back().distance);
     target_ = widget;
     press_.reset(event.clone());
-    state_ = startFor(widget, event);
+    state_ = startFor(widget, event, focusedByPress);
     samples_.clear();
     record(0);
     return state_ == State::Holding;
@@ -90,7 +99,8 @@ bool SwipeRecognizer::isPassedOn(const QWidget* widget, const QMouseEvent& event
            event.globalPosition() == press_->globalPosition();
 }
 
-SwipeRecognizer::State SwipeRecognizer::startFor(const QWidget* widget, const QMouseEvent& event) const
+SwipeRecognizer::State SwipeRecognizer::startFor(const QWidget* widget, const QMouseEvent& event,
+                                                 const QWidget* focusedByPress) const
 {
     if (!area_ || !area_->isVisible() || (widget != area_ && !area_->isAncestorOf(widget)))
         return State::Idle;
@@ -99,7 +109,9 @@ SwipeRecognizer::State SwipeRecognizer::startFor(const QWidget* widget, const QM
         return State::Idle;
     if (point.x() <= kEdgeWidth)
         return State::Holding;
-    return SidewaysDrag::isKeptBy(widget, area_) ? State::Idle : State::Watching;
+    // The application gives a text field its focus before anyone sees the press: one that this press
+    // focused is not yet being edited.
+    return SidewaysDrag::isKeptBy(widget, area_, focusedByPress) ? State::Idle : State::Watching;
 }
 
 bool SwipeRecognizer::move(const QMouseEvent& event)

@@ -71,7 +71,7 @@ private:
 
     bool press(QWidget* widget, const QMouseEvent& event);
     bool isPassedOn(const QWidget* widget, const QMouseEvent& event) const;
-    State startFor(const QWidget* widget, const QMouseEvent& event) const;
+    State startFor(const QWidget* widget, const QMouseEvent& event, const QWidget* focusedByPress) const;
     bool move(const QMouseEvent& event);
     bool decide(const QMouseEvent& event);
     bool release(const QMouseEvent& event);
@@ -85,6 +85,7 @@ private:
     Handlers handlers_;
     State state_ = State::Idle;
     QPointer<QWidget> target_;
+    QPointer<QWidget> focusedByPress_;
     std::unique_ptr<QMouseEvent> press_;
     std::deque<Sample> samples_;
 };

@@ -15,6 +15,7 @@
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -245,6 +246,20 @@ TEST_F(SwipeBackTest, WhereADragStartsAndWhichWayItGoesDecidesWhetherTheScreenGo
             << "scrolls " << heard.scrolls << ", selections " << heard.selections;
         EXPECT_EQ(heard.taps, 0);
     }
+}
+
+// A text field that is not being edited is content like any other: a rightwards drag over it takes the
+// screen back, and it neither gains the focus nor selects any of its text.
+TEST_F(SwipeBackTest, ARightwardsDragOverATextFieldNotBeingEditedGoesBack)
+{
+    Heard heard;
+    ContentScreen* content = pushContent(heard);
+    ASSERT_FALSE(content->field->hasFocus());
+    ASSERT_NE(QApplication::focusWidget(), content->field);
+    const Swipe swipe = this->swipe({60, kTop + 85}, {330, kTop + 85});
+    EXPECT_EQ(swipe.followed, 270);
+    EXPECT_EQ(swipe.depthAfter, 1);
+    EXPECT_EQ(heard.selections, 0);
 }
 
 // Beyond the edge the press goes on to the content as it comes: a tap on a row and a vertical drag on
