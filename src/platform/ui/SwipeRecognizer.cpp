@@ -77,7 +77,7 @@ bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event)
 
 bool SwipeRecognizer::press(QWidget* widget, const QMouseEvent& event)
 {
-    const QPointer<QWidget> focusedByPress = std::exchange(focusedByPress_, nullptr);
+    QPointer<QWidget> focusedByPress = std::exchange(focusedByPress_, nullptr);
     if (event.button() != Qt::LeftButton || isPassedOn(widget, event))
         return false;
     // A swipe whose release never came (its window lost the mouse) ends before the next drag.
@@ -86,6 +86,7 @@ bool SwipeRecognizer::press(QWidget* widget, const QMouseEvent& event)
     target_ = widget;
     press_.reset(event.clone());
     state_ = startFor(widget, event, focusedByPress);
+    pressFocused_ = std::move(focusedByPress);
     samples_.clear();
     record(0);
     return state_ == State::Holding;
@@ -144,6 +145,9 @@ bool SwipeRecognizer::decide(const QMouseEvent& event)
     }
     if (decided == State::Watching && target_)
         forward([this] { PressCancel::send(target_); });
+    // The drag was never the field's: it is not left focused by it.
+    if (pressFocused_)
+        pressFocused_->clearFocus();
     state_ = State::Swiping;
     if (handlers_.began)
         handlers_.began();

@@ -85,7 +85,9 @@ private:
     Handlers handlers_;
     State state_ = State::Idle;
     QPointer<QWidget> target_;
+    // The widget that the press under way gave the focus to, heard of before the press itself.
     QPointer<QWidget> focusedByPress_;
+    QPointer<QWidget> pressFocused_;
     std::unique_ptr<QMouseEvent> press_;
     std::deque<Sample> samples_;
 };

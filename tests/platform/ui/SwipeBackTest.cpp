@@ -249,17 +249,20 @@ TEST_F(SwipeBackTest, WhereADragStartsAndWhichWayItGoesDecidesWhetherTheScreenGo
 }
 
 // A text field that is not being edited is content like any other: a rightwards drag over it takes the
-// screen back, and it neither gains the focus nor selects any of its text.
-TEST_F(SwipeBackTest, ARightwardsDragOverATextFieldNotBeingEditedGoesBack)
+// screen back, or settles back, and the field is left neither focused nor with any of its text selected.
+TEST_F(SwipeBackTest, ARightwardsDragOverATextFieldNotBeingEditedTakesTheScreenBack)
 {
-    Heard heard;
-    ContentScreen* content = pushContent(heard);
-    ASSERT_FALSE(content->field->hasFocus());
-    ASSERT_NE(QApplication::focusWidget(), content->field);
-    const Swipe swipe = this->swipe({60, kTop + 85}, {330, kTop + 85});
-    EXPECT_EQ(swipe.followed, 270);
-    EXPECT_EQ(swipe.depthAfter, 1);
-    EXPECT_EQ(heard.selections, 0);
+    for (const int toX : {330, 200}) {
+        SCOPED_TRACE(toX);
+        Heard heard;
+        ContentScreen* content = pushContent(heard);
+        ASSERT_NE(QApplication::focusWidget(), content->field);
+        const Swipe swipe = this->swipe({60, kTop + 85}, {toX, kTop + 85});
+        EXPECT_EQ(swipe.followed, toX - 60);
+        EXPECT_EQ(swipe.depthAfter, toX - 60 > kWidth / 2 ? 1 : 2);
+        EXPECT_EQ(heard.selections, 0);
+        EXPECT_NE(QApplication::focusWidget(), content->field);
+    }
 }
 
 // Beyond the edge the press goes on to the content as it comes: a tap on a row and a vertical drag on
