@@ -1,3 +1,4 @@
+#include "SlidingSandboxTest.h"
 #include "account/MineJumpTable.h"
 #include "account/MineViewController.h"
 #include "app/XYTabBarViewController.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/SlideTransition.h"
 #include "platform/ui/Window.h"
 #include "service/LoginToken.h"
-#include "support/SandboxUiTest.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -46,22 +46,9 @@ struct Road
 
 // The app's own screens against the sandbox, slid with the slides on: mid-slide, each screen's strip of
 // the bar shows, at its own place, what that screen shows there at rest, whatever the other shows.
-class BarsRideWithTheirScreensTest : public SandboxUiTest
+class BarsRideWithTheirScreensTest : public SlidingSandboxTest
 {
 protected:
-    void SetUp() override
-    {
-        SandboxUiTest::SetUp();
-        registerEveryScene();
-        ViewController::setAnimationsEnabled(true);
-    }
-
-    void TearDown() override
-    {
-        ViewController::setAnimationsEnabled(false);
-        SandboxUiTest::TearDown();
-    }
-
     int xOf(ViewController* screen) { return screen->view()->mapTo(&window(), QPoint()).x(); }
 
     // Replies handled and every animation at its end.

@@ -1,3 +1,4 @@
+#include "SlidingSandboxTest.h"
 #include "account/MineJumpTable.h"
 #include "account/MineViewController.h"
 #include "app/NotificationRoute.h"
@@ -19,27 +20,18 @@
 #include "promotions/KLHomeSecKillViewController.h"
 #include "service/LoginToken.h"
 #include "service/ServerSettings.h"
-#include "support/SandboxUiTest.h"
 
 #include <QTest>
 #include <algorithm>
 
 // The app's tab shell against the sandbox with its screens sliding, as a user taps through it.
-class TapsWhileScreensSlideTest : public SandboxUiTest
+class TapsWhileScreensSlideTest : public SlidingSandboxTest
 {
 protected:
-    void SetUp() override
-    {
-        SandboxUiTest::SetUp();
-        registerEveryScene();
-        ViewController::setAnimationsEnabled(true);
-    }
-
     void TearDown() override
     {
-        ViewController::setAnimationsEnabled(false);
         TradeSdk::shared().setMarketplaceUrl({});
-        SandboxUiTest::TearDown();
+        SlidingSandboxTest::TearDown();
     }
 
     // The sandbox serves the marketplace's pages on its own origin, as the app's start sets it.

@@ -60,6 +60,18 @@ protected:
         return pushed;
     }
 
+    // Red "A" at the root and blue "B" pushed over it, so that a frame shows which lies where.
+    RecordingController* pushBlueOverRed(bool animated)
+    {
+        showNavigation();
+        paint(a->view(), Qt::red);
+        auto pushed = recording(QStringLiteral("B"), journal);
+        paint(pushed->view(), Qt::blue);
+        RecordingController* b = pushed.get();
+        nav->pushViewController(std::move(pushed), animated);
+        return b;
+    }
+
     void slideToTheEnd() { advance(SlideTransition::kDurationMs); }
 
     QPoint placeOf(ViewController* screen) { return screen->view()->mapTo(&window(), QPoint()); }
@@ -135,12 +147,7 @@ TEST_F(TransitionSlideTest, APushSlidesTheScreensAsTheyAreAndTellsThemAtTheStart
 // The frame as the user sees it: both screens at their places, the shadow at the edge between.
 TEST_F(TransitionSlideTest, MidPushTheWindowShowsBothScreensSideBySide)
 {
-    showNavigation();
-    paint(a->view(), Qt::red);
-    auto pushed = recording(QStringLiteral("B"), journal);
-    paint(pushed->view(), Qt::blue);
-    RecordingController* b = pushed.get();
-    nav->pushViewController(std::move(pushed), true);
+    RecordingController* b = pushBlueOverRed(true);
     advance(176);
 
     const QImage frame = window().grabScreenshot();
@@ -377,12 +384,7 @@ TEST_F(TransitionSlideTest, TheSwipeBackFollowsTheFingerAndCompletesOrSettlesBac
 // Let go past half, the screen that goes slides on over the one below, as it was under the finger.
 TEST_F(TransitionSlideTest, ASwipeLetGoSlidesTheTopScreenAwayOverTheOneBelow)
 {
-    showNavigation();
-    paint(a->view(), Qt::red);
-    auto pushed = recording(QStringLiteral("B"), journal);
-    paint(pushed->view(), Qt::blue);
-    RecordingController* b = pushed.get();
-    nav->pushViewController(std::move(pushed), false);
+    RecordingController* b = pushBlueOverRed(false);
     nav->beginInteractivePop();
     nav->updateInteractivePop(200);
     nav->endInteractivePop(200, 0);
@@ -648,8 +650,8 @@ TEST_F(TransitionSlideTest, AScreenThatOnlyHostsTheOneAboveItIsNeverSeenBesideIt
         }
         EXPECT_GT(watched, 5) << "it slides";
     };
-    for (const bool animated : {true, false}) {
-        SCOPED_TRACE(animated ? "the host pushed sliding" : "the host pushed at once");
+    // "A" at the root and the host pushed over it, which pushes the hosted screen over itself as it loads.
+    const auto pushHost = [&](bool hostSlides, bool hostedSlides) {
         showNavigation();
         paint(a->view(), from);
         RecordingController* trade = nullptr;
@@ -659,9 +661,14 @@ TEST_F(TransitionSlideTest, AScreenThatOnlyHostsTheOneAboveItIsNeverSeenBesideIt
             auto screen = recording(QStringLiteral("T"), journal);
             paint(screen->view(), hosted);
             trade = screen.get();
-            h->navigationController()->pushViewController(std::move(screen), true);
+            h->navigationController()->pushViewController(std::move(screen), hostedSlides);
         };
-        nav->pushViewController(std::move(made), animated);
+        nav->pushViewController(std::move(made), hostSlides);
+        return trade;
+    };
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "the host pushed sliding" : "the host pushed at once");
+        RecordingController* trade = pushHost(animated, true);
         ASSERT_NE(trade, nullptr);
         EXPECT_EQ(shownAt({100, y}), from) << "at the start";
         watchSlide(trade);
@@ -677,17 +684,7 @@ TEST_F(TransitionSlideTest, AScreenThatOnlyHostsTheOneAboveItIsNeverSeenBesideIt
 
     for (const bool pops : {true, false}) {
         SCOPED_TRACE(pops ? "a swipe let go past half" : "a swipe given up");
-        showNavigation();
-        paint(a->view(), from);
-        RecordingController* trade = nullptr;
-        auto made = std::make_unique<HostingController>(QStringLiteral("H"), journal);
-        made->showHosted = [&](HostingController* h) {
-            auto screen = recording(QStringLiteral("T"), journal);
-            paint(screen->view(), hosted);
-            trade = screen.get();
-            h->navigationController()->pushViewController(std::move(screen), false);
-        };
-        nav->pushViewController(std::move(made), false);
+        RecordingController* trade = pushHost(false, false);
         ASSERT_NE(trade, nullptr);
         nav->beginInteractivePop();
         nav->updateInteractivePop(200);
