@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QtMath>
@@ -255,13 +256,15 @@ TEST_F(SwipeBackTest, ARightwardsDragOverATextFieldNotBeingEditedTakesTheScreenB
     for (const int toX : {330, 200}) {
         SCOPED_TRACE(toX);
         Heard heard;
-        ContentScreen* content = pushContent(heard);
-        ASSERT_NE(QApplication::focusWidget(), content->field);
+        // Gone with its screen when the screen goes back.
+        const QPointer<QLineEdit> field = pushContent(heard)->field;
+        ASSERT_NE(QApplication::focusWidget(), field.data());
         const Swipe swipe = this->swipe({60, kTop + 85}, {toX, kTop + 85});
         EXPECT_EQ(swipe.followed, toX - 60);
         EXPECT_EQ(swipe.depthAfter, toX - 60 > kWidth / 2 ? 1 : 2);
         EXPECT_EQ(heard.selections, 0);
-        EXPECT_NE(QApplication::focusWidget(), content->field);
+        EXPECT_EQ(field.isNull(), swipe.depthAfter == 1);
+        EXPECT_TRUE(!field || QApplication::focusWidget() != field) << "the field is left focused";
     }
 }
 
