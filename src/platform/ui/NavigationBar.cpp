@@ -32,11 +32,12 @@ NavigationBar::NavigationBar(QWidget* parent)
     titleLabel_->setObjectName(QStringLiteral("navigationTitle"));
     titleLabel_->setAlignment(Qt::AlignCenter);
     look_.titleFont = Font::systemFontOfSize(17, QFont::DemiBold);
+    titleLabel_->setFont(look_.titleFont);
     backButton_->setObjectName(QStringLiteral("navigationBackButton"));
     backButton_->setStyle(BarButton::Style::Back);
     backButton_->hide();
     connect(backButton_, &QAbstractButton::clicked, this, &NavigationBar::backButtonClicked);
-    showLook();
+    colourTitle();
 }
 
 NavigationBar::~NavigationBar()
@@ -47,43 +48,45 @@ NavigationBar::~NavigationBar()
 void NavigationBar::setTintColor(const QColor& color)
 {
     look_.tintColor = color;
-    showLook();
+    layoutItems();
+    lookDidChange();
 }
 
 void NavigationBar::setBarTintColor(const QColor& color)
 {
     look_.barTintColor = color;
-    showLook();
+    lookDidChange();
 }
 
 void NavigationBar::setTranslucent(bool translucent)
 {
     look_.translucent = translucent;
-    showLook();
+    lookDidChange();
 }
 
 void NavigationBar::setBarStyle(BarStyle style)
 {
     look_.barStyle = style;
-    showLook();
+    colourTitle();
+    lookDidChange();
 }
 
 void NavigationBar::setBackgroundImage(const QPixmap& image)
 {
     look_.backgroundImage = image;
-    showLook();
+    lookDidChange();
 }
 
 void NavigationBar::setShadowImage(const QPixmap& image)
 {
     look_.shadowImage = image;
-    showLook();
+    lookDidChange();
 }
 
 void NavigationBar::setShadowHidden(bool hidden)
 {
     look_.shadowHidden = hidden;
-    showLook();
+    lookDidChange();
 }
 
 QColor NavigationBar::titleColor() const
@@ -96,28 +99,36 @@ QColor NavigationBar::titleColor() const
 void NavigationBar::setTitleColor(const QColor& color)
 {
     look_.titleColor = color;
-    showLook();
+    colourTitle();
+    lookDidChange();
 }
 
 void NavigationBar::setTitleFont(const QFont& font)
 {
     look_.titleFont = font;
-    showLook();
+    titleLabel_->setFont(font);
+    layoutItems();
+    lookDidChange();
 }
 
 void NavigationBar::setLook(const NavigationBarLook& look)
 {
     look_ = look;
-    showLook();
+    colourTitle();
+    titleLabel_->setFont(look_.titleFont);
+    layoutItems();
+    lookDidChange();
 }
 
-void NavigationBar::showLook()
+void NavigationBar::colourTitle()
 {
     QPalette palette = titleLabel_->palette();
     palette.setColor(QPalette::WindowText, titleColor());
     titleLabel_->setPalette(palette);
-    titleLabel_->setFont(look_.titleFont);
-    layoutItems();
+}
+
+void NavigationBar::lookDidChange()
+{
     update();
     Q_EMIT lookChanged();
 }

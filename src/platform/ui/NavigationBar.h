@@ -69,7 +69,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showLook();
+    void colourTitle();
+    // Repaints, and says so to whoever draws the bar elsewhere.
+    void lookDidChange();
     void layoutItems();
     void releaseHolder();
     int placeRow(const QList<QWidget*>& widgets, int edge, bool fromLeft) const;

@@ -229,7 +229,7 @@ void NavigationController::slide(Direction direction, ViewController* previousTo
         else
             carryBars({back, enteringBar}, {front, leavingBar});
     }
-    slide_->animateTo(direction == Direction::Push ? 1.0 : 0.0,
+    slide_->animateTo(push ? 1.0 : 0.0,
                       [this, previous = QPointer<ViewController>(previousTop), done = std::move(done)] {
                           endSlide();
                           hideCoveredViews(previous);

@@ -87,6 +87,7 @@ private:
     QPointer<QWidget> target_;
     // The widget that the press under way gave the focus to, heard of before the press itself.
     QPointer<QWidget> focusedByPress_;
+    // Taken from it as the press comes: the field to let go of should the drag be the swipe.
     QPointer<QWidget> pressFocused_;
     std::unique_ptr<QMouseEvent> press_;
     std::deque<Sample> samples_;
