@@ -202,6 +202,8 @@ QByteArray LoopbackShop::replyTo(const QByteArray& target, const QUrlQuery& form
         return json(textEnvelope(rowsOf(page, &distributionOrderRow)));
     if (ctrl == QLatin1String("qdcy"))
         return json(textEnvelope(QJsonObject{{QStringLiteral("list"), rowsOf(page, &memberRow)}}));
+    if (ctrl == QLatin1String("getUserInfo"))
+        return json(envelope(profile()));
     if (ctrl == QLatin1String("getSlides"))
         return json(slides());
     if (ctrl == QLatin1String("getCates"))
@@ -209,6 +211,27 @@ QByteArray LoopbackShop::replyTo(const QByteArray& target, const QUrlQuery& form
             envelope(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("1")},
                                             {QStringLiteral("category_name"), QStringLiteral("精选")}}}));
     return json(envelope(QJsonArray()));
+}
+
+// The demo user's profile as "我的" reads it, the same in every reply, as when nothing changed.
+QJsonObject LoopbackShop::profile()
+{
+    return {{QStringLiteral("id"), 1},
+            {QStringLiteral("nickname"), QStringLiteral("省钱达人")},
+            {QStringLiteral("loginname"), QStringLiteral("13800138000")},
+            {QStringLiteral("phone"), QStringLiteral("13800138000")},
+            {QStringLiteral("money"), 49.5},
+            {QStringLiteral("returnmoney"), QStringLiteral("201.74")},
+            {QStringLiteral("commission"), 38.77},
+            {QStringLiteral("integral"), 1669},
+            {QStringLiteral("growth"), 997},
+            {QStringLiteral("vip"), QStringLiteral("白银会员")},
+            {QStringLiteral("tid"), QStringLiteral("100001")},
+            {QStringLiteral("zfb_au"), QStringLiteral("demo@example.com")},
+            {QStringLiteral("realname"), QStringLiteral("张三")},
+            {QStringLiteral("address"), QStringLiteral("广东省深圳市南山区")},
+            {QStringLiteral("sex"), 0},
+            {QStringLiteral("like_count"), 3}};
 }
 
 QByteArray LoopbackShop::slides() const

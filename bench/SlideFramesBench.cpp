@@ -1,5 +1,6 @@
-// Every frame of a push and of the pop back, under Xvfb: 首页 in its navigation stack against the
-// loopback shop, a screen pushed over it, animated, and popped again. The screens slide live, so the
+// Every frame of a push and of the pop back, under Xvfb: 首页, or 我的 logged in, in its navigation
+// stack against the loopback shop, a screen pushed over it, animated, and popped again; 我的 asks for
+// the profile and stores it each time it appears, in the frames of the pop. The screens slide live, so the
 // pushed screen's reply and its first rows and pictures arrive in the frames of the slide, as they do
 // for a user. The slide runs on a manual clock, one 16 ms step a frame, so that each frame is timed
 // from the events it handles to the window drawn and flushed, with no wait for the timer between
@@ -8,6 +9,8 @@
 #include "FrameStats.h"
 #include "LoopbackShop.h"
 #include "SandboxPictures.h"
+#include "account/MineViewController.h"
+#include "account/ProfileCache.h"
 #include "catalogue/HomeViewController.h"
 #include "catalogue/ProductListViewController.h"
 #include "earnings/OrderListViewController.h"
@@ -15,10 +18,12 @@
 #include "platform/foundation/Configuration.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/ManualClock.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/net/ImageCache.h"
 #include "platform/ui/ClockAnimation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "service/LoginToken.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,44 +51,57 @@ struct Frames
     std::vector<double> cpu;
 };
 
-// 首页 as the root of a navigation stack in a window, on a fresh install's caches, its goods in.
-class HomeStack
+enum class Root { Home, Mine };
+
+// The root with the test that tells its content is in: 首页's goods, or 我的's profile stored.
+std::pair<std::unique_ptr<ViewController>, std::function<bool()>> makeRoot(Root root)
+{
+    if (root == Root::Mine) {
+        LoginToken::store(QStringLiteral("3f2a9c7b51e84d06a1c5b9e7d2f04a68"));
+        return {std::make_unique<MineViewController>(), [] { return ProfileCache::isLoaded(); }};
+    }
+    auto home = std::make_unique<HomeViewController>();
+    HomeViewController* shown = home.get();
+    return {std::move(home), [shown] { return !shown->dataArray().isEmpty(); }};
+}
+
+// A root screen in its navigation stack in a window, on a fresh install's caches.
+class SlideStack
 {
 public:
-    explicit HomeStack(const LoopbackShop& shop)
+    SlideStack(const LoopbackShop& shop, Root which)
     {
         AppDirectories::setDataDirectory(data_.path());
+        UserDefaults::setStandardDirectory(data_.path());
         ImageCache::shared().clearMemory();
         Log::setSink([](const QString&) {});
         Configuration::shared().set(QStringLiteral("baseUrl"), shop.baseUrl());
         auto clock = std::make_unique<ManualClock>();
         clock_ = clock.get();
         Clock::install(std::move(clock));
-        auto home = std::make_unique<HomeViewController>();
-        home_ = home.get();
-        auto navigation = std::make_unique<NavigationController>(std::move(home));
+        auto [root, ready] = makeRoot(which);
+        ready_ = std::move(ready);
+        root_ = root.get();
+        auto navigation = std::make_unique<NavigationController>(std::move(root));
         navigation_ = navigation.get();
         window_.setRootViewController(std::move(navigation));
         window_.makeKeyAndVisible();
     }
 
-    ~HomeStack()
+    ~SlideStack()
     {
         window_.setRootViewController(nullptr);
         QCoreApplication::processEvents();
         Clock::install(nullptr);
         Log::setSink({});
     }
-    HomeStack(const HomeStack&) = delete;
-    HomeStack& operator=(const HomeStack&) = delete;
+    SlideStack(const SlideStack&) = delete;
+    SlideStack& operator=(const SlideStack&) = delete;
 
     bool load()
     {
         return FrameStats::waitUntil(
-            [this] {
-                return window_.windowHandle() && window_.windowHandle()->isExposed() &&
-                       !home_->dataArray().isEmpty();
-            },
+            [this] { return window_.windowHandle() && window_.windowHandle()->isExposed() && ready_(); },
             kLoadTimeoutMs);
     }
 
@@ -95,7 +113,7 @@ public:
             frame([&] { navigation_->pushViewController(std::move(screen), true); }, frames));
         slide(pushed, frames.push, frames);
         frames.taps.push_back(frame([&] { navigation_->popViewController(true); }, frames));
-        slide(home_, frames.pop, frames);
+        slide(root_, frames.pop, frames);
         // The popped screen goes on the next turn, outside the frames.
         QCoreApplication::processEvents();
     }
@@ -123,8 +141,9 @@ private:
 
     QTemporaryDir data_;
     Window window_;
+    std::function<bool()> ready_;
     ManualClock* clock_ = nullptr;
-    HomeViewController* home_ = nullptr;
+    ViewController* root_ = nullptr;
     NavigationController* navigation_ = nullptr;
 };
 
@@ -137,9 +156,10 @@ QString describe(const char* name, const std::vector<double>& frames)
         .arg(FrameStats::percentile(frames, 1.0), 0, 'f', 2);
 }
 
-// Pushes the screen over 首页 and pops it once per iteration; the first iteration finds the caches
+// Pushes the screen over the root and pops it once per iteration; the first iteration finds the caches
 // empty. Fails when any frame of a slide takes longer than a frame of a 60 Hz display.
-void slideFrames(benchmark::State& state, const std::function<std::unique_ptr<ViewController>()>& make)
+void slideFrames(benchmark::State& state, Root root,
+                 const std::function<std::unique_ptr<ViewController>()>& make)
 {
     const SandboxPictures& pictures = SandboxPictures::shared();
     if (!pictures.error().isEmpty()) {
@@ -147,9 +167,9 @@ void slideFrames(benchmark::State& state, const std::function<std::unique_ptr<Vi
         return;
     }
     const LoopbackShop shop(kGoods, pictures);
-    HomeStack stack(shop);
+    SlideStack stack(shop, root);
     if (!stack.load()) {
-        state.SkipWithError("首页's goods never arrived");
+        state.SkipWithError("the root's content never arrived");
         return;
     }
     Frames frames;
@@ -182,19 +202,25 @@ void slideFrames(benchmark::State& state, const std::function<std::unique_ptr<Vi
 // A search's goods, as rows with their pictures.
 void BM_SlideProductList(benchmark::State& state)
 {
-    slideFrames(state, [] {
+    slideFrames(state, Root::Home, [] {
         auto list = std::make_unique<ProductListViewController>();
         list->setSearchTitle(QStringLiteral("T恤"));
         return list;
     });
 }
 
-// "我的订单"'s rebate orders, cards with their goods' pictures.
+// "我的订单"'s rebate orders, cards with their goods' pictures, over 首页 and from 我的.
 void BM_SlideOrderList(benchmark::State& state)
 {
-    slideFrames(state, [] { return std::make_unique<OrderListViewController>(); });
+    slideFrames(state, Root::Home, [] { return std::make_unique<OrderListViewController>(); });
+}
+
+void BM_SlideOrderListFromMine(benchmark::State& state)
+{
+    slideFrames(state, Root::Mine, [] { return std::make_unique<OrderListViewController>(); });
 }
 } // namespace
 
 BENCHMARK(BM_SlideProductList)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SlideOrderList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SlideOrderListFromMine)->Unit(benchmark::kMillisecond)->Iterations(5);

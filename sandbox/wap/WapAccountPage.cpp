@@ -19,6 +19,9 @@ QString css()
 .levels b{display:block;font-size:14px;color:#222;margin-bottom:2px}.levels .now b{color:#f43e79}
 .field{display:flex;align-items:center;border-bottom:1px solid #f3f3f3;padding:10px 0;font-size:14px}
 .field label{flex:none;width:80px;color:#666}.field input{flex:1;border:0;font-size:16px;outline:0}
+/* a phone's number field has no spin arrows */
+.field input{-webkit-appearance:none;appearance:textfield}
+.field input::-webkit-inner-spin-button,.field input::-webkit-outer-spin-button{-webkit-appearance:none;margin:0}
 .field span{flex:1;min-width:0;overflow-wrap:anywhere}
 .note{color:#f5a623;font-size:12px;margin-top:8px}
 )css");

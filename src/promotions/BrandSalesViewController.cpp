@@ -66,7 +66,7 @@ BrandSalesViewController::BrandSalesViewController()
 void BrandSalesViewController::viewDidLoad()
 {
     SuperViewController::viewDidLoad();
-    // The grid reaches under the bar, where a swipe from the edge would fight the grid's own drags.
+    // The brand page is left by its back button only: it takes no swipe back.
     setInteractivePopDisabled(true);
     if (NavigationController* navigation = navigationController())
         UINavigationBar::cnSetBackgroundColor(navigation->navigationBar(), Qt::transparent, QString());

@@ -19,6 +19,7 @@ TEST_F(AppEnvironmentTest, DataDirHoldsTheDefaultsAndDocuments)
     options.dataDir = QDir(dataDir()).filePath(QStringLiteral("user"));
     AppEnvironment::apply(options);
     UserDefaults::standardUserDefaults().setObject(QStringLiteral("t"), QStringLiteral("accessToken"));
+    processEvents();
     EXPECT_TRUE(QFile::exists(QDir(options.dataDir).filePath(QStringLiteral("defaults.json"))));
     EXPECT_TRUE(AppDirectories::documentsDirectory().startsWith(options.dataDir));
 }

@@ -2,7 +2,9 @@
 
 #include "platform/foundation/AppDirectories.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/MainQueue.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -70,6 +72,11 @@ UserDefaults::UserDefaults(const QString& directory)
     load();
 }
 
+UserDefaults::~UserDefaults()
+{
+    synchronize();
+}
+
 UserDefaults& UserDefaults::standardUserDefaults()
 {
     std::unique_ptr<UserDefaults>& store = standardStore();
@@ -105,8 +112,28 @@ void UserDefaults::load()
     values_ = decode(document.object()).toMap();
 }
 
+void UserDefaults::saveSoon()
+{
+    if (!QCoreApplication::instance()) {
+        save();
+        return;
+    }
+    if (pending_)
+        return;
+    pending_ = true;
+    MainQueue::async(turn_.get(), [this] { synchronize(); });
+}
+
+bool UserDefaults::synchronize()
+{
+    if (pending_)
+        save();
+    return lastWriteOk_;
+}
+
 void UserDefaults::save()
 {
+    pending_ = false;
     QSaveFile file(path_);
     lastWriteOk_ = file.open(QIODevice::WriteOnly) &&
                    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
@@ -183,12 +210,15 @@ void UserDefaults::setObject(const QVariant& value, const QString& key)
         removeObjectForKey(key);
         return;
     }
+    const auto held = values_.constFind(key);
+    if (held != values_.cend() && held->typeId() == value.typeId() && *held == value)
+        return;
     values_.insert(key, value);
-    save();
+    saveSoon();
 }
 
 void UserDefaults::removeObjectForKey(const QString& key)
 {
     if (values_.remove(key) > 0)
-        save();
+        saveSoon();
 }

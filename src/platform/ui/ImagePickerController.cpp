@@ -2,8 +2,11 @@
 
 #include "platform/ui/StatusBar.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -30,9 +33,12 @@ void ImagePickerController::viewDidLoad()
     dialog_->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
     dialog_->setFileMode(QFileDialog::ExistingFile);
     dialog_->setViewMode(QFileDialog::List);
-    // The narrow screen has no room for the places list.
-    if (auto* places = dialog_->findChild<QWidget*>(QStringLiteral("sidebar")))
-        places->hide();
+    // The narrow screen has no room for the places list, and the folder box beside the tool buttons
+    // shrank to an ellipsis: a read-only picker in list view needs neither a new folder nor the view modes.
+    for (const char* name : {"sidebar", "newFolderButton", "listModeButton", "detailModeButton"}) {
+        if (auto* widget = dialog_->findChild<QWidget*>(QLatin1String(name)))
+            widget->hide();
+    }
     auto* layout = new QVBoxLayout(view());
     // Below the status bar, which stays over every screen.
     layout->setContentsMargins(0, StatusBar::kHeight, 0, 0);
@@ -42,8 +48,14 @@ void ImagePickerController::viewDidLoad()
         if (cancel_)
             cancel_();
     });
-    // A dialog hides itself once answered; the picker slides away showing what it showed.
-    connect(dialog_, &QDialog::finished, dialog_, &QWidget::show);
+    // A dialog hides itself once answered; the picker slides away showing what it showed, but for the
+    // name's completion list, a window of its own that would stay behind while the picker goes.
+    connect(dialog_, &QDialog::finished, dialog_, [this] {
+        dialog_->show();
+        if (const auto* name = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name && name->completer())
+            name->completer()->popup()->hide();
+    });
     dialog_->show();
 }
 

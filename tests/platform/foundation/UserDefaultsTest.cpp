@@ -5,9 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <sys/stat.h>
 
 class UserDefaultsTest : public AppTest
 {
+protected:
+    // Each save replaces the file with a new one, so its inode tells whether it was written.
+    static ino_t fileId(const QString& path)
+    {
+        struct stat info
+        {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+    }
 };
 
 TEST_F(UserDefaultsTest, TypedValuesSurviveARestart)
@@ -51,13 +61,59 @@ TEST_F(UserDefaultsTest, StoringNothingRemovesTheKey)
     EXPECT_FALSE(defaults.hasKey(QStringLiteral("checkVersion")));
     defaults.setObject(QStringLiteral("x"), QStringLiteral("checkVersion"));
     defaults.setObject(QVariant::fromValue(nullptr), QStringLiteral("checkVersion"));
+    ASSERT_TRUE(defaults.synchronize());
     EXPECT_FALSE(UserDefaults(dataDir()).hasKey(QStringLiteral("checkVersion")));
+}
+
+TEST_F(UserDefaultsTest, TheChangesOfOneTurnReachTheFileOnceAtItsEnd)
+{
+    UserDefaults defaults(dataDir());
+    defaults.setObject(QStringLiteral("first"), QStringLiteral("nickname"));
+    processEvents();
+    const QString path = defaults.filePath();
+    const ino_t written = fileId(path);
+    ASSERT_NE(written, ino_t{0});
+
+    for (int i = 0; i < 17; ++i)
+        defaults.setObject(QStringLiteral("v%1").arg(i), QStringLiteral("key%1").arg(i));
+    defaults.removeObjectForKey(QStringLiteral("nickname"));
+    EXPECT_EQ(fileId(path), written) << "written before the turn ended";
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("key16")), QStringLiteral("v16"));
+
+    processEvents();
+    EXPECT_NE(fileId(path), written);
+    UserDefaults reopened(dataDir());
+    EXPECT_EQ(reopened.stringForKey(QStringLiteral("key0")), QStringLiteral("v0"));
+    EXPECT_EQ(reopened.stringForKey(QStringLiteral("key16")), QStringLiteral("v16"));
+    EXPECT_FALSE(reopened.hasKey(QStringLiteral("nickname")));
+}
+
+TEST_F(UserDefaultsTest, StoringWhatIsHeldOrRemovingWhatIsMissingWritesNothing)
+{
+    UserDefaults defaults(dataDir());
+    defaults.setObject(QStringLiteral("省钱达人"), QStringLiteral("nickname"));
+    defaults.setObject(true, QStringLiteral("loaded"));
+    ASSERT_TRUE(defaults.synchronize());
+    const ino_t written = fileId(defaults.filePath());
+
+    UserDefaults reopened(dataDir());
+    reopened.setObject(QStringLiteral("省钱达人"), QStringLiteral("nickname"));
+    reopened.setObject(true, QStringLiteral("loaded"));
+    reopened.removeObjectForKey(QStringLiteral("missing"));
+    processEvents();
+    EXPECT_EQ(fileId(defaults.filePath()), written);
+
+    // The same figure as another kind is a change: it is kept as given.
+    reopened.setObject(1, QStringLiteral("loaded"));
+    processEvents();
+    EXPECT_NE(fileId(defaults.filePath()), written);
 }
 
 TEST_F(UserDefaultsTest, FileIsReadableOnlyByItsOwner)
 {
     UserDefaults defaults(dataDir());
     defaults.setObject(QStringLiteral("secret"), QStringLiteral("accessToken"));
+    ASSERT_TRUE(defaults.synchronize());
     const QFileDevice::Permissions permissions = QFile(defaults.filePath()).permissions();
     EXPECT_TRUE(permissions.testFlag(QFileDevice::ReadOwner));
     EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
@@ -77,6 +133,7 @@ TEST_F(UserDefaultsTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty)
     const QStringList aside = QDir(dataDir()).entryList({QStringLiteral("defaults.json.damaged-*")});
     EXPECT_EQ(aside.size(), 1);
     defaults.setObject(QStringLiteral("new"), QStringLiteral("accessToken"));
+    ASSERT_TRUE(defaults.synchronize());
     EXPECT_EQ(UserDefaults(dataDir()).stringForKey(QStringLiteral("accessToken")), QStringLiteral("new"));
 }
 
