@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Log.h"
 
+#include <QAbstractScrollArea>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -29,7 +30,22 @@ ViewLayer* ViewLayer::find(const QWidget* view)
 void ViewLayer::setCornerRadius(qreal radius)
 {
     cornerRadius_ = std::max<qreal>(0, radius);
+    if (cornerRadius_ > 0)
+        fillScrollAreaThroughTheCorners();
     update();
+}
+
+// A scroll area's viewport fills itself, and the window draws nothing under an opaque child, so the
+// corners rounded off showed whatever was drawn there before (a border line running on past the curve).
+// The area, which this effect keeps from counting as opaque, fills in its place, rounded with the rest.
+void ViewLayer::fillScrollAreaThroughTheCorners()
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(parent());
+    if (!area || !area->viewport()->autoFillBackground())
+        return;
+    area->setBackgroundRole(area->viewport()->backgroundRole());
+    area->setAutoFillBackground(true);
+    area->viewport()->setAutoFillBackground(false);
 }
 
 void ViewLayer::setBorderWidth(qreal width)

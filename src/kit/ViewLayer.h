@@ -31,6 +31,7 @@ protected:
 private:
     explicit ViewLayer(QWidget* view);
     void drawClipped(QPainter* painter);
+    void fillScrollAreaThroughTheCorners();
 
     qreal cornerRadius_ = 0;
     qreal borderWidth_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextHud.h"
+#include "platform/ui/Window.h"
 #include "service/LoginToken.h"
 #include "service/ServerSettings.h"
 #include "service/Times.h"
@@ -17,6 +18,7 @@
 #include "support/UiTest.h"
 
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
@@ -71,6 +73,35 @@ protected:
     NavigationController* nav = nullptr;
     FeedBackViewController* feedback = nullptr;
 };
+
+// The text box's border is rounded at all four corners: no straight line runs past a corner's curve
+// into the white around it.
+TEST_F(FeedbackTest, TheTextBoxIsRoundedAtEveryCorner)
+{
+    QPlainTextEdit* box = feedback->feedbackTV();
+    const QImage drawn = window().grab().toImage();
+    const QRect frame(box->mapTo(&window(), QPoint()), box->size());
+    struct Corner
+    {
+        const char* name;
+        QPoint corner;
+        QPoint along; // one step from the corner along its top or bottom edge
+    };
+    const Corner corners[] = {
+        {"top left", frame.topLeft(), QPoint(1, 0)},
+        {"top right", frame.topRight(), QPoint(-1, 0)},
+        {"bottom left", frame.bottomLeft(), QPoint(1, 0)},
+        {"bottom right", frame.bottomRight(), QPoint(-1, 0)},
+    };
+    const QRgb around = drawn.pixel(frame.center().x(), frame.top() - 5);
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(drawn.pixel(c.corner + 40 * c.along), around) << "the straight border is drawn";
+        // Both lie outside an 8-point curve.
+        EXPECT_EQ(drawn.pixel(c.corner), around);
+        EXPECT_EQ(drawn.pixel(c.corner + c.along), around);
+    }
+}
 
 TEST_F(FeedbackTest, OnlyTheExactlyEmptyTextIsHeldBack)
 {
