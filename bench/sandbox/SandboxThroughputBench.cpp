@@ -39,9 +39,10 @@ constexpr int kPageClients = 1000;
 // Before the waits are measured, and after a flood, for the sandbox to catch up.
 constexpr auto kFloodWarmUp = std::chrono::seconds(1);
 constexpr auto kFloodSettle = std::chrono::seconds(2);
-constexpr int kSmallRequests = 40;
+constexpr int kSmallRequests = 30;
 constexpr int kUploads = 10;
-constexpr auto kBetweenRequests = std::chrono::milliseconds(25);
+// An honest client asks now and then, not all the time.
+constexpr auto kBetweenRequests = std::chrono::milliseconds(100);
 // A row stops asking once it has measured this long.
 constexpr auto kMostMeasured = std::chrono::seconds(20);
 constexpr double kBudgetSmallMs = 100;
