@@ -9,6 +9,9 @@
 class PageClient
 {
 public:
+    // How long it waits for more of an answer before the request fails.
+    static constexpr int kPatienceSeconds = 30;
+
     explicit PageClient(quint16 port);
     ~PageClient();
     PageClient(const PageClient&) = delete;

@@ -59,17 +59,21 @@ ApiReply& ApiReply::withHeader(const QByteArray& name, const QByteArray& value)
 }
 
 // The keys are written in their sorted order, "data" first, so its text goes in right after the
-// opening brace of the rest.
+// opening brace of the rest. A list's page is tens of kilobytes: it is copied once, as a block.
 QByteArray ApiReply::envelope(SuccessType type) const
 {
-    QByteArray body =
+    const QByteArray rest =
         QJsonDocument(QJsonObject{{QStringLiteral("success"), successValue(kind_ == Kind::Success, type)},
                                   {QStringLiteral("msg"), text_}})
             .toJson(QJsonDocument::Compact);
     // As in a JSON object, an undefined value leaves its key out.
     if (dataJson_.isNull() && data_.isUndefined())
-        return body;
-    body.insert(1, "\"data\":" + (dataJson_.isNull() ? written(data_) : dataJson_) + ',');
+        return rest;
+    const QByteArray data = dataJson_.isNull() ? written(data_) : dataJson_;
+    const QByteArrayView key = "{\"data\":";
+    QByteArray body;
+    body.reserve(key.size() + data.size() + rest.size());
+    body.append(key).append(data).append(',').append(QByteArrayView(rest).sliced(1));
     return body;
 }
 

@@ -33,10 +33,15 @@ HttpAnswer HttpAnswer::notFound()
 HttpAnswer HttpAnswer::refusal(int status)
 {
     const QString title = QStringLiteral("%1 %2").arg(status).arg(QLatin1String(reasonOf(status)));
-    return html(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                               "<body><h1>%1</h1></body></html>")
-                    .arg(title),
-                status);
+    HttpAnswer answer =
+        html(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                            "<body><h1>%1</h1></body></html>")
+                 .arg(title),
+             status);
+    // The sandbox is short of room for the while: the client may send the same again.
+    if (status == 503)
+        answer.headers.append({"Retry-After", QByteArray::number(kRetryAfterSeconds)});
+    return answer;
 }
 
 const char* HttpAnswer::reasonOf(int status)
@@ -62,6 +67,8 @@ const char* HttpAnswer::reasonOf(int status)
         return "Internal Server Error";
     case 501:
         return "Not Implemented";
+    case 503:
+        return "Service Unavailable";
     default:
         return "Status";
     }

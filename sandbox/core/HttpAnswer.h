@@ -14,6 +14,10 @@ inline constexpr auto kPngContentType = "image/png";
 // What goes back on the wire: status, content type, body and any further headers.
 struct HttpAnswer
 {
+    // When a client refused for want of room may try again: room comes free as the bodies and
+    // answers under way end, most within seconds and all within a body's time.
+    static constexpr int kRetryAfterSeconds = 5;
+
     int status = 200;
     QByteArray contentType;
     QByteArray body;

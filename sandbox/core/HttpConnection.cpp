@@ -1,13 +1,14 @@
 #include "sandbox/core/HttpConnection.h"
 
 #include "platform/foundation/Clock.h"
-#include "platform/foundation/MainQueue.h"
 #include "sandbox/core/HttpMemoryBudget.h"
+#include "sandbox/core/HttpTurns.h"
 
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTcpSocket>
 #include <limits>
+#include <sys/socket.h>
 #include <utility>
 
 namespace {
@@ -20,12 +21,14 @@ qint64 nowMs()
 } // namespace
 
 HttpConnection::HttpConnection(QTcpSocket* socket, const HttpLimits& limits,
-                               std::shared_ptr<HttpMemoryBudget> budget, Handler handler)
-    : QObject(socket), socket_(socket), limits_(limits), budget_(std::move(budget)), reader_(limits, budget_),
-      handler_(std::move(handler))
+                               std::shared_ptr<HttpMemoryBudget> budget, HttpTurns& turns, Handler handler)
+    : QObject(socket), socket_(socket), limits_(limits), budget_(std::move(budget)), turns_(turns),
+      reader_(limits, budget_), handler_(std::move(handler))
 {
     socket_->setReadBufferSize(kReadBufferSize);
-    connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::readOn);
+    const int sendBuffer = kSendBufferSize;
+    ::setsockopt(int(socket_->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+    connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::readable);
     connect(socket_, &QTcpSocket::disconnected, socket_, &QObject::deleteLater);
     // The socket's descriptor may be closed by the time this is said, and must not be watched after.
     connect(socket_, &QTcpSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
@@ -38,6 +41,7 @@ HttpConnection::HttpConnection(QTcpSocket* socket, const HttpLimits& limits,
 
 HttpConnection::~HttpConnection()
 {
+    turns_.forget(this);
     budget_->change(-held_);
 }
 
@@ -56,15 +60,35 @@ void HttpConnection::expireAt(qint64 nowMs)
         socket_->abort();
 }
 
-void HttpConnection::readOn()
+void HttpConnection::readable()
 {
-    if (phase_ == Phase::Closing) {
+    if (phase_ == Phase::Closing)
         discardInput();
-        return;
-    }
-    // A client that does not take its answer gets no next one until it does.
-    if (phase_ == Phase::Answering || !output_.isEmpty())
-        return;
+    else if (canRead() && socket_->bytesAvailable() > 0)
+        turns_.offer(this);
+}
+
+// A client that does not take its answer gets no next one until it does.
+bool HttpConnection::canRead() const
+{
+    return phase_ != Phase::Answering && phase_ != Phase::Closing && output_.isEmpty();
+}
+
+void HttpConnection::askTurn()
+{
+    if (canRead() && socket_->bytesAvailable() > 0)
+        turns_.queue(this);
+}
+
+void HttpConnection::takeTurn()
+{
+    if (canRead())
+        readStep();
+    askTurn();
+}
+
+void HttpConnection::readStep()
+{
     const HttpRequestReader::State before = reader_.state();
     const HttpRequestReader::State after = reader_.read(*socket_);
     noteBegun();
@@ -72,8 +96,9 @@ void HttpConnection::readOn()
     case HttpRequestReader::State::Done:
         handOut(nullptr);
         return;
-    case HttpRequestReader::State::TooLarge: {
-        const HttpAnswer refusal = HttpAnswer::refusal(413);
+    case HttpRequestReader::State::TooLarge:
+    case HttpRequestReader::State::NoRoom: {
+        const HttpAnswer refusal = HttpAnswer::refusal(HttpRequestReader::refusalStatus(after));
         handOut(&refusal);
         return;
     }
@@ -93,7 +118,8 @@ void HttpConnection::readOn()
     }
 }
 
-// The body is due within its own time from the end of the head.
+// The body is due within its own time from the end of the head; what has come of it is read in the
+// step that read the head.
 void HttpConnection::readBody()
 {
     enter(Phase::Reading, limits_.bodyMs);
@@ -102,7 +128,7 @@ void HttpConnection::readBody()
         if (!sendOn())
             return;
     }
-    readOn();
+    readStep();
 }
 
 // The head's time runs from a request's first byte, or from the opening for a new connection.
@@ -143,9 +169,8 @@ void HttpConnection::answer(const HttpAnswer& answer)
     send(answer, reader_.isHttp10() ? "keep-alive" : nullptr);
     forgetRequest();
     enter(Phase::Idle, limits_.idleMs);
-    // The next request may already wait in the socket.
-    if (output_.isEmpty() && socket_->bytesAvailable() > 0)
-        MainQueue::async(this, [this] { readOn(); });
+    // The next request may already wait in the socket; it has its step in the next turn.
+    askTurn();
 }
 
 void HttpConnection::refuse(const HttpAnswer& refusal)
@@ -190,7 +215,7 @@ bool HttpConnection::sendOn()
 void HttpConnection::keepWithinBudget()
 {
     if (output_.held() > held_ && !budget_->fits(output_.held() - held_) &&
-        !output_.spill([this] { return budget_->newSpillFile(); }))
+        !output_.spill(budget_->spillFolder()))
         socket_->abort();
     budget_->change(output_.held() - std::exchange(held_, output_.held()));
 }
@@ -201,7 +226,7 @@ void HttpConnection::watchWritable(bool watch)
         writable_ = new QSocketNotifier(socket_->socketDescriptor(), QSocketNotifier::Write, this);
         connect(writable_, &QSocketNotifier::activated, this, [this] {
             if (sendOn())
-                readOn();
+                askTurn();
         });
     }
     if (writable_)

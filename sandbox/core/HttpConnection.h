@@ -10,18 +10,22 @@
 #include <memory>
 
 class HttpMemoryBudget;
+class HttpTurns;
 class QSocketNotifier;
 class QTcpSocket;
 
 // One client's connection: reads its requests one after another and sends each answer before it
-// reads on, so answers keep the order of their requests. It takes from the socket no more than the
-// request under way needs, and the socket holds little more, so a client that sends more than the
-// service reads waits in the network's own buffers, not in this process. An answer goes straight to
-// the socket as the network takes it, a file from disk; a client that leaves it unread gets no next
-// one until it reads, and what is left of an answer in memory is counted in the budget all connections
-// share, or moved to disk when the budget has no room for it. A refused request gets its answer, and
-// the rest of what the client sends is dropped unread until the connection closes. Every phase in which
-// the client is awaited has a deadline, which whoever holds the connection checks with expireAt().
+// reads on, so answers keep the order of their requests. It reads in turn with the other connections:
+// a step per turn, a request or a piece of a body, so a client that sends requests back to back gets
+// no more than one answered per turn. It takes from the socket no more than the request under way
+// needs, and the socket holds little more, so a client that sends more than the service reads waits
+// in the network's own buffers, not in this process. An answer goes straight to the socket as the
+// network takes it, a file from disk; the socket holds a small share of answers the client has not
+// read, and a client that leaves its answer unread gets no next one until it reads. What is left of an
+// answer in memory is counted in the budget all connections share, or moved to disk when the budget
+// has no room for it. A refused request gets its answer, and the rest of what the client sends is
+// dropped unread until the connection closes. Every phase in which the client is awaited has a
+// deadline, which whoever holds the connection checks with expireAt().
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -32,12 +36,16 @@ public:
 
     // What the socket takes in of what the client sends ahead.
     static constexpr qsizetype kReadBufferSize = 16 * 1024;
+    // What the system holds of answers the client has not read (it doubles this for its books): a
+    // page or a picture goes in one piece, and a client that never reads stops costing answers soon.
+    static constexpr int kSendBufferSize = 64 * 1024;
     // How long a refused client may go on sending before the connection is cut.
     static constexpr qint64 kDrainMs = 1000;
 
-    // Becomes the socket's child, and goes with it when the client disconnects.
+    // Becomes the socket's child, and goes with it when the client disconnects; it reads in the
+    // turns given.
     HttpConnection(QTcpSocket* socket, const HttpLimits& limits, std::shared_ptr<HttpMemoryBudget> budget,
-                   Handler handler);
+                   HttpTurns& turns, Handler handler);
     ~HttpConnection() override;
 
     // The answer to the request last handed out.
@@ -45,6 +53,8 @@ public:
     bool isConnected() const;
     // Past the deadline, cuts the connection; a request under way is first refused with 408.
     void expireAt(qint64 nowMs);
+    // Its step in a turn: reads on as far as the end of a request, or a piece of its body.
+    void takeTurn();
 
 private:
     enum class Phase {
@@ -60,7 +70,10 @@ private:
         Closing,
     };
 
-    void readOn();
+    void readable();
+    bool canRead() const;
+    void askTurn();
+    void readStep();
     void readBody();
     void noteBegun();
     void handOut(const HttpAnswer* refusal);
@@ -79,6 +92,7 @@ private:
     QTcpSocket* socket_;
     HttpLimits limits_;
     std::shared_ptr<HttpMemoryBudget> budget_;
+    HttpTurns& turns_;
     HttpRequestReader reader_;
     Handler handler_;
     HttpOutput output_;

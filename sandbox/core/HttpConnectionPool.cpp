@@ -2,19 +2,21 @@
 
 #include "platform/foundation/Clock.h"
 #include "sandbox/core/HttpMemoryBudget.h"
+#include "sandbox/core/SpillFolder.h"
 
 #include <QTcpSocket>
 
 HttpConnectionPool::HttpConnectionPool(const HttpLimits& limits, const QString& spillFolder,
                                        HttpConnection::Handler handler, QObject* parent)
     : QObject(parent), limits_(limits), handler_(std::move(handler)),
-      budget_(std::make_shared<HttpMemoryBudget>(limits.mostHeld, spillFolder))
+      budget_(std::make_shared<HttpMemoryBudget>(
+          limits.mostHeld, std::make_shared<SpillFolder>(spillFolder, limits.mostSpilled)))
 {
 }
 
-bool HttpConnectionPool::clearSpillFolder() const
+bool HttpConnectionPool::prepareSpillFolder() const
 {
-    return budget_->clearSpillFolder();
+    return budget_->spillFolder()->prepare();
 }
 
 qint64 HttpConnectionPool::held() const
@@ -29,7 +31,7 @@ void HttpConnectionPool::take(QTcpSocket* socket)
         socket->deleteLater();
         return;
     }
-    auto* connection = new HttpConnection(socket, limits_, budget_, handler_);
+    auto* connection = new HttpConnection(socket, limits_, budget_, turns_, handler_);
     open_.insert(connection);
     connect(connection, &QObject::destroyed, this, [this, connection] { forget(connection); });
     noteLoad();

@@ -3,6 +3,7 @@
 #include "platform/foundation/RepeatingTimer.h"
 #include "sandbox/core/HttpConnection.h"
 #include "sandbox/core/HttpLimits.h"
+#include "sandbox/core/HttpTurns.h"
 #include "sandbox/core/MemoryGiveBack.h"
 
 #include <QObject>
@@ -12,10 +13,11 @@
 class HttpMemoryBudget;
 class QTcpSocket;
 
-// The sandbox's open connections on all its ports: no more than the limit at once, none kept past
-// its deadline, together holding no more memory than their budget, and handing back what a flood of
-// them took once it has gone. One coarse timer sweeps them all while any are open, so that a
-// connection's progress costs it a stored time and no timer of its own.
+// The sandbox's open connections on all its ports: no more than the limit at once, served in turn,
+// none kept past its deadline, together holding no more memory than their budget and no more on disk
+// than the spill folder's bound, and handing back what a flood of them took once it has gone. One coarse
+// timer sweeps them all while any are open, so that a connection's progress costs it a stored time and no
+// timer of its own.
 class HttpConnectionPool : public QObject
 {
 public:
@@ -29,8 +31,9 @@ public:
     HttpConnectionPool(const HttpLimits& limits, const QString& spillFolder, HttpConnection::Handler handler,
                        QObject* parent = nullptr);
 
-    // Empties the spill folder of what a sandbox stopped midway left; false when it cannot be made.
-    bool clearSpillFolder() const;
+    // Empties the spill folder of what a sandbox stopped midway left and makes it the user's alone;
+    // false when it cannot be made.
+    bool prepareSpillFolder() const;
     // Takes a new client's socket, or closes it at once when the pool is full.
     void take(QTcpSocket* socket);
     // What the connections hold in memory as the budget counts it.
@@ -44,6 +47,7 @@ private:
     HttpLimits limits_;
     HttpConnection::Handler handler_;
     std::shared_ptr<HttpMemoryBudget> budget_;
+    HttpTurns turns_;
     QSet<HttpConnection*> open_;
     RepeatingTimer sweeper_;
     MemoryGiveBack giveBack_;

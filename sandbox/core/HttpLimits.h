@@ -25,4 +25,7 @@ struct HttpLimits
     // What all connections together may hold in memory of answers waiting to go out and bodies under
     // way, as they come; what does not fit waits on disk instead.
     qint64 mostHeld = 64 * 1024 * 1024;
+    // What the files of those that wait on disk may take together; a body that does not fit there
+    // either is refused with 503, an answer that does not fit cuts its connection.
+    qint64 mostSpilled = 256 * 1024 * 1024;
 };

@@ -1,19 +1,8 @@
 #include "sandbox/core/HttpMemoryBudget.h"
 
-#include <QDir>
+#include "sandbox/core/SpillFolder.h"
 
-HttpMemoryBudget::HttpMemoryBudget(qint64 bound, QString spillFolder)
+HttpMemoryBudget::HttpMemoryBudget(qint64 bound, std::shared_ptr<SpillFolder> spillFolder)
     : bound_(bound), spillFolder_(std::move(spillFolder))
 {
-}
-
-bool HttpMemoryBudget::clearSpillFolder() const
-{
-    QDir folder(spillFolder_);
-    return folder.removeRecursively() && folder.mkpath(QStringLiteral("."));
-}
-
-QString HttpMemoryBudget::newSpillFile()
-{
-    return spillFolder_ + QLatin1Char('/') + QString::number(++spilled_);
 }

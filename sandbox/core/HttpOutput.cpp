@@ -20,26 +20,18 @@ HttpOutput::Result afterError()
 }
 } // namespace
 
-HttpOutput::~HttpOutput()
-{
-    for (const Part& part : parts_) {
-        if (part.temporary)
-            QFile::remove(part.file);
-    }
-}
-
 void HttpOutput::append(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return;
-    parts_.push_back({bytes, {}, 0, bytes.size(), false});
+    parts_.push_back({bytes, {}, 0, bytes.size(), std::nullopt});
     held_ += bytes.size();
 }
 
 void HttpOutput::appendFile(const QString& path, qint64 length)
 {
     if (length > 0)
-        parts_.push_back({{}, path, 0, length, false});
+        parts_.push_back({{}, path, 0, length, std::nullopt});
 }
 
 HttpOutput::Result HttpOutput::sendTo(int socket)
@@ -81,7 +73,7 @@ HttpOutput::Result HttpOutput::sendBytes(int socket)
         front.offset += taken;
         left -= taken;
         if (front.offset == front.end)
-            finishFront();
+            parts_.pop_front();
     }
     return sent < offered ? Result::Waiting : Result::Sent;
 }
@@ -118,32 +110,24 @@ HttpOutput::Result HttpOutput::sendFile(int socket)
     }
     ::close(file);
     if (part.offset == part.end)
-        finishFront();
+        parts_.pop_front();
     return result;
 }
 
-void HttpOutput::finishFront()
-{
-    if (parts_.front().temporary)
-        QFile::remove(parts_.front().file);
-    parts_.pop_front();
-}
-
-bool HttpOutput::spill(const std::function<QString()>& newFile)
+bool HttpOutput::spill(const std::shared_ptr<SpillFolder>& folder)
 {
     for (Part& part : parts_) {
         if (!part.file.isEmpty())
             continue;
-        const QString path = newFile();
-        QFile file(path);
+        SpillFile spilled(folder);
+        QFile file;
         const qint64 length = part.end - part.offset;
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(part.bytes.constData() + part.offset, length) != length) {
-            file.remove();
+        if (!spilled.grow(length) || !spilled.openToAppend(file) ||
+            file.write(part.bytes.constData() + part.offset, length) != length)
             return false;
-        }
         held_ -= length;
-        part = {{}, path, 0, length, true};
+        const QString path = spilled.path();
+        part = {{}, path, 0, length, std::move(spilled)};
     }
     return true;
 }

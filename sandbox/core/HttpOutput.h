@@ -1,9 +1,14 @@
 #pragma once
 
+#include "sandbox/core/SpillFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <deque>
-#include <functional>
+#include <memory>
+#include <optional>
+
+class SpillFolder;
 
 // What a connection still has to send, in order: bytes in memory and files on disk. It writes
 // straight to the socket as much as the network takes at the moment, a file read a piece at a time as
@@ -23,8 +28,6 @@ public:
     };
 
     HttpOutput() = default;
-    // Removes the temporary files not yet sent.
-    ~HttpOutput();
     HttpOutput(const HttpOutput&) = delete;
     HttpOutput& operator=(const HttpOutput&) = delete;
 
@@ -36,9 +39,9 @@ public:
     bool isEmpty() const { return parts_.empty(); }
     // The bytes in memory not yet sent.
     qint64 held() const { return held_; }
-    // Moves the unsent bytes in memory to temporary files at the paths newFile gives; false when one
-    // cannot be written.
-    bool spill(const std::function<QString()>& newFile);
+    // Moves the unsent bytes in memory to temporary files of the folder; false when one finds no room
+    // there or cannot be written.
+    bool spill(const std::shared_ptr<SpillFolder>& folder);
 
 private:
     struct Part
@@ -47,12 +50,12 @@ private:
         QString file;
         qint64 offset = 0;
         qint64 end = 0;
-        bool temporary = false;
+        // Goes, with its file, once the part is sent or the output given up.
+        std::optional<SpillFile> spilled;
     };
 
     Result sendBytes(int socket);
     Result sendFile(int socket);
-    void finishFront();
 
     std::deque<Part> parts_;
     qint64 held_ = 0;

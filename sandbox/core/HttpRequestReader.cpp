@@ -140,6 +140,10 @@ HttpRequestReader::State HttpRequestReader::untaken(Line line, State waiting, St
 int HttpRequestReader::refusalStatus(State state)
 {
     switch (state) {
+    case State::TooLarge:
+        return 413;
+    case State::NoRoom:
+        return 503;
     case State::HeadTooLarge:
         return 431;
     case State::UnknownCoding:
@@ -239,14 +243,30 @@ HttpRequestReader::State HttpRequestReader::endHead()
     }
     if (contentLength_ > limits_.largestBody)
         return State::TooLarge;
+    // A body that would not find room now is refused before any of it is sent.
+    if (!body_.hasRoomFor(contentLength_))
+        return State::NoRoom;
     return contentLength_ > 0 ? State::Body : State::Done;
 }
 
 HttpRequestReader::State HttpRequestReader::readBody(QIODevice& in)
 {
-    if (!body_.takeFrom(in, contentLength_ - body_.size()))
+    const State kept = stateAfter(body_.takeFrom(in, contentLength_ - body_.size()), State::Body);
+    return kept == State::Body && body_.size() == contentLength_ ? State::Done : kept;
+}
+
+// Reading on, or the refusal for a body that could not be kept.
+HttpRequestReader::State HttpRequestReader::stateAfter(RequestBody::Taken taken, State readingOn)
+{
+    switch (taken) {
+    case RequestBody::Taken::Kept:
+        return readingOn;
+    case RequestBody::Taken::NoRoom:
+        return State::NoRoom;
+    case RequestBody::Taken::Failed:
         return State::Unkept;
-    return body_.size() == contentLength_ ? State::Done : State::Body;
+    }
+    return State::Unkept;
 }
 
 HttpRequestReader::State HttpRequestReader::readChunked(QIODevice& in)
@@ -282,10 +302,9 @@ HttpRequestReader::State HttpRequestReader::readChunkData(QIODevice& in)
 {
     if (chunkLeft_ > 0) {
         const qint64 before = body_.size();
-        if (!body_.takeFrom(in, chunkLeft_))
-            return State::Unkept;
+        const State kept = stateAfter(body_.takeFrom(in, chunkLeft_), State::Chunked);
         chunkLeft_ -= body_.size() - before;
-        return State::Chunked;
+        return kept;
     }
     // The chunk's line end.
     char end[2];

@@ -15,7 +15,8 @@ class QIODevice;
 // for the next request. The head is taken line by line as it comes, so that only the line under way
 // is held; a head over its limits, a body length declared over the body limit and a chunked body
 // past it (with its framing) are refused before more is read. The body is kept as it comes, in memory
-// or on disk as the budget has room. Framing is read strictly, since a body framed two ways is how
+// or on disk as the budget has room; one that finds room in neither is refused, by its declared length
+// before any of it is read. Framing is read strictly, since a body framed two ways is how
 // requests are smuggled past a proxy: lines end in CR LF and hold no other control character than a
 // tab, one plain decimal Content-Length (a second one, even equal, is refused), none beside
 // Transfer-Encoding, "chunked" as the only coding, plain hex sizes, trailers that are fields as in the
@@ -31,6 +32,8 @@ public:
         Done,
         // The body, or a chunked body's framing, is over its limit; request() has the head only.
         TooLarge,
+        // The body does not fit where bodies are kept now; request() has the head only.
+        NoRoom,
         // Refused whole, with the status refusalStatus() gives.
         Bad,
         HeadTooLarge,
@@ -58,7 +61,7 @@ public:
     // Ready for the next request on the connection; the body goes.
     void reset() { *this = HttpRequestReader(limits_, budget_); }
 
-    // 400, 431, 501 or 500 for a request refused whole.
+    // The status of a request refused: 413 or 503 for its body, 400, 431, 501 or 500 for all of it.
     static int refusalStatus(State state);
 
 private:
@@ -73,6 +76,7 @@ private:
     void readConnection(const QByteArray& value);
     State endHead();
     State readBody(QIODevice& in);
+    static State stateAfter(RequestBody::Taken taken, State readingOn);
     State readChunked(QIODevice& in);
     State readChunkSize(QIODevice& in);
     State readChunkData(QIODevice& in);

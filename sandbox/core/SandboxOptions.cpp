@@ -16,6 +16,7 @@ const QString kNotifyApp = QStringLiteral("notify-app");
 const QString kOrderStage = QStringLiteral("order-stage-seconds");
 const QString kMessagePort = QStringLiteral("message-port");
 const QString kMostHeld = QStringLiteral("most-held");
+const QString kMostSpilled = QStringLiteral("most-spilled");
 constexpr qint64 kMegabyte = 1024 * 1024;
 
 std::optional<quint16> portFrom(const QString& text)
@@ -25,6 +26,16 @@ std::optional<quint16> portFrom(const QString& text)
     if (!isNumber || port > 65535)
         return std::nullopt;
     return static_cast<quint16>(port);
+}
+
+// A whole number of megabytes, 1 or more, in bytes.
+std::optional<qint64> megabytesFrom(const QString& text)
+{
+    bool isNumber = false;
+    const int megabytes = text.toInt(&isNumber);
+    if (!isNumber || megabytes < 1)
+        return std::nullopt;
+    return megabytes * kMegabyte;
 }
 } // namespace
 
@@ -73,6 +84,11 @@ void SandboxOptions::describe(QCommandLineParser& parser)
                         "folder's spill/ (default %1).")
              .arg(HttpLimits().mostHeld / kMegabyte),
          QStringLiteral("MB")},
+        {kMostSpilled,
+         QStringLiteral("Megabytes that the bodies and answers waiting on disk may take together; a body "
+                        "that finds no room is refused with 503 (default %1).")
+             .arg(HttpLimits().mostSpilled / kMegabyte),
+         QStringLiteral("MB")},
         {kFlashSlotMinutes,
          QStringLiteral(
              "The length of a flash-sale slot in minutes (default 120); 1 starts a slot every minute."),
@@ -116,14 +132,22 @@ std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParse
         }
     }
     if (parser.isSet(kMostHeld)) {
-        bool isNumber = false;
-        const int megabytes = parser.value(kMostHeld).toInt(&isNumber);
-        options.http.mostHeld = megabytes * kMegabyte;
-        if (!isNumber || megabytes < 1) {
+        const std::optional<qint64> bytes = megabytesFrom(parser.value(kMostHeld));
+        if (!bytes) {
             *error = QStringLiteral(
                 "the memory connections may hold must be a whole number of megabytes, 1 or more");
             return std::nullopt;
         }
+        options.http.mostHeld = *bytes;
+    }
+    if (parser.isSet(kMostSpilled)) {
+        const std::optional<qint64> bytes = megabytesFrom(parser.value(kMostSpilled));
+        if (!bytes) {
+            *error = QStringLiteral("the room bodies and answers may take on disk must be a whole number of "
+                                    "megabytes, 1 or more");
+            return std::nullopt;
+        }
+        options.http.mostSpilled = *bytes;
     }
     if (parser.isSet(kNotifyApp))
         options.notifyAppDir = QDir::current().absoluteFilePath(parser.value(kNotifyApp));

@@ -38,13 +38,17 @@ SandboxServer::~SandboxServer()
     // Held-back answers die with the server, while their connections still exist.
     for (const Clock::TimerId id : std::as_const(heldBack_))
         MainQueue::cancel(id);
+    // The connections go, and their spilled files with them, while the data folder is still held.
+    delete mainListener_;
+    delete messageListener_;
+    delete connections_;
 }
 
 bool SandboxServer::start()
 {
-    if (!context_.open(&error_))
+    if (!lock_.take(options_.dataDir, &error_) || !context_.open(&error_))
         return false;
-    if (!connections_->clearSpillFolder()) {
+    if (!connections_->prepareSpillFolder()) {
         error_ = QStringLiteral("cannot empty the folder spill in %1").arg(options_.dataDir);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Clock.h"
+#include "sandbox/core/DataFolderLock.h"
 #include "sandbox/core/Dispatcher.h"
 #include "sandbox/core/Router.h"
 #include "sandbox/core/SandboxContext.h"
@@ -25,7 +26,8 @@ public:
     explicit SandboxServer(SandboxOptions options, QObject* parent = nullptr);
     ~SandboxServer() override;
 
-    // Opens the data folder and listens on the port (0: a free one); false with errorString() on failure.
+    // Takes the data folder for itself, opens it and listens on the port (0: a free one); false with
+    // errorString() on failure, also when another sandbox holds the folder, which it leaves as it is.
     bool start();
     const QString& errorString() const { return error_; }
     quint16 port() const { return port_; }
@@ -49,6 +51,8 @@ private:
     void logRequest(const QString& line);
 
     SandboxOptions options_;
+    // Held before anything in the folder is opened, emptied or renumbered, and let go last.
+    DataFolderLock lock_;
     SandboxContext context_;
     Router router_;
     Dispatcher dispatcher_;

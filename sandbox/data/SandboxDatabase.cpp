@@ -1,5 +1,6 @@
 #include "sandbox/data/SandboxDatabase.h"
 
+#include "sandbox/core/OwnerOnly.h"
 #include "sandbox/data/Schema.h"
 
 #include <QAtomicInt>
@@ -14,7 +15,6 @@ QString nextConnectionName()
     return QStringLiteral("rebate-sandbox-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kWider =
     QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -24,11 +24,11 @@ constexpr QFileDevice::Permissions kWider =
 bool keepOwnerOnly(const QString& path, QString* error)
 {
     QFile file(path);
-    if (!file.exists() && !file.open(QIODevice::WriteOnly, kOwnerOnly)) {
+    if (!file.exists() && !file.open(QIODevice::WriteOnly, kOwnerOnlyFile)) {
         *error = QStringLiteral("cannot create %1: %2").arg(path, file.errorString());
         return false;
     }
-    if ((file.permissions() & kWider) && !file.setPermissions(kOwnerOnly)) {
+    if ((file.permissions() & kWider) && !file.setPermissions(kOwnerOnlyFile)) {
         *error = QStringLiteral("cannot make %1 owner-only: %2").arg(path, file.errorString());
         return false;
     }

@@ -3,15 +3,20 @@
 #include "sandbox/core/HttpConnection.h"
 #include "sandbox/core/HttpConnectionPool.h"
 #include "sandbox/core/HttpListener.h"
+#include "service/Times.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTest>
 #include <arpa/inet.h>
 #include <memory>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -100,6 +105,24 @@ protected:
             {"a 40 KB body", withLength("img=" + QByteArray(40 * 1024, 'a')), 200},
             {"a 5-byte chunked body", chunked("5\r\ntype=\r\n0\r\n\r\n"), 200},
         };
+    }
+
+    QString spillPath() const { return dataDir() + QStringLiteral("/sandbox/spill"); }
+
+    // The files in the spill folder, and what they take together.
+    QStringList spilledFiles() const
+    {
+        QStringList files;
+        for (QDirIterator it(spillPath(), QDir::Files); it.hasNext();)
+            files.append(it.next());
+        return files;
+    }
+    qint64 spilledBytes() const
+    {
+        qint64 bytes = 0;
+        for (const QString& file : spilledFiles())
+            bytes += QFileInfo(file).size();
+        return bytes;
     }
 
     static constexpr qint64 kSweep = HttpConnectionPool::kSweepMs;
@@ -414,6 +437,23 @@ std::unique_ptr<QTcpSocket> narrowClient(quint16 port)
     return socket;
 }
 
+// As many narrow clients, with the sandbox's side of their connections as narrow; none when the sandbox
+// has not taken them all.
+std::vector<std::unique_ptr<QTcpSocket>> narrowClients(SandboxServer& server, int count)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < count; ++i)
+        clients.push_back(narrowClient(server.port()));
+    const auto sandboxSockets = [&] { return server.findChildren<QTcpSocket*>(); };
+    if (!QTest::qWaitFor([&] { return sandboxSockets().size() >= count; }))
+        return {};
+    for (QTcpSocket* socket : sandboxSockets()) {
+        const int small = 4096;
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    }
+    return clients;
+}
+
 // The bodies of the whole answers in the bytes, one after another.
 QByteArrayList answerBodies(const QByteArray& bytes)
 {
@@ -445,15 +485,8 @@ TEST_F(HttpLimitsTest, AnswersLeftUnreadAreHeldWithinTheBudgetAndTheRestWaitOnDi
     ASSERT_GT(expected.size(), 4096);
     constexpr int kClients = 30;
     constexpr int kRequests = 10;
-    std::vector<std::unique_ptr<QTcpSocket>> readers;
-    for (int i = 0; i < kClients; ++i)
-        readers.push_back(narrowClient(server().port()));
-    const auto sandboxSockets = [&] { return server().findChildren<QTcpSocket*>(); };
-    ASSERT_TRUE(waitFor([&] { return sandboxSockets().size() >= kClients; }));
-    for (QTcpSocket* socket : sandboxSockets()) {
-        const int small = 4096;
-        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
-    }
+    const std::vector<std::unique_ptr<QTcpSocket>> readers = narrowClients(server(), kClients);
+    ASSERT_EQ(readers.size(), std::size_t(kClients));
     const QByteArray request = "GET /?mod=wap&act=yiyuanindex&ctrl=home HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     for (const auto& reader : readers)
         reader->write(request.repeated(kRequests));
@@ -486,6 +519,221 @@ TEST_F(HttpLimitsTest, AnswersLeftUnreadAreHeldWithinTheBudgetAndTheRestWaitOnDi
         EXPECT_EQ(answerBodies(in), QByteArrayList(kRequests, expected));
     EXPECT_TRUE(waitFor([&] { return spill.entryList(QDir::Files).isEmpty(); }));
     EXPECT_EQ(server().heldInMemory(), 0);
+}
+
+namespace {
+// The rights of the file or folder as "chmod" writes them, such as "600".
+QString modeOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("none");
+    return QString::number(status.st_mode & 0777, 8);
+}
+
+// Lets every new file and folder have the rights it asks for, while it lives.
+class OpenUmask
+{
+public:
+    OpenUmask() : saved_(::umask(0)) {}
+    ~OpenUmask() { ::umask(saved_); }
+    OpenUmask(const OpenUmask&) = delete;
+    OpenUmask& operator=(const OpenUmask&) = delete;
+
+private:
+    mode_t saved_;
+};
+
+// A signed request for a search page of 100 goods, tens of kilobytes.
+QByteArray searchPageRequest()
+{
+    const QByteArray body =
+        SandboxTestClient::formBody(Times::signedFields({{QStringLiteral("page_size"), 100}}));
+    return "POST /?act=atbapi&ctrl=getgoods HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+} // namespace
+
+// Bodies and answers kept on disk carry tokens and password digests: whatever the umask, they are the
+// sandbox's user's alone, as the database is.
+TEST_F(HttpLimitsTest, BodiesAndAnswersKeptOnDiskAreTheUsersAlone)
+{
+    const OpenUmask open;
+    HttpLimits limits;
+    limits.mostHeld = 1024;
+    startServer({}, limits);
+    EXPECT_EQ(modeOf(spillPath()), QStringLiteral("700"));
+
+    const QByteArray upload = withLength("img=" + QByteArray(100 * 1024, 'a'));
+    const auto uploading = connectRaw();
+    uploading->write(upload.left(upload.size() / 2));
+    ASSERT_TRUE(waitFor([&] { return spilledFiles().size() == 1; }));
+    EXPECT_EQ(modeOf(spilledFiles().constFirst()), QStringLiteral("600")) << "a body";
+    uploading->abort();
+    ASSERT_TRUE(waitFor([&] { return spilledFiles().isEmpty(); }));
+
+    const std::vector<std::unique_ptr<QTcpSocket>> readers = narrowClients(server(), 1);
+    ASSERT_EQ(readers.size(), 1U);
+    readers.front()->write(searchPageRequest());
+    ASSERT_TRUE(waitFor([&] { return spilledFiles().size() == 1; }));
+    EXPECT_EQ(modeOf(spilledFiles().constFirst()), QStringLiteral("600")) << "an answer";
+}
+
+// What waits on disk stays within its bound: a body that would pass it is refused at once, with a
+// time to try again, and the bodies and requests beside it go on.
+TEST_F(HttpLimitsTest, ABodyThatFindsNoRoomOnDiskIsRefusedAtOnceAndTheOthersGoOn)
+{
+    HttpLimits limits;
+    limits.mostSpilled = 256 * 1024;
+    startServer({}, limits);
+    const QByteArray upload = withLength("img=" + QByteArray(200 * 1024, 'a'));
+    const qsizetype rest = 50 * 1024;
+    const auto holding = connectRaw();
+    holding->write(upload.left(upload.size() - rest));
+    ASSERT_TRUE(waitFor([&] { return spilledBytes() > 150 * 1024; }));
+
+    const std::vector<Case> cases{
+        {"a declared body over the room left, before any of it is sent",
+         posted("Content-Length: 110000\r\n", ""), 503},
+        {"a chunked body that grows over the room left", chunked("1d4c0\r\n" + QByteArray(120000, 'a')), 503},
+        {"a small body, kept in memory", withLength("type=" + QByteArray(8 * 1024, 'a')), 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray answer = expectStatus(*connectRaw(), c);
+        EXPECT_EQ(answer.contains("\r\nRetry-After: "), c.status == 503);
+        EXPECT_LE(spilledBytes(), limits.mostSpilled);
+    }
+    EXPECT_TRUE(requestLogContains(QStringLiteral("POST act=api&ctrl=getCates 503")));
+
+    EXPECT_TRUE(answerTo(*holding, upload.right(rest)).startsWith("HTTP/1.1 200 ")) << "the body on disk";
+    EXPECT_TRUE(waitFor([&] { return spilledFiles().isEmpty(); }));
+    EXPECT_TRUE(answerTo(*connectRaw(), upload).startsWith("HTTP/1.1 200 ")) << "once its room came free";
+}
+
+// Two sandboxes on one folder would empty and number each other's files: the second does not start,
+// and the first's body on disk and its request go on.
+TEST_F(HttpLimitsTest, ASecondSandboxOnAFolderInUseDoesNotStartAndLeavesTheFirstWhole)
+{
+    const QByteArray upload = withLength("img=" + QByteArray(100 * 1024, 'a'));
+    const qsizetype half = upload.size() / 2;
+    const auto uploading = connectRaw();
+    uploading->write(upload.left(half));
+    ASSERT_TRUE(waitFor([&] { return spilledFiles().size() == 1; }));
+    const QStringList spilled = spilledFiles();
+    const qint64 bytes = spilledBytes();
+
+    SandboxOptions options = SandboxOptions::defaults();
+    options.port = 0;
+    options.dataDir = dataDir() + QStringLiteral("/sandbox");
+    SandboxServer second(std::move(options));
+    EXPECT_FALSE(second.start());
+    EXPECT_TRUE(second.errorString().contains(QStringLiteral("in use")))
+        << second.errorString().toStdString();
+
+    EXPECT_EQ(spilledFiles(), spilled);
+    EXPECT_EQ(spilledBytes(), bytes);
+    EXPECT_TRUE(answerTo(*uploading, upload.mid(half)).startsWith("HTTP/1.1 200 "));
+}
+
+namespace {
+// A client over plain sockets, so that what it sends is in the network at once and what comes for it
+// stays there until it reads: the sandbox on this thread sees it all only when the event loop runs.
+class RawClient
+{
+public:
+    explicit RawClient(quint16 port, int receiveBuffer = 0) : fd_(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        if (receiveBuffer > 0)
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    ~RawClient() { ::close(fd_); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    // Sends what the network takes now of the bytes from `at` on; where the rest starts.
+    qsizetype sendFrom(const QByteArray& bytes, qsizetype at)
+    {
+        const ssize_t sent = ::send(fd_, bytes.constData() + at, size_t(bytes.size() - at), MSG_DONTWAIT);
+        return at + std::max<ssize_t>(sent, 0);
+    }
+    // What has come for it so far.
+    QByteArray received()
+    {
+        char chunk[65536];
+        for (ssize_t got = 0; (got = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;)
+            in_.append(chunk, got);
+        return in_;
+    }
+
+private:
+    int fd_;
+    QByteArray in_;
+};
+
+QByteArray getRequest(const QByteArray& path)
+{
+    return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+}
+} // namespace
+
+// Requests sent back to back have one step a turn: another client's request, sent once the flood is
+// under way, is answered after no more than a step or two of the flood, and its upload goes on beside it.
+TEST_F(HttpLimitsTest, AClientThatSendsRequestsBackToBackDoesNotHoldUpAnother)
+{
+    RawClient flooding(server().port());
+    const QByteArray flood = getRequest("/img/flood.png").repeated(5000);
+    qsizetype sent = flooding.sendFrom(flood, 0);
+    const auto floodAnswered = [&] { return requestLog().filter(QStringLiteral("/img/flood.png")).size(); };
+    ASSERT_TRUE(waitFor([&] {
+        sent = flooding.sendFrom(flood, sent);
+        return floodAnswered() > 10;
+    }));
+
+    RawClient asking(server().port());
+    asking.sendFrom(getRequest("/img/honest.png"), 0);
+    const qsizetype before = floodAnswered();
+    ASSERT_TRUE(waitFor([&] {
+        sent = flooding.sendFrom(flood, sent);
+        flooding.received();
+        return isWholeAnswer(asking.received());
+    }));
+    const qsizetype honestAt =
+        requestLog().indexOf(QRegularExpression(QStringLiteral(".*/img/honest.png.*")));
+    EXPECT_LE(requestLog().mid(0, honestAt).filter(QStringLiteral("/img/flood.png")).size() - before, 2);
+}
+
+// A client that sends requests back to back and never reads: the sandbox answers no more of them
+// than a small buffer of the network holds, then waits for it to read.
+TEST_F(HttpLimitsTest, AClientThatNeverReadsIsAnsweredNoMoreThanASmallBufferHolds)
+{
+    RawClient unread(server().port(), 4096);
+    const QByteArray request = getRequest("/img/nothing.png");
+    const QByteArray requests = request.repeated(40000);
+    qsizetype sent = 0;
+    qsizetype answered = -1;
+    // Until the sandbox has answered none for a while.
+    for (int quiet = 0; quiet < 25;) {
+        sent = unread.sendFrom(requests, sent);
+        waitFor([] { return false; }, 20);
+        const qsizetype now = requestLog().size();
+        quiet = now == answered ? quiet + 1 : 0;
+        answered = now;
+    }
+
+    RawClient asking(server().port());
+    asking.sendFrom(request, 0);
+    QByteArray answer;
+    ASSERT_TRUE(waitFor([&] { return isWholeAnswer(answer = asking.received()); }));
+    EXPECT_LE(answered * answer.size(), 4 * HttpConnection::kSendBufferSize)
+        << answered << " answers of " << answer.size() << " bytes";
 }
 
 namespace {
@@ -535,28 +783,36 @@ TEST_F(HttpLimitsTest, AListenerOutOfOpenFilesTakesConnectionsAgainShortlyAfter)
     EXPECT_TRUE(answerTo(*next, kGet + "\r\n").startsWith("HTTP/1.1 404 "));
 }
 
-TEST(MostHeldOption, IsAWholeNumberOfMegabytesOneOrMore)
+// The memory all connections may hold and the room their files may take on disk.
+TEST(MegabyteOptions, AreWholeNumbersOneOrMore)
 {
     constexpr qint64 kMegabyte = 1024 * 1024;
+    struct Switch
+    {
+        const char* name;
+        qint64 HttpLimits::*limit;
+    };
     struct Case
     {
-        QStringList arguments;
+        QString value;
         // 0 for a refused value.
-        qint64 mostHeld;
+        qint64 bytes;
     };
-    for (const Case& c : {Case{{}, HttpLimits().mostHeld},
-                          Case{{QStringLiteral("--most-held"), QStringLiteral("1")}, kMegabyte},
-                          Case{{QStringLiteral("--most-held"), QStringLiteral("512")}, 512 * kMegabyte},
-                          Case{{QStringLiteral("--most-held"), QStringLiteral("0")}, 0},
-                          Case{{QStringLiteral("--most-held"), QStringLiteral("-5")}, 0},
-                          Case{{QStringLiteral("--most-held"), QStringLiteral("1.5")}, 0},
-                          Case{{QStringLiteral("--most-held"), QStringLiteral("99999999999999")}, 0}}) {
-        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    for (const Switch& option :
+         {Switch{"--most-held", &HttpLimits::mostHeld}, Switch{"--most-spilled", &HttpLimits::mostSpilled}}) {
+        SCOPED_TRACE(option.name);
         QString error;
-        const auto options = parsedOptions(c.arguments, &error);
-        EXPECT_EQ(options.has_value(), c.mostHeld > 0);
-        if (options) {
-            EXPECT_EQ(options->http.mostHeld, c.mostHeld);
+        EXPECT_EQ(parsedOptions({}, &error)->http.*option.limit, HttpLimits().*option.limit) << "by default";
+        for (const Case& c :
+             {Case{QStringLiteral("1"), kMegabyte}, Case{QStringLiteral("512"), 512 * kMegabyte},
+              Case{QStringLiteral("0"), 0}, Case{QStringLiteral("-5"), 0}, Case{QStringLiteral("1.5"), 0},
+              Case{QStringLiteral("99999999999999"), 0}}) {
+            SCOPED_TRACE(c.value.toStdString());
+            const auto options = parsedOptions({QLatin1String(option.name), c.value}, &error);
+            EXPECT_EQ(options.has_value(), c.bytes > 0);
+            if (options) {
+                EXPECT_EQ(options->http.*option.limit, c.bytes);
+            }
         }
     }
 }

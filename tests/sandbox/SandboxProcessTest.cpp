@@ -1,6 +1,8 @@
 #include "support/SandboxProcess.h"
 
 #include "SandboxTestClient.h"
+#include "sandbox/core/SpillFolder.h"
+#include "sandbox/data/Accounts.h"
 #include "support/AppTest.h"
 
 #include <QBuffer>
@@ -20,8 +22,11 @@
 #include <cstdlib>
 #include <memory>
 #include <netinet/in.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -654,4 +659,110 @@ TEST_F(SandboxProcessTest, TheSandboxGoesWithATestProcessThatStopsAtOnce)
     if (!ended)
         kill(pid_t(pid), SIGKILL);
     EXPECT_TRUE(ended) << "the sandbox outlived the test process that started it";
+}
+
+// The default data folder is the working folder's: two starts from one place share it. The second
+// says so and stops, and the first answers on.
+TEST_F(SandboxProcessTest, ASecondSandboxOnAFolderInUseSaysSoAndStopsWhileTheFirstAnswersOn)
+{
+    SandboxProcess first;
+    ASSERT_TRUE(first.isListening()) << first.errorString().toStdString();
+
+    QProcess second;
+    second.start(QStringLiteral(REBATE_SANDBOX_PATH),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), first.dataDir()});
+    const bool stopped = second.waitForFinished(10000);
+
+    EXPECT_TRUE(stopped) << "the second sandbox runs on";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
+    const QString error = QString::fromUtf8(second.readAllStandardError());
+    EXPECT_TRUE(error.contains(QStringLiteral("in use by another rebate-sandbox"))) << error.toStdString();
+    EXPECT_TRUE(categoriesAnswered(first));
+}
+
+namespace {
+// A file system of memory of the size given ("size=24m") on the folder, seen by this process alone and
+// those it starts; false when the system does not let it. It runs between fork and exec, so it takes
+// nothing from the heap.
+bool mountSmallDisk(const char* folder, const char* size)
+{
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder, "tmpfs", 0, size) == 0;
+}
+
+// Whether a child process may mount a small disk of its own.
+bool canMountSmallDisk(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    const pid_t child = fork();
+    if (child == 0)
+        std::_Exit(mountSmallDisk(path.constData(), "size=1m") ? 0 : 1);
+    int status = -1;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What is free on the file system of the folder as the process sees it.
+qint64 freeBytes(qint64 pid, const QString& folder)
+{
+    struct statvfs disk
+    {
+    };
+    const QByteArray seen = QFile::encodeName(QStringLiteral("/proc/%1/root%2").arg(pid).arg(folder));
+    return statvfs(seen.constData(), &disk) == 0 ? qint64(disk.f_bavail) * qint64(disk.f_frsize) : -1;
+}
+} // namespace
+
+// On a small disk, bodies waiting there never take the room the database needs: the bodies past it
+// are refused, and an order is recorded meanwhile.
+TEST_F(SandboxProcessTest, BodiesOnASmallDiskLeaveTheDatabaseRoomToWrite)
+{
+    const QString disk = QDir(dataDir()).filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    if (!canMountSmallDisk(disk))
+        GTEST_SKIP() << "this process may not mount a file system of its own";
+    const QByteArray mounted = QFile::encodeName(disk);
+    SandboxProcess sandbox({QStringLiteral("--data"), disk}, QProcessEnvironment::systemEnvironment(),
+                           [&mounted] {
+                               if (!mountSmallDisk(mounted.constData(), "size=24m"))
+                                   _exit(1);
+                           });
+    ASSERT_TRUE(sandbox.isListening()) << sandbox.errorString().toStdString();
+
+    // Bodies of a megabyte less a little, more than the disk holds; they stay unfinished.
+    constexpr int kClients = 40;
+    constexpr qsizetype kLength = 1000 * 1000;
+    std::vector<std::unique_ptr<QTcpSocket>> uploads = connectMany(sandbox.port(), kClients);
+    for (const auto& upload : uploads) {
+        upload->write("POST /?act=api&ctrl=getCates HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                      QByteArray::number(kLength) + "\r\n\r\n");
+        upload->write(QByteArray(kLength - 1000, 'a'));
+    }
+    QByteArrayList answers(kClients);
+    const bool taken = QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < kClients; ++i)
+                answers[i] += uploads[i]->readAll();
+            return std::all_of(uploads.cbegin(), uploads.cend(), [](const auto& upload) {
+                return upload->bytesToWrite() == 0 || upload->state() != QAbstractSocket::ConnectedState;
+            });
+        },
+        20000);
+    EXPECT_TRUE(taken) << "the sandbox takes or refuses each body";
+    QTest::qWait(500);
+    const qint64 free = freeBytes(sandbox.processId(), disk);
+    const QJsonObject recorded =
+        SandboxTestClient(sandbox.origin())
+            .postSigned(QStringLiteral("mod=appapi&act=tborder&ctrl=record"),
+                        {{"oid", "286540193726189999"}, {"token", QString::fromLatin1(kDemoToken)}})
+            .json();
+
+    EXPECT_GE(free, SpillFolder::kKeptFree) << "bytes free on the disk";
+    EXPECT_EQ(recorded[QStringLiteral("success")], 1)
+        << recorded[QStringLiteral("msg")].toString().toStdString();
+    for (int i = 0; i < kClients; ++i)
+        answers[i] += uploads[i]->readAll();
+    EXPECT_TRUE(std::any_of(answers.cbegin(), answers.cend(),
+                            [](const QByteArray& answer) { return answer.startsWith("HTTP/1.1 503 "); }));
 }
