@@ -298,17 +298,21 @@ TEST_F(HightRebatesViewControllerTest, ASidewaysSwipeOverThePageMovesToItsNeighb
         int page;
     };
     // Towards the left, the next page; towards the right, the one before; too short, too steep, or
-    // past either end: no change. The title bar's red mark follows.
+    // past the last page: no change. The title bar's red mark follows.
     for (const Case& c :
          {Case{320, 60, 0, 1}, Case{320, 60, 20, 2}, Case{320, 60, 0, 2}, Case{300, 250, 0, 2},
-          Case{200, 80, 200, 2}, Case{60, 320, 0, 1}, Case{60, 320, 0, 0}, Case{60, 320, 0, 0}}) {
+          Case{200, 80, 200, 2}, Case{60, 320, 0, 1}, Case{60, 320, 0, 0}}) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.from).arg(c.to).toStdString());
         drag(QPoint(c.from, middle), QPoint(c.to, middle + c.dy));
         advance(ScrollView::kDefaultSettleMs);
         EXPECT_EQ(pager->selectedIndex(), c.page);
         EXPECT_EQ(pager->titleButtons().at(c.page)->titleColor(), QColor(Qt::red));
+        EXPECT_EQ(nav->topViewController(), pager) << "a swipe towards the right pages, it does not go back";
     }
-    EXPECT_EQ(nav->topViewController(), pager) << "a swipe towards the right pages, it does not go back";
+    // On the first page the pages cannot move towards the right: the swipe takes the pager back.
+    drag(QPoint(60, middle), QPoint(320, middle));
+    advance(1000);
+    EXPECT_NE(nav->topViewController(), pager);
 }
 
 // A mostly vertical drag started on a tile moves the grid under it (here a pull that asks again); it
