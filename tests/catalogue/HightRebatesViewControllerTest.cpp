@@ -244,6 +244,42 @@ TEST_F(HightRebatesViewControllerTest, CategoryRepliesThatBuildNoPagesEndTheHud)
     }
 }
 
+// The first page asks for its goods as the pages are built: its spinner stays up until they come, so a
+// slow reply does not read as a page without goods.
+TEST_F(HightRebatesViewControllerTest, TheFirstPageKeepsItsSpinnerUntilItsFirstReply)
+{
+    struct Case
+    {
+        int type;
+        QString request;
+        QByteArray reply;
+    };
+    const QByteArray coupons =
+        QJsonDocument(QJsonObject{{"success", "1"},
+                                  {"data", QJsonObject{{"list", QJsonArray{QJsonObject{
+                                                                    {"id", "c0"},
+                                                                    {"goods_title", "好物"},
+                                                                }}}}}})
+            .toJson();
+    for (const Case& c : {Case{3, kGoods, goods(2)}, Case{10, kCouponGoodsListRequest, coupons}}) {
+        SCOPED_TRACE(c.type);
+        server.setReply(kCates, ScriptedServer::Reply::json(categories(3)));
+        server.setReply(c.request, ScriptedServer::Reply::never());
+        const int before = server.requestCount();
+        HightRebatesViewController* pager = open(c.type);
+        ASSERT_TRUE(waitFor([&] { return requestsOf(c.request).size() > countOf(c.request, before); }));
+        processEvents();
+        EXPECT_EQ(pager->selectedIndex(), 0);
+        EXPECT_EQ(Hud::progress().kind(), Hud::Kind::Progress) << "the first page asks with no spinner";
+
+        server.answerHeld(c.request, ScriptedServer::Reply::json(c.reply));
+        EXPECT_TRUE(waitFor([] { return !Hud::progress().isVisible(); }))
+            << "the spinner stays after the reply";
+        nav->popToRootViewController(false);
+        ASSERT_TRUE(allAnswered());
+    }
+}
+
 TEST_F(HightRebatesViewControllerTest, OpeningAGoodFromAGridPostsPushNoti)
 {
     server.setReply(kCates, ScriptedServer::Reply::json(categories(1)));
