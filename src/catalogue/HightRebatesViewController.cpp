@@ -91,8 +91,10 @@ void HightRebatesViewController::categoriesArrived(const JsonValue& reply)
         Hud::progress().showError(QStringLiteral("没有更多数据了"));
         return;
     }
-    setupChildVc(categoryNameArray_, categoryIdArray_, categoryType(type_));
+    // Before the pages: the first one asks for its goods as it is built, and its spinner stays until
+    // they come.
     Hud::progress().dismiss();
+    setupChildVc(categoryNameArray_, categoryIdArray_, categoryType(type_));
 }
 
 void HightRebatesViewController::setupChildVc(const QStringList& names, const QStringList& ids, int kind)

@@ -1,3 +1,5 @@
+#include "account/MineJumpTable.h"
+#include "account/MineViewController.h"
 #include "account/SettingRows.h"
 #include "app/NotificationRoute.h"
 #include "app/XYTabBarViewController.h"
@@ -7,10 +9,12 @@
 #include "catalogue/KLProductDetailHeaderSubview.h"
 #include "catalogue/KLProductDetailHeaderView.h"
 #include "catalogue/ProductCVViewController.h"
+#include "earnings/DisCenterViewController.h"
 #include "kit/secondViewController.h"
 #include "platform/ui/Carousel.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageMenu.h"
 #include "platform/ui/ScrollView.h"
@@ -19,6 +23,7 @@
 #include "promotions/KLHSecKillScheduleToolView.h"
 #include "promotions/KLHomeSecKillViewCell.h"
 #include "promotions/KLHomeSecKillViewController.h"
+#include "service/LoginToken.h"
 #include "service/ServiceConfig.h"
 #include "support/EventCounter.h"
 #include "support/SandboxUiTest.h"
@@ -144,6 +149,8 @@ protected:
                 return page && !page->products().isEmpty();
             }))
             return {};
+        // The sessions scroll to the one under way.
+        advance(1000);
         QWidget* content = part(sale);
         return {stack, content, middleOf(content)};
     }
@@ -194,11 +201,48 @@ protected:
     {
         if (shell->presentedViewController())
             shell->dismissViewController(false);
-        for (int index = 0; index < 2; ++index) {
-            if (auto* stack = qobject_cast<NavigationController*>(shell->viewControllers().at(index)))
+        for (ViewController* tab : shell->viewControllers()) {
+            if (auto* stack = qobject_cast<NavigationController*>(tab))
                 stack->popToRootViewController(false);
         }
         processEvents();
+    }
+
+    // 我的's grid button with that tag, tapped with a user logged in.
+    NavigationController* openFromMine(int tag)
+    {
+        NavigationController* stack = selectTab(4);
+        auto* mine = qobject_cast<MineViewController*>(stack->topViewController());
+        if (!mine) {
+            ADD_FAILURE() << "我的 shows no logged-in page";
+            return stack;
+        }
+        mine->OnClickBtn(tag);
+        processEvents();
+        return stack;
+    }
+
+    NavigationController* openDistributionOrders()
+    {
+        NavigationController* stack = openFromMine(MineJumpTable::kDisCenter);
+        if (auto* centre = qobject_cast<DisCenterViewController*>(stack->topViewController()))
+            centre->OnTapFXMenuView(2);
+        processEvents();
+        return stack;
+    }
+
+    // The pager the screen shows, itself or one of its shown pages.
+    static PageMenu* shownPager(ViewController* screen)
+    {
+        if (auto* menu = qobject_cast<PageMenu*>(screen))
+            return menu;
+        for (ViewController* child : screen->childViewControllers()) {
+            PageMenu* menu =
+                child->isViewLoaded() && child->view()->isVisible() ? shownPager(child) : nullptr;
+            if (menu)
+                return menu;
+        }
+        return nullptr;
     }
 
     XYTabBarViewController* shell = nullptr;
@@ -255,9 +299,10 @@ TEST_F(EdgeSwipeBackTest, AnEdgeDragGoesBackWhateverSidewaysContentLiesUnderIt)
     }
 }
 
-// Away from the edge a mostly rightwards drag goes back from whatever does not scroll sideways (the
-// goods detail's text, a web page that fits its view), and content that scrolls sideways keeps it.
-TEST_F(EdgeSwipeBackTest, ADragAwayFromTheEdgeGoesBackUnlessItStartsOnSidewaysContent)
+// Away from the edge a mostly rightwards drag goes back from whatever cannot move rightwards (the goods
+// detail's text, a web page that fits its view, a strip at its start that does not bounce), and content
+// that can keeps it.
+TEST_F(EdgeSwipeBackTest, ADragAwayFromTheEdgeGoesBackUnlessTheContentUnderItCanMoveRightwards)
 {
     struct Case
     {
@@ -277,12 +322,31 @@ TEST_F(EdgeSwipeBackTest, ADragAwayFromTheEdgeGoesBackUnlessItStartsOnSidewaysCo
         {"goods detail, on the picture carousel",
          [this] { return goodsDetail([](auto* detail) { return detail->headerView()->cycleView(); }); },
          false},
-        {"flash sale, on the slots",
-         [this] { return flashSale([](auto* sale) { return sale->scheduleToolView(); }); }, false},
-        {"flash sale, on the goods of the paged sessions",
-         [this] { return flashSale([](auto* sale) { return sale->mainCollectionView(); }); }, false},
-        {"超高返, on the title strip", [this] { return highRebates(PageMenu::kTitleBarName, 80); }, false},
-        {"超高返, on the paged goods", [this] { return highRebates(PageMenu::kPagerName, 400); }, false},
+        // The slots do not bounce: at their start they cannot move rightwards.
+        {"flash sale, on the slots at their start",
+         [this] {
+             return flashSale([](auto* sale) {
+                 sale->scheduleToolView()->setContentOffset(QPoint(0, 0));
+                 return sale->scheduleToolView();
+             });
+         },
+         true},
+        {"flash sale, on the slots scrolled on",
+         [this] {
+             return flashSale([](auto* sale) {
+                 sale->scheduleToolView()->setContentOffset(sale->scheduleToolView()->maximumContentOffset());
+                 return sale->scheduleToolView();
+             });
+         },
+         false},
+        {"flash sale, on the goods of a later session",
+         [this] {
+             return flashSale([](auto* sale) {
+                 EXPECT_GT(sale->titleIndex(), 0);
+                 return sale->mainCollectionView();
+             });
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,5 +363,69 @@ TEST_F(EdgeSwipeBackTest, ADragAwayFromTheEdgeGoesBackUnlessItStartsOnSidewaysCo
         EXPECT_EQ(opened.stack->viewControllers().size(), c.goesBack ? depth - 1 : depth);
         EXPECT_EQ(shell->presentedViewController(), presented) << "nothing under the finger was tapped";
         backToTheRoots();
+    }
+}
+
+// The navigation bar never scrolls sideways: a rightwards drag along it goes back on every screen with
+// one, whatever lies in it (a title, a segmented control). A pager's pages on the first one cannot move
+// rightwards either, so a drag from the middle of that page goes back; on a later page the pages keep
+// the drag and move back a page.
+TEST_F(EdgeSwipeBackTest, APagerGoesBackFromItsBarAndItsFirstPageAndPagesBackFromALaterOne)
+{
+    enum class From { Bar, FirstPage, LaterPage };
+    struct Screen
+    {
+        const char* name;
+        std::function<NavigationController*()> open;
+        bool pager;
+    };
+    const QList<Screen> screens{
+        {"超高返", [this] { return openFromHome(QStringLiteral("超高返")); }, true},
+        {"领券优惠", [this] { return openFromHome(QStringLiteral("领券优惠")); }, true},
+        {"我的订单", [this] { return openFromMine(MineJumpTable::kOrders); }, true},
+        {"分销订单", [this] { return openDistributionOrders(); }, true},
+        {"分销中心", [this] { return openFromMine(MineJumpTable::kDisCenter); }, false},
+    };
+    const QList<std::pair<const char*, From>> drags{{"along the bar", From::Bar},
+                                                    {"from the middle of the first page", From::FirstPage},
+                                                    {"from the middle of the second page", From::LaterPage}};
+    LoginToken::store(logIn(QStringLiteral("13800138000"), QStringLiteral("123456")));
+    shell = setRoot(XYTabBarViewController::mainViewController());
+    processEvents();
+    for (const Screen& screen : screens) {
+        for (const auto& [how, from] : drags) {
+            if (!screen.pager && from != From::Bar)
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromUtf8(screen.name), how).toStdString());
+            NavigationController* stack = screen.open();
+            const qsizetype depth = stack->viewControllers().size();
+            ASSERT_GE(depth, 2);
+            PageMenu* pager = nullptr;
+            if (screen.pager) {
+                ASSERT_TRUE(waitToSee("the pages with their first replies", [&] {
+                    pager = shownPager(stack->topViewController());
+                    return pager && pager->childViewControllers().size() > 1 &&
+                           pager->selectedViewController() &&
+                           pager->selectedViewController()->view()->isVisible() &&
+                           Hud::progress().kind() != Hud::Kind::Progress;
+                }));
+            }
+            const int y = from == From::Bar
+                              ? 42
+                              : middleOf(pager->view()->findChild<ScrollView*>(PageMenu::kPagerName));
+            if (from == From::LaterPage) {
+                pager->setSelectedIndex(1);
+                processEvents();
+            }
+
+            drag({from == From::Bar ? 60 : 120, y}, {370, y});
+            advance(1000);
+            EXPECT_EQ(stack->viewControllers().size(), from == From::LaterPage ? depth : depth - 1);
+            if (from == From::LaterPage) {
+                EXPECT_EQ(pager->selectedIndex(), 0) << "the pages moved back";
+            }
+            EXPECT_EQ(shell->presentedViewController(), nullptr) << "nothing under the finger was tapped";
+            backToTheRoots();
+        }
     }
 }

@@ -244,6 +244,42 @@ TEST_F(HightRebatesViewControllerTest, CategoryRepliesThatBuildNoPagesEndTheHud)
     }
 }
 
+// The first page asks for its goods as the pages are built: its spinner stays up until they come, so a
+// slow reply does not read as a page without goods.
+TEST_F(HightRebatesViewControllerTest, TheFirstPageKeepsItsSpinnerUntilItsFirstReply)
+{
+    struct Case
+    {
+        int type;
+        QString request;
+        QByteArray reply;
+    };
+    const QByteArray coupons =
+        QJsonDocument(QJsonObject{{"success", "1"},
+                                  {"data", QJsonObject{{"list", QJsonArray{QJsonObject{
+                                                                    {"id", "c0"},
+                                                                    {"goods_title", "好物"},
+                                                                }}}}}})
+            .toJson();
+    for (const Case& c : {Case{3, kGoods, goods(2)}, Case{10, kCouponGoodsListRequest, coupons}}) {
+        SCOPED_TRACE(c.type);
+        server.setReply(kCates, ScriptedServer::Reply::json(categories(3)));
+        server.setReply(c.request, ScriptedServer::Reply::never());
+        const int before = server.requestCount();
+        HightRebatesViewController* pager = open(c.type);
+        ASSERT_TRUE(waitFor([&] { return requestsOf(c.request).size() > countOf(c.request, before); }));
+        processEvents();
+        EXPECT_EQ(pager->selectedIndex(), 0);
+        EXPECT_EQ(Hud::progress().kind(), Hud::Kind::Progress) << "the first page asks with no spinner";
+
+        server.answerHeld(c.request, ScriptedServer::Reply::json(c.reply));
+        EXPECT_TRUE(waitFor([] { return !Hud::progress().isVisible(); }))
+            << "the spinner stays after the reply";
+        nav->popToRootViewController(false);
+        ASSERT_TRUE(allAnswered());
+    }
+}
+
 TEST_F(HightRebatesViewControllerTest, OpeningAGoodFromAGridPostsPushNoti)
 {
     server.setReply(kCates, ScriptedServer::Reply::json(categories(1)));
@@ -298,17 +334,21 @@ TEST_F(HightRebatesViewControllerTest, ASidewaysSwipeOverThePageMovesToItsNeighb
         int page;
     };
     // Towards the left, the next page; towards the right, the one before; too short, too steep, or
-    // past either end: no change. The title bar's red mark follows.
+    // past the last page: no change. The title bar's red mark follows.
     for (const Case& c :
          {Case{320, 60, 0, 1}, Case{320, 60, 20, 2}, Case{320, 60, 0, 2}, Case{300, 250, 0, 2},
-          Case{200, 80, 200, 2}, Case{60, 320, 0, 1}, Case{60, 320, 0, 0}, Case{60, 320, 0, 0}}) {
+          Case{200, 80, 200, 2}, Case{60, 320, 0, 1}, Case{60, 320, 0, 0}}) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.from).arg(c.to).toStdString());
         drag(QPoint(c.from, middle), QPoint(c.to, middle + c.dy));
         advance(ScrollView::kDefaultSettleMs);
         EXPECT_EQ(pager->selectedIndex(), c.page);
         EXPECT_EQ(pager->titleButtons().at(c.page)->titleColor(), QColor(Qt::red));
+        EXPECT_EQ(nav->topViewController(), pager) << "a swipe towards the right pages, it does not go back";
     }
-    EXPECT_EQ(nav->topViewController(), pager) << "a swipe towards the right pages, it does not go back";
+    // On the first page the pages cannot move towards the right: the swipe takes the pager back.
+    drag(QPoint(60, middle), QPoint(320, middle));
+    advance(1000);
+    EXPECT_NE(nav->topViewController(), pager);
 }
 
 // A mostly vertical drag started on a tile moves the grid under it (here a pull that asks again); it

@@ -522,7 +522,8 @@ void NavigationController::loadView()
     connect(bar_, &NavigationBar::backButtonClicked, this, [this] { popViewController(true); });
     new SwipeRecognizer(
         view(),
-        {.canStart = [this](QPointF point) { return canSwipeBack(point); },
+        // The bar included: it never scrolls sideways, so a drag along it is the swipe's.
+        {.canStart = [this](QPointF) { return canSwipeBack(); },
          .began = [this] { beginInteractivePop(); },
          .moved = [this](qreal distance) { updateInteractivePop(distance); },
          .ended = [this](qreal distance, qreal velocity) { endInteractivePop(distance, velocity); }},
@@ -538,11 +539,11 @@ void NavigationController::loadChildViews()
     showTopView(nullptr);
 }
 
-bool NavigationController::canSwipeBack(QPointF point) const
+bool NavigationController::canSwipeBack() const
 {
     const ViewController* top = topViewController();
     return childViewControllers().size() > 1 && top && !top->interactivePopDisabled() &&
-           contentRect().contains(point.toPoint()) && !presentedViewController();
+           !presentedViewController();
 }
 
 QRect NavigationController::contentRect() const

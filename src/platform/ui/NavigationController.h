@@ -149,7 +149,7 @@ private:
     QRect contentRect() const;
     // Where the screen's view goes when it is on top with the bar as it prefers.
     QRect contentRectOf(const ViewController* screen) const;
-    bool canSwipeBack(QPointF point) const;
+    bool canSwipeBack() const;
 
     QPointer<NavigationBar> bar_;
     bool barHidden_ = false;

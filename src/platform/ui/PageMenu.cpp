@@ -73,16 +73,20 @@ void PageMenu::rebuildTitles()
     int natural = 0;
     for (ViewController* page : pages)
         natural += metrics.horizontalAdvance(page->title()) + kTitlePadding;
-    // Few titles share the whole width; many keep their own width and the bar scrolls.
+    // Few titles share the whole width; many keep their own width and the bar scrolls. Each title's
+    // edges are rounded from the stretched run of those before it, so shared ones end at the width
+    // exactly: a pixel more would let the bar scroll.
     const qreal stretch = natural > 0 && natural < width ? qreal(width) / natural : 1.0;
     int x = 0;
+    int run = 0;
     for (int i = 0; i < pages.size(); ++i) {
         auto* button = new Button(titleBar_->contentView());
         button->setObjectName(kTitleName);
         button->setText(pages.at(i)->title());
         button->setFont(titleFont_);
         button->setTitleColor(kTitleColor);
-        const int w = qRound((metrics.horizontalAdvance(pages.at(i)->title()) + kTitlePadding) * stretch);
+        run += metrics.horizontalAdvance(pages.at(i)->title()) + kTitlePadding;
+        const int w = qRound(run * stretch) - x;
         button->setGeometry(x, 0, w, menuHeight_ - 1);
         button->show();
         connect(button, &Button::clicked, this, [this, i] { setSelectedIndex(i); });

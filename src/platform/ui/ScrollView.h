@@ -23,8 +23,8 @@ class ScrollIndicator;
 class ScrollView : public QWidget
 {
     Q_OBJECT
-    // A drag sideways that starts on it is its own (SidewaysDrag), not a swipe back.
-    Q_PROPERTY(bool scrollsSideways READ scrollsSideways)
+    // A rightwards drag that starts on it is its own (SidewaysDrag), not a swipe back.
+    Q_PROPERTY(bool scrollsRightwards READ scrollsRightwards)
 
 public:
     static constexpr int kDragThreshold = 8;
@@ -70,6 +70,12 @@ public:
     bool isScrollEnabled() const { return scrollEnabled_; }
     // A finger can move the content sideways: it is wider than the frame with its insets.
     bool scrollsSideways() const { return scrollEnabled_ && canScrollHorizontally(); }
+    // A finger dragging rightwards moves the content: it scrolls sideways and has more to its left, or
+    // stretches past its left end (bounces).
+    bool scrollsRightwards() const
+    {
+        return scrollsSideways() && (bounces_ || offset_.x() > minimumContentOffset().x());
+    }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool showsHorizontalScrollIndicator() const { return showsHorizontalIndicator_; }
     void setShowsHorizontalScrollIndicator(bool shows);

@@ -15,7 +15,7 @@ bool isKeptBy(const QWidget* widget, const QWidget* area, const QWidget* focused
         (field == widget || field->isAncestorOf(widget)))
         return true;
     for (const QWidget* view = widget; view && view != area; view = view->parentWidget()) {
-        if (view->property(kScrollsSideways).toBool())
+        if (view->property(kScrollsRightwards).toBool())
             return true;
     }
     return false;

@@ -11,10 +11,10 @@ class QMouseEvent;
 class QWidget;
 
 // A navigation stack's swipe back, owned by its container: a mostly rightwards drag that starts
-// anywhere in the area, where the owner allows one, unless the content under the finger keeps sideways
-// drags (SidewaysDrag: a banner, a pager, a text field being edited). The drag is decided once the
-// finger has gone kDecisionDistance points: more rightwards than up or down, it is the swipe, and every
-// move and the release of it go to the handlers only; any other drag belongs to the content (a vertical
+// anywhere in the area, where the owner allows one, unless the content under the finger keeps rightwards
+// drags (SidewaysDrag: a banner, a pager past its first page, a text field being edited). The drag is decided
+// once the finger has gone kDecisionDistance points: more rightwards than up or down, it is the swipe, and
+// every move and the release of it go to the handlers only; any other drag belongs to the content (a vertical
 // list takes exactly those).
 //
 // The left edge zone (kEdgeWidth points) belongs to the stack whatever lies under the finger: the

@@ -155,6 +155,11 @@ bool WebView::scrollsSideways() const
     return page_ && page_->contentsSize().width() >= width() + 1;
 }
 
+bool WebView::scrollsRightwards() const
+{
+    return scrollsSideways() && scrollPosition().x() >= 1;
+}
+
 void WebView::publish(QObject* object, const QString& name, const QString& body)
 {
     if (page())

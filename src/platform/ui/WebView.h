@@ -26,9 +26,9 @@ class WebViewDrag;
 class WebView : public QWidget, private WebPageDelegate
 {
     Q_OBJECT
-    // A drag sideways that starts on a page wider than the view scrolls it (SidewaysDrag); on any other
-    // page it is a swipe back.
-    Q_PROPERTY(bool scrollsSideways READ scrollsSideways)
+    // A rightwards drag that starts on a page scrolled sideways scrolls it back (SidewaysDrag); on any
+    // other page it is a swipe back.
+    Q_PROPERTY(bool scrollsRightwards READ scrollsRightwards)
 
 public:
     using AlertConfirmedHook = std::function<void(const QString& message)>;
@@ -66,6 +66,8 @@ public:
     QPointF scrollPosition() const;
     // The page is wider than the view, so that a finger can move it sideways.
     bool scrollsSideways() const;
+    // Scrolled sideways away from its left edge, so that a finger dragging rightwards moves it back.
+    bool scrollsRightwards() const;
 
     // Moves the page down by the inset, uncovering a strip above it (where a pull-to-refresh header
     // shows). The page keeps its size, so it never lays itself out again while the strip changes.

@@ -4,6 +4,7 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/SwipeRecognizer.h"
 #include "platform/ui/Window.h"
 #include "support/UiTest.h"
 
@@ -90,13 +91,17 @@ TEST_F(BarItemHolderTest, AnItemTakesTapsFromItsEdgeOfTheBarAndItsFullHeight)
     EXPECT_EQ(drawnRight, right->geometry());
 }
 
-// As off a drawn button: a finger that slides far from where it pressed taps nothing.
+// As off a drawn button: a finger that slides far from where it pressed taps nothing. At the edge the
+// press waits for the drag's way (a rightwards one is the swipe back's): a drag that goes down first
+// gets it.
 TEST_F(BarItemHolderTest, APressDraggedOutOfTheReachTapsNothing)
 {
     const QPoint from = onStrip(2, 22);
     QWidget* target = window().childAt(from);
     ASSERT_NE(target, nullptr);
     QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(&window(), from));
+    QTest::mouseMove(target,
+                     target->mapFrom(&window(), onStrip(2, 22 + SwipeRecognizer::kDecisionDistance + 2)));
     EXPECT_TRUE(left->isDown());
     const QPoint away = target->mapFrom(&window(), onStrip(bar->width() / 2, 22));
     QTest::mouseMove(target, away);

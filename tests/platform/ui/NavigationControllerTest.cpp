@@ -280,7 +280,8 @@ TEST_F(NavigationControllerTest, TabBarHidesUnderAScreenThatAsksAndReturnsAfterT
     EXPECT_EQ(nav->view()->height(), 667 - 49);
 }
 
-// A rightwards swipe over the screen pops it, from the edge or the middle; one in the bar does not.
+// A rightwards swipe over the screen pops it, from the edge, the middle or the bar, which never scrolls
+// sideways.
 TEST_F(NavigationControllerTest, SwipeRightOverTheScreenPops)
 {
     NavigationController* navigation = showNavigation();
@@ -291,10 +292,11 @@ TEST_F(NavigationControllerTest, SwipeRightOverTheScreenPops)
         QPoint to;
         bool pops;
     };
-    for (const Case& c : {Case{"from the edge, far", {5, 300}, {200, 310}, true},
-                          Case{"from the edge, short", {5, 300}, {100, 300}, false},
-                          Case{"from the middle", {150, 300}, {370, 300}, true},
-                          Case{"in the bar", {5, 40}, {300, 40}, false}}) {
+    for (const Case& c :
+         {Case{"from the edge, far", {5, 300}, {200, 310}, true},
+          Case{"from the edge, short", {5, 300}, {100, 300}, false},
+          Case{"from the middle", {150, 300}, {370, 300}, true}, Case{"in the bar", {5, 40}, {300, 40}, true},
+          Case{"along the bar", {60, 40}, {370, 40}, true}}) {
         SCOPED_TRACE(c.name);
         navigation->pushViewController(recording(QStringLiteral("B"), journal), false);
         drag(c.from, c.to);

@@ -2,6 +2,7 @@
 
 #include "RecordingController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SwipeRecognizer.h"
 #include "support/UiTest.h"
@@ -104,6 +105,56 @@ TEST_F(PageMenuTest, TheIndicatorUnderlinesTheFirstTitleOfPagesAddedBeforeTheMen
     ASSERT_NE(indicator, nullptr);
     const QRect title = menu->titleButtons().at(0)->geometry();
     EXPECT_EQ(indicator->geometry(), QRect(title.x(), 33, title.width(), 2));
+}
+
+// Titles that fit share the width edge to edge, whatever their lengths round to: the strip does not
+// scroll, so a drag on it is nobody's but the swipe back's. Titles that do not fit keep their widths.
+TEST_F(PageMenuTest, TitlesThatFitShareTheWidthExactlyAndTheStripStaysStill)
+{
+    struct Case
+    {
+        QStringList titles;
+        int fontSize;
+        bool fit;
+    };
+    const QList<Case> cases{
+        {{QStringLiteral("全部"), QStringLiteral("未结算(0)"), QStringLiteral("已结算(0)")}, 16, true},
+        {{QStringLiteral("全部"), QStringLiteral("未结算(3)"), QStringLiteral("已结算(12)")}, 16, true},
+        {{QStringLiteral("全部"), QStringLiteral("未结算(12)"), QStringLiteral("已结算(7)")}, 15, true},
+        {{QStringLiteral("全部"), QStringLiteral("待付款"), QStringLiteral("已付款"),
+          QStringLiteral("已完成")},
+         16,
+         true},
+        {{QStringLiteral("精选"), QStringLiteral("女装"), QStringLiteral("男装"), QStringLiteral("母婴"),
+          QStringLiteral("美妆"), QStringLiteral("居家"), QStringLiteral("鞋包"), QStringLiteral("数码"),
+          QStringLiteral("美食"), QStringLiteral("文体")},
+         14,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titles.join(QLatin1Char(' ')).toStdString());
+        auto menu = std::make_unique<PageMenu>();
+        menu->setTitleFont(Font::systemFontOfSize(c.fontSize));
+        for (const QString& title : c.titles) {
+            auto page = std::make_unique<ViewController>();
+            page->setTitle(title);
+            menu->addChildViewController(std::move(page));
+        }
+        PageMenu* shown = setRoot(std::move(menu));
+        const int width = shown->view()->width();
+        int right = 0;
+        for (Button* title : shown->titleButtons()) {
+            EXPECT_EQ(title->x(), right) << title->text().toStdString();
+            right = title->geometry().right() + 1;
+        }
+        auto* strip = shown->view()->findChild<ScrollView*>(PageMenu::kTitleBarName);
+        EXPECT_EQ(strip->scrollsSideways(), !c.fit);
+        if (c.fit) {
+            EXPECT_EQ(right, width);
+        } else {
+            EXPECT_GT(right, width);
+        }
+    }
 }
 
 // A page whose view is a list of buttons, as the order and goods lists are.

@@ -2,9 +2,11 @@
 #include "platform/net/ImageCache.h"
 #include "platform/ui/Carousel.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/PageMenu.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/SwipeRecognizer.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -39,8 +41,8 @@ struct Heard
     int selections = 0;
 };
 
-// A pushed screen with the kinds of content screens have: a button, a line of text, a text field, a
-// banner of three pictures and a list of rows that pulls to refresh.
+// A pushed screen with the kinds of content screens have: segments in its bar, a button, a line of
+// text, a text field, a banner of three pictures and a list of rows that pulls to refresh.
 class ContentScreen : public ViewController, private TableViewDataSource, private TableViewDelegate
 {
 public:
@@ -53,6 +55,10 @@ public:
 protected:
     void viewDidLoad() override
     {
+        auto* segments = new SegmentedControl({QStringLiteral("淘宝订单"), QStringLiteral("商城订单")});
+        segments->resize(160, 29);
+        QObject::connect(segments, &SegmentedControl::valueChanged, this, [this] { ++heard_.taps; });
+        navigationItem()->setTitleView(segments);
         auto* button = new QPushButton(QStringLiteral("领取"), view());
         button->setGeometry(0, 0, 150, 60);
         QObject::connect(button, &QPushButton::clicked, this, [this] { ++heard_.taps; });
@@ -90,14 +96,14 @@ private:
     Heard& heard_;
 };
 
-// A pager of eight pages, whose titles do not fit the width: its strip scrolls.
-std::unique_ptr<PageMenu> pager()
+// A pager with a page for each title.
+std::unique_ptr<PageMenu> pager(const QStringList& titles)
 {
     auto menu = std::make_unique<PageMenu>();
     menu->setFullScreen(false);
-    for (int index = 1; index <= 8; ++index) {
+    for (const QString& title : titles) {
         auto page = std::make_unique<ViewController>();
-        page->setTitle(QStringLiteral("第%1页").arg(index));
+        page->setTitle(title);
         menu->addChildViewController(std::move(page));
     }
     return menu;
@@ -179,21 +185,28 @@ protected:
     NavigationController* stack = nullptr;
 };
 
-// Where a drag starts and which way it goes decides: a mostly rightwards drag on anything that does not
-// scroll sideways itself takes the screen back with the finger, past half the width for good, and the
-// content under it lets go without a tap; content that scrolls sideways keeps the drag, but for the left
-// edge, which is the stack's; other directions are the content's.
+// Where a drag starts and which way it goes decides: a mostly rightwards drag on anything that cannot
+// move rightwards itself (the bar, a pager's pages on the first page, a strip of titles that fit) takes
+// the screen back with the finger, past half the width for good, and the content under it lets go
+// without a tap; content that can move rightwards (a later page, a strip of titles that does not fit,
+// which bounces at its start) keeps the drag, but for the left edge, which is the stack's; other
+// directions are the content's.
 TEST_F(SwipeBackTest, WhereADragStartsAndWhichWayItGoesDecidesWhetherTheScreenGoesBack)
 {
     enum class Outcome { GoesBack, SettlesBack, ContentKeepsIt, NothingMoves };
+    // The pushed screen: the content screen, a pager of eight pages on its first or its last page, or
+    // one of three whose titles share the width.
+    enum class Screen { Content, FirstPage, LastPage, FittingTitles };
     struct Case
     {
         const char* name;
-        bool onPager;
+        Screen screen;
         QPoint from;
         QPoint to;
         Outcome outcome;
     };
+    // The middle of the navigation bar, below the status bar.
+    constexpr int bar = kTop - 22;
     constexpr int text = kTop + 30;
     constexpr int field = kTop + 85;
     constexpr int banner = kTop + 170;
@@ -201,39 +214,83 @@ TEST_F(SwipeBackTest, WhereADragStartsAndWhichWayItGoesDecidesWhetherTheScreenGo
     constexpr int strip = kTop + 20;
     constexpr int page = kTop + 300;
     const QList<Case> cases{
-        {"plain text, rightwards past half", false, {160, text}, {370, text}, Outcome::GoesBack},
-        {"plain text, rightwards short of half", false, {160, text}, {240, text}, Outcome::SettlesBack},
-        {"plain text, slanting rightwards and down", false, {160, text}, {370, text + 70}, Outcome::GoesBack},
-        {"plain text, leftwards", false, {300, text}, {60, text}, Outcome::NothingMoves},
+        {"plain text, rightwards past half", Screen::Content, {160, text}, {370, text}, Outcome::GoesBack},
+        {"plain text, rightwards short of half",
+         Screen::Content,
+         {160, text},
+         {240, text},
+         Outcome::SettlesBack},
+        {"plain text, slanting rightwards and down",
+         Screen::Content,
+         {160, text},
+         {370, text + 70},
+         Outcome::GoesBack},
+        {"plain text, leftwards", Screen::Content, {300, text}, {60, text}, Outcome::NothingMoves},
         {"plain text, as much down as rightwards",
-         false,
+         Screen::Content,
          {160, text},
          {260, text + 100},
          Outcome::NothingMoves},
-        {"a button, rightwards", false, {60, text}, {330, text}, Outcome::GoesBack},
-        {"a row of the list, rightwards", false, {120, row}, {370, row}, Outcome::GoesBack},
-        {"the banner, rightwards", false, {120, banner}, {370, banner}, Outcome::ContentKeepsIt},
-        {"the banner from the left edge", false, {3, banner}, {300, banner}, Outcome::GoesBack},
-        {"a text field being edited, rightwards", false, {60, field}, {330, field}, Outcome::ContentKeepsIt},
-        {"a pager's page, rightwards", true, {120, page}, {370, page}, Outcome::ContentKeepsIt},
-        {"a pager's title strip, rightwards", true, {120, strip}, {370, strip}, Outcome::ContentKeepsIt},
-        {"a pager's page from the left edge", true, {3, page}, {300, page}, Outcome::GoesBack},
+        {"a button, rightwards", Screen::Content, {60, text}, {330, text}, Outcome::GoesBack},
+        {"a row of the list, rightwards", Screen::Content, {120, row}, {370, row}, Outcome::GoesBack},
+        {"the banner, rightwards", Screen::Content, {120, banner}, {370, banner}, Outcome::ContentKeepsIt},
+        {"the banner from the left edge", Screen::Content, {3, banner}, {300, banner}, Outcome::GoesBack},
+        {"a text field being edited, rightwards",
+         Screen::Content,
+         {60, field},
+         {330, field},
+         Outcome::ContentKeepsIt},
+        {"the bar's segmented title, rightwards", Screen::Content, {120, bar}, {370, bar}, Outcome::GoesBack},
+        {"the bar, leftwards", Screen::Content, {300, bar}, {60, bar}, Outcome::NothingMoves},
+        {"a pager's later page, rightwards",
+         Screen::LastPage,
+         {120, page},
+         {370, page},
+         Outcome::ContentKeepsIt},
+        {"a pager's title strip scrolled on, rightwards",
+         Screen::LastPage,
+         {120, strip},
+         {370, strip},
+         Outcome::ContentKeepsIt},
+        {"a pager's page from the left edge", Screen::LastPage, {3, page}, {300, page}, Outcome::GoesBack},
+        {"a pager's bar, rightwards", Screen::LastPage, {60, bar}, {370, bar}, Outcome::GoesBack},
+        {"a pager's first page, rightwards", Screen::FirstPage, {120, page}, {370, page}, Outcome::GoesBack},
+        {"a pager's first page, leftwards",
+         Screen::FirstPage,
+         {300, page},
+         {60, page},
+         Outcome::ContentKeepsIt},
+        {"a pager's title strip at its start, rightwards",
+         Screen::FirstPage,
+         {120, strip},
+         {370, strip},
+         Outcome::ContentKeepsIt},
+        {"a strip of titles that fit, rightwards",
+         Screen::FittingTitles,
+         {120, strip},
+         {370, strip},
+         Outcome::GoesBack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Heard heard;
         QObject listening;
-        if (c.onPager) {
-            PageMenu* menu = push(pager());
-            // On the last page the strip has scrolled to its end: both can move rightwards.
-            menu->setSelectedIndex(7);
-            for (auto* scroller : menu->view()->findChildren<ScrollView*>())
-                QObject::connect(scroller, &ScrollView::didScroll, &listening, [&] { ++heard.scrolls; });
-        } else {
+        if (c.screen == Screen::Content) {
             ContentScreen* content = pushContent(heard);
             content->field->setFocus();
             content->field->deselect();
             heard = {};
+        } else {
+            QStringList titles{QStringLiteral("全部"), QStringLiteral("未结算(3)"),
+                               QStringLiteral("已结算(12)")};
+            for (int index = 4; c.screen != Screen::FittingTitles && index <= 8; ++index)
+                titles.append(QStringLiteral("第%1页").arg(index));
+            PageMenu* menu = push(pager(titles));
+            // On the last page the strip has scrolled to its end: both can move rightwards. On the
+            // first, only the strip can, as it bounces.
+            menu->setSelectedIndex(c.screen == Screen::LastPage ? 7 : 0);
+            for (auto* scroller : menu->view()->findChildren<ScrollView*>())
+                QObject::connect(scroller, &ScrollView::didScroll, &listening, [&] { ++heard.scrolls; });
         }
 
         const Swipe swipe = this->swipe(c.from, c.to);
@@ -321,9 +378,9 @@ TEST_F(SwipeBackTest, EveryRightwardsDragOnAListMovesTheScreenOrTheList)
     }
 }
 
-// A web page that scrolls sideways keeps a sideways drag, as a banner does; one that fits its view is
-// taken back with it.
-TEST_F(SwipeBackTest, AWebPageWiderThanItsViewKeepsTheDragAndOneThatFitsGoesBack)
+// A web page scrolled sideways keeps a rightwards drag, as a banner does; one at its left edge, or one
+// that fits its view, is taken back with it.
+TEST_F(SwipeBackTest, AWebPageScrolledSidewaysKeepsTheDragAndOneAtItsLeftEdgeGoesBack)
 {
     const auto open = [this](const QString& pageWidth) {
         WebPageScreen* screen = push(pageOfWidth(pageWidth));
@@ -332,10 +389,13 @@ TEST_F(SwipeBackTest, AWebPageWiderThanItsViewKeepsTheDragAndOneThatFitsGoesBack
     };
     WebView* wide = open(QStringLiteral("1200px"));
     ASSERT_TRUE(waitFor([&] { return wide->scrollsSideways(); }));
+    ASSERT_TRUE(wide->isAncestorOf(window().childAt(200, 300)));
+    EXPECT_EQ(swipe({120, 300}, {370, 300}).depthAfter, 1) << "a wide page at its left edge";
+
+    wide = open(QStringLiteral("1200px"));
+    ASSERT_TRUE(waitFor([&] { return wide->scrollsSideways(); }));
     wide->evaluateJavaScript(QStringLiteral("window.scrollTo(400, 0)"));
     ASSERT_TRUE(waitFor([&] { return wide->scrollPosition().x() >= 400; }));
-    QWidget* page = window().childAt(200, 300);
-    ASSERT_TRUE(wide->isAncestorOf(page));
     EXPECT_EQ(swipe({120, 300}, {370, 300}).depthAfter, 2);
     EXPECT_TRUE(waitFor([&] { return wide->scrollPosition().x() < 400; })) << "the page scrolled back";
 

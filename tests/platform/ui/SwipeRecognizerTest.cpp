@@ -194,13 +194,13 @@ TEST_F(SwipeRecognizerTest, BeyondTheEdgeThePressGoesOnUntilTheSwipeTakesItBack)
                                     QStringLiteral("moved 80"), QStringLiteral("ended 80 at 0/s")}));
 }
 
-// A view that scrolls sideways, or a text field being edited, keeps a rightwards drag that starts on
-// it; at the edge the swipe takes it all the same.
+// A view that can scroll rightwards, or a text field being edited, keeps a rightwards drag that starts
+// on it; at the edge the swipe takes it all the same.
 TEST_F(SwipeRecognizerTest, SidewaysContentKeepsARightwardsDragBeyondTheEdge)
 {
     auto* strip = new MouseLog(view);
     strip->setGeometry(0, 300, 375, 60);
-    strip->setProperty(SidewaysDrag::kScrollsSideways, true);
+    strip->setProperty(SidewaysDrag::kScrollsRightwards, true);
     strip->show();
     auto* field = new QLineEdit(QStringLiteral("words to select"), view);
     field->setGeometry(0, 400, 375, 40);
