@@ -9,6 +9,7 @@
 #include "platform/ui/SlideTransition.h"
 #include "platform/ui/Window.h"
 #include "service/LoginToken.h"
+#include "support/BarScreen.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -25,11 +26,18 @@ constexpr int kAllRows[] = {24, 42, 60};
 constexpr int kBlending = 48;
 // The shadow darkens this much of the screen below beside the covering screen's edge.
 constexpr int kShadow = 14;
+// How far the user pulls 我的's list up: its bar turns solid accent.
+constexpr int kPulledUp = 150;
 
 bool isMineFilledIn(ViewController* root)
 {
     const QLabel* name = qobject_cast<MineViewController*>(root)->userName();
     return name && name->text() == QStringLiteral("省钱达人");
+}
+
+void pullMineUp(ViewController* root)
+{
+    qobject_cast<MineViewController*>(root)->xy_TableView()->setContentOffset(QPoint(0, kPulledUp));
 }
 
 // A screen the test opens over another, and how it is opened.
@@ -41,6 +49,8 @@ struct Road
     // Whether the screen below shows what it shows once its replies are in.
     std::function<bool(ViewController* root)> ready;
     std::function<void(ViewController* root)> open;
+    // What the user does on the screen below before opening the other.
+    std::function<void(ViewController* root)> before = {};
 };
 } // namespace
 
@@ -67,8 +77,8 @@ protected:
     }
 
     // The window's strip from `from` to `to` against the screen's strip at rest, the screen lying at x.
-    // White text over a clear bar's picture blends its edges a little otherwise than over the content
-    // beneath: a pixel differs when a channel differs by more than that.
+    // White text over a clear bar blends its edges a little otherwise over the content beneath that
+    // slides with it: a pixel differs when a channel differs by more than that.
     static void expectStrip(const QImage& frame, const QImage& atRest, int x, int from, int to,
                             std::span<const int> rows, const char* who)
     {
@@ -85,10 +95,8 @@ protected:
     }
 
     // A frame of the slide against the two screens at rest: the screen below lies at backX, the one above
-    // from its edge on. A screen sliding in may fill its items in as its replies come, so only the rows of
-    // its bar's background are held to how it rests then.
-    void expectEachAsAtRest(const QImage& frame, int backX, int edge,
-                            std::span<const int> frontRows = kAllRows)
+    // from its edge on.
+    void expectEachAsAtRest(const QImage& frame, int backX, int edge, std::span<const int> frontRows)
     {
         ASSERT_GT(edge, 60);
         ASSERT_LT(edge, frame.width() - 60);
@@ -98,9 +106,71 @@ protected:
 
     void expectEachAsAtRest(ViewController* back, ViewController* front)
     {
-        expectEachAsAtRest(window().grabScreenshot(), xOf(back), xOf(front));
+        expectEachAsAtRest(window().grabScreenshot(), xOf(back), xOf(front), kAllRows);
     }
 
+    // A new shell on the tab, its first screen filled in, the user's doing done, and at rest.
+    NavigationController* showTab(const Road& road)
+    {
+        if (road.loggedIn)
+            UserDefaults::standardUserDefaults().setObject(token, LoginToken::key());
+        else
+            UserDefaults::standardUserDefaults().removeObjectForKey(LoginToken::key());
+        auto* shell = setRoot(XYTabBarViewController::mainViewController());
+        shell->setSelectedIndex(road.tab);
+        auto* stack = qobject_cast<NavigationController*>(shell->selectedViewController());
+        ViewController* root = stack->topViewController();
+        if (!waitFor([&] { return road.ready(root); }))
+            return nullptr;
+        if (road.before)
+            road.before(root);
+        settle();
+        backAtRest = window().grabScreenshot();
+        return stack;
+    }
+
+    // Opens a screen over the stack's first one at rest, holds it with the finger and flicks it back,
+    // then pops it with the back button. A screen sliding in may fill its items in as its replies come,
+    // so only the rows of its bar's background are held to how it rests then (`frontRowsAtPush`).
+    void slideEachWay(NavigationController* stack, const std::function<void()>& open,
+                      std::span<const int> frontRowsAtPush)
+    {
+        ViewController* root = stack->topViewController();
+        open();
+        ViewController* above = stack->topViewController();
+        ASSERT_NE(above, root);
+        advanceUntil([&] { return xOf(above) < window().width() / 2; });
+        const QImage midPush = window().grabScreenshot();
+        const int pushBackX = xOf(root);
+        const int pushEdge = xOf(above);
+        settle();
+        frontAtRest = window().grabScreenshot();
+        {
+            SCOPED_TRACE("push");
+            expectEachAsAtRest(midPush, pushBackX, pushEdge, frontRowsAtPush);
+        }
+        {
+            SCOPED_TRACE("the finger holds");
+            stack->beginInteractivePop();
+            stack->updateInteractivePop(150);
+            expectEachAsAtRest(root, above);
+            stack->endInteractivePop(150, -800);
+            settle();
+        }
+        {
+            // 我的 turns its bar clear and fades it in again over 0.2 s each time it appears: the frame
+            // is taken once that has run, still mid-slide.
+            SCOPED_TRACE("pop by the back button");
+            stack->popViewController(true);
+            advanceUntil([&, start = clock().nowMs()] {
+                return clock().nowMs() - start > MineViewController::kBarAnimationMs;
+            });
+            expectEachAsAtRest(root, above);
+            settle();
+        }
+    }
+
+    QString token;
     QImage backAtRest;
     QImage frontAtRest;
 };
@@ -119,62 +189,52 @@ TEST_F(BarsRideWithTheirScreensTest, EachScreenShowsItsOwnBarBesideTheOther)
             home->OnTapMenuView(static_cast<int>(entry - menu.cbegin()));
         };
     };
+    const auto tapSetting = [](ViewController* root) {
+        qobject_cast<MineViewController*>(root)->rightBtnClick(MineJumpTable::kSettingTag);
+    };
+    const auto tapGrid = [](int tag) {
+        return [tag](ViewController* root) { qobject_cast<MineViewController*>(root)->OnClickBtn(tag); };
+    };
     const QList<Road> roads{
         {"首页 → 限时秒杀", 0, false, homeFilledIn, tapMenu(QStringLiteral("限时秒杀"))},
         // The trade page comes over a page of its own that is never seen.
         {"首页 → 新手教程", 0, false, homeFilledIn, tapMenu(QStringLiteral("新手教程"))},
-        {"我的 → 设置", 4, true, isMineFilledIn,
-         [](ViewController* root) {
-             qobject_cast<MineViewController*>(root)->rightBtnClick(MineJumpTable::kSettingTag);
-         }},
-        {"我的 → 分销中心", 4, true, isMineFilledIn,
-         [](ViewController* root) {
-             qobject_cast<MineViewController*>(root)->OnClickBtn(MineJumpTable::kDisCenter);
-         }},
+        {"我的 → 设置", 4, true, isMineFilledIn, tapSetting},
+        {"我的 → 分销中心", 4, true, isMineFilledIn, tapGrid(MineJumpTable::kDisCenter)},
+        // Pulled up, 我的's bar is solid accent, with an overlay of its own.
+        {"我的 pulled up → 设置", 4, true, isMineFilledIn, tapSetting, pullMineUp},
+        {"我的 pulled up → 分销中心", 4, true, isMineFilledIn, tapGrid(MineJumpTable::kDisCenter),
+         pullMineUp},
+        {"我的 pulled up → 收支明细", 4, true, isMineFilledIn, tapGrid(MineJumpTable::kBalance), pullMineUp},
     };
-    const QString token = logIn(QStringLiteral("13800138000"), QStringLiteral("123456"));
+    token = logIn(QStringLiteral("13800138000"), QStringLiteral("123456"));
     ASSERT_FALSE(token.isEmpty());
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
-        if (road.loggedIn)
-            UserDefaults::standardUserDefaults().setObject(token, LoginToken::key());
-        else
-            UserDefaults::standardUserDefaults().removeObjectForKey(LoginToken::key());
-        auto* shell = setRoot(XYTabBarViewController::mainViewController());
-        shell->setSelectedIndex(road.tab);
-        auto* stack = qobject_cast<NavigationController*>(shell->selectedViewController());
+        NavigationController* stack = showTab(road);
+        ASSERT_NE(stack, nullptr);
         ViewController* root = stack->topViewController();
-        ASSERT_TRUE(waitFor([&] { return road.ready(root); }));
-        settle();
-        backAtRest = window().grabScreenshot();
+        slideEachWay(
+            stack, [&] { road.open(root); }, kBackgroundRows);
+    }
+}
 
-        road.open(root);
-        ViewController* above = stack->topViewController();
-        ASSERT_NE(above, root);
-        advanceUntil([&] { return xOf(above) < window().width() / 2; });
-        const QImage midPush = window().grabScreenshot();
-        const int pushBackX = xOf(root);
-        const int pushEdge = xOf(above);
-        settle();
-        frontAtRest = window().grabScreenshot();
-        {
-            SCOPED_TRACE("push");
-            expectEachAsAtRest(midPush, pushBackX, pushEdge, kBackgroundRows);
-        }
-        {
-            SCOPED_TRACE("the finger holds");
-            stack->beginInteractivePop();
-            stack->updateInteractivePop(150);
-            expectEachAsAtRest(root, above);
-            stack->endInteractivePop(150, -800);
-            settle();
-        }
-        {
-            SCOPED_TRACE("pop by the back button");
-            stack->popViewController(true);
-            advanceUntil([&] { return xOf(above) > window().width() / 2; });
-            expectEachAsAtRest(root, above);
-            settle();
-        }
+// 我的 pulled up, its bar solid accent, with every kind of bar a screen shows over it.
+TEST_F(BarsRideWithTheirScreensTest, APulledUpMineAndEachKindOfBarEachShowTheirOwn)
+{
+    token = logIn(QStringLiteral("13800138000"), QStringLiteral("123456"));
+    ASSERT_FALSE(token.isEmpty());
+    NavigationController* stack = showTab({"我的 pulled up", 4, true, isMineFilledIn, {}, pullMineUp});
+    ASSERT_NE(stack, nullptr);
+    for (const BarScreen::Bar kind : BarScreen::kKinds) {
+        SCOPED_TRACE(BarScreen::nameOf(kind));
+        slideEachWay(
+            stack,
+            [&] {
+                auto screen = std::make_unique<BarScreen>(kind, QColor(0, 0, 220), QColor(0, 120, 120));
+                screen->setHidesBottomBarWhenPushed(true);
+                stack->pushViewController(std::move(screen), true);
+            },
+            kAllRows);
     }
 }

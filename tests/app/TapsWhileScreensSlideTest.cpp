@@ -212,8 +212,10 @@ TEST_F(TapsWhileScreensSlideTest, ScreensHoldingPagesSlideTheirWholeTimeWhileThe
             stack ? opened : qobject_cast<NavigationController*>(opened)->topViewController();
         ASSERT_TRUE(waitFor([&] { return hasItsPages(pages); }));
         EXPECT_EQ(away(), before) << "its pages came and it slides on from where it was";
+        // A tap where the screen's bar button will rest, which rides with it still on its way.
         const QWidget* findOrder = findVisible(OrderBaseViewController::kFindOrderButtonName);
-        clickAt(findOrder ? centreOf(findOrder) : QPoint(187, 400));
+        const QPoint onTheWay = rises ? QPoint(0, before) : QPoint(before, 0);
+        clickAt(findOrder ? centreOf(findOrder) - onTheWay : QPoint(187, 400));
         advance(SlideTransition::kDurationMs / 2);
         EXPECT_GT(away(), 0);
         EXPECT_LT(away(), before);

@@ -376,10 +376,11 @@ TEST_F(ProductListViewControllerTest, LeavingRestoresThePlainNavigationBarOrTheO
         EXPECT_NE(nav->topViewController(), screen);
         EXPECT_FALSE(nav->isNavigationBarHidden());
         // The base screen below sets all but the background picture as it appears; that stays its own.
-        EXPECT_EQ(bar->backgroundImage().cacheKey(), popped ? red.cacheKey() : QPixmap().cacheKey());
-        EXPECT_TRUE(bar->shadowImage().isNull());
-        EXPECT_EQ(bar->barTintColor(), QColor(Qt::white));
-        EXPECT_FALSE(bar->isTranslucent());
+        const NavigationBar* shown = nav->navigationBar();
+        EXPECT_EQ(shown->backgroundImage().cacheKey(), popped ? red.cacheKey() : QPixmap().cacheKey());
+        EXPECT_TRUE(shown->shadowImage().isNull());
+        EXPECT_EQ(shown->barTintColor(), QColor(Qt::white));
+        EXPECT_FALSE(shown->isTranslucent());
         EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::Default);
         nav->popToRootViewController(false);
         processEvents();

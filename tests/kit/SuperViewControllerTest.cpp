@@ -132,10 +132,11 @@ TEST_F(SuperViewControllerTest, AppearingResetsTheBarAStackedScreenMayHaveChange
     window().setStatusBarStyle(StatusBarStyle::LightContent);
 
     push(QStringLiteral("C"));
-    EXPECT_TRUE(bar->shadowImage().isNull());
-    EXPECT_FALSE(bar->isShadowHidden());
-    EXPECT_FALSE(bar->isTranslucent());
-    EXPECT_EQ(bar->barTintColor(), QColor(Qt::white));
+    const NavigationBar* pushedBar = nav->navigationBar();
+    EXPECT_TRUE(pushedBar->shadowImage().isNull());
+    EXPECT_FALSE(pushedBar->isShadowHidden());
+    EXPECT_FALSE(pushedBar->isTranslucent());
+    EXPECT_EQ(pushedBar->barTintColor(), QColor(Qt::white));
     EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::Default);
 }
 

@@ -49,44 +49,44 @@ void NavigationBar::setTintColor(const QColor& color)
 {
     look_.tintColor = color;
     layoutItems();
-    lookDidChange();
+    update();
 }
 
 void NavigationBar::setBarTintColor(const QColor& color)
 {
     look_.barTintColor = color;
-    lookDidChange();
+    update();
 }
 
 void NavigationBar::setTranslucent(bool translucent)
 {
     look_.translucent = translucent;
-    lookDidChange();
+    update();
 }
 
 void NavigationBar::setBarStyle(BarStyle style)
 {
     look_.barStyle = style;
     colourTitle();
-    lookDidChange();
+    update();
 }
 
 void NavigationBar::setBackgroundImage(const QPixmap& image)
 {
     look_.backgroundImage = image;
-    lookDidChange();
+    update();
 }
 
 void NavigationBar::setShadowImage(const QPixmap& image)
 {
     look_.shadowImage = image;
-    lookDidChange();
+    update();
 }
 
 void NavigationBar::setShadowHidden(bool hidden)
 {
     look_.shadowHidden = hidden;
-    lookDidChange();
+    update();
 }
 
 QColor NavigationBar::titleColor() const
@@ -100,7 +100,7 @@ void NavigationBar::setTitleColor(const QColor& color)
 {
     look_.titleColor = color;
     colourTitle();
-    lookDidChange();
+    update();
 }
 
 void NavigationBar::setTitleFont(const QFont& font)
@@ -108,7 +108,7 @@ void NavigationBar::setTitleFont(const QFont& font)
     look_.titleFont = font;
     titleLabel_->setFont(font);
     layoutItems();
-    lookDidChange();
+    update();
 }
 
 void NavigationBar::setLook(const NavigationBarLook& look)
@@ -117,7 +117,7 @@ void NavigationBar::setLook(const NavigationBarLook& look)
     colourTitle();
     titleLabel_->setFont(look_.titleFont);
     layoutItems();
-    lookDidChange();
+    update();
 }
 
 void NavigationBar::colourTitle()
@@ -125,12 +125,6 @@ void NavigationBar::colourTitle()
     QPalette palette = titleLabel_->palette();
     palette.setColor(QPalette::WindowText, titleColor());
     titleLabel_->setPalette(palette);
-}
-
-void NavigationBar::lookDidChange()
-{
-    update();
-    Q_EMIT lookChanged();
 }
 
 void NavigationBar::setTopItem(NavigationItem* item, bool showsBackButton, const QString& backTitle)
@@ -236,15 +230,12 @@ void NavigationBar::placeTitle(int left, int right)
     titleLabel_->setGeometry(centred(width), stripTop(), width, kBarHeight);
 }
 
-QPixmap NavigationBar::picture(const QColor& backdrop)
+void NavigationBar::setBackdrop(const QColor& backdrop)
 {
-    const qreal ratio = devicePixelRatioF();
-    QPixmap picture(size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
-    // Only what the bar paints: the palette's background would cover a clear bar's backdrop.
-    render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return picture;
+    if (backdrop == backdrop_)
+        return;
+    backdrop_ = backdrop;
+    update();
 }
 
 QColor NavigationBar::backgroundColor() const
@@ -260,6 +251,8 @@ QColor NavigationBar::backgroundColor() const
 void NavigationBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (backdrop_.isValid())
+        painter.fillRect(rect(), backdrop_);
     if (!look_.backgroundImage.isNull())
         painter.drawPixmap(rect(), look_.backgroundImage);
     else

@@ -55,14 +55,12 @@ public:
     QString titleText() const;
     QLabel* titleLabel() const { return titleLabel_; }
     BarButton* backButton() const { return backButton_; }
-    // The bar as it shows now, items included, over the backdrop where the bar is clear (an invalid
-    // colour leaves it clear): a picture that stands in for the bar while its screen slides.
-    QPixmap picture(const QColor& backdrop);
+    // What shows where the bar is clear: for a screen laid out below the bar, its stack's own
+    // background, which the bar carries with it as it slides. An invalid colour leaves the bar clear.
+    void setBackdrop(const QColor& backdrop);
 
 Q_SIGNALS:
     void backButtonClicked();
-    // Any of the look's parts was set.
-    void lookChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,8 +68,6 @@ protected:
 
 private:
     void colourTitle();
-    // Repaints, and says so to whoever draws the bar elsewhere.
-    void lookDidChange();
     void layoutItems();
     void releaseHolder();
     int placeRow(const QList<QWidget*>& widgets, int edge, bool fromLeft) const;
@@ -85,4 +81,5 @@ private:
     QPointer<QWidget> holder_;
     bool showsBackButton_ = false;
     NavigationBarLook look_;
+    QColor backdrop_;
 };

@@ -9,7 +9,6 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 
-#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -117,50 +116,48 @@ void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewCo
     settleStack(previousTop, removed, animated, Direction::Push);
 }
 
-// The stack already holds its new order here, so the screens' callbacks see it as it now is.
+// The stack already holds its new order here, so the screens' callbacks see it as it now is, and the bar
+// they change is the new top's.
 //
 // The bar's look as the screens leave it: a screen coming back on top gets its own look back, with
 // what it changes as it appears; a new screen starts from what the leaving one left, tidying done
 // as it went included, and what the new one changes as it appears wins over that tidying.
 //
-// While the screens slide each rides with a picture of its own bar (carryBars), and the real bar,
-// already the new top's, shows once they rest; the tab bar hides at the start of a slide to a screen
-// that hides it and shows again at the end of one back to where it shows.
+// While the screens slide each carries its own bar; the tab bar hides at the start of a slide to a
+// screen that hides it and shows again at the end of one back to where it shows.
 void NavigationController::settleStack(ViewController* previousTop, const QList<ViewController*>& removed,
                                        bool animated, Direction direction)
 {
-    // The stack's slide under way ends first, so that the bar is kept as it rests and screens hear in
-    // order.
+    // The stack's slide under way ends first, so that the bars are kept as they rest and screens hear
+    // in order.
     if (slide_)
         slide_->finish();
-    for (const ViewController* controller : removed) {
-        coveredLooks_.remove(controller);
-        barPictures_.forget(controller);
-    }
+    dropStandIn();
     ViewController* top = topViewController();
     const bool slides = animated && areAnimationsEnabled() && appearance() == Appearance::Appeared && top &&
                         previousTop && previousTop != top && previousTop->isViewLoaded();
-    const bool covers = bar_ && previousTop && previousTop != top && !removed.contains(previousTop) &&
-                        !previousTop->isSeenThrough();
-    // The leaving screen's bar as it shows, before the screens' calls change the bar.
-    const QPixmap leavingBar = covers || slides ? barPictures_.take(seenAtOrBelow(previousTop)) : QPixmap();
-    if (covers) {
-        coveredLooks_.insert(previousTop, currentLook());
-        barPictures_.keepCovered(previousTop, leavingBar);
+    std::optional<NavigationBarLook> ownLook;
+    if (isViewLoaded() && top && previousTop != top) {
+        if (OwnBar* shownBefore = previousTop ? ownBarOf(seenAtOrBelow(previousTop)) : nullptr)
+            shownBefore->hidden = barHidden_;
+        if (previousTop && !removed.contains(previousTop) && !previousTop->isSeenThrough())
+            bars_[previousTop].statusBar = windowStatusBar();
+        if (const OwnBar* own = ownBarOf(top))
+            ownLook = own->bar->look();
+        bar_ = barOf(top);
     }
     if (!slides || hidesTabBarOfTop())
         updateTabBar();
     struct Entry
     {
-        bool returning = false;
         std::optional<Look> before;
         std::optional<Look> after;
     };
     auto entry = std::make_shared<Entry>();
     TransitionSteps steps{
         .beforeEntering =
-            [this, entry] {
-                entry->returning = restoreLookOf(shownScreen());
+            [this, entry, ownLook] {
+                restoreLookOf(shownScreen(), ownLook);
                 if (bar_)
                     entry->before = currentLook();
             },
@@ -171,21 +168,22 @@ void NavigationController::settleStack(ViewController* previousTop, const QList<
                     entry->after = currentLook();
             },
         .afterLeaving =
-            [this, entry] {
+            [this, entry, returning = ownLook.has_value()] {
                 if (entry->before && entry->after)
-                    applyLook(entry->returning ? *entry->after
-                                               : currentLook().withChanges(*entry->before, *entry->after));
+                    applyLook(returning ? *entry->after
+                                        : currentLook().withChanges(*entry->before, *entry->after));
                 if (const ViewController* shown = shownScreen())
                     setNavigationBarHidden(shown->prefersNavigationBarHidden());
                 updateTabBar();
             },
-        .completion = [this, removed = QList<QPointer<ViewController>>(removed.cbegin(),
-                                                                       removed.cend())] { letGo(removed); }};
+        .completion =
+            [this, removed, guarded = QList<QPointer<ViewController>>(removed.cbegin(), removed.cend())] {
+                letGo(guarded);
+                dropBarsOf(removed);
+            }};
     if (slides) {
-        steps.animate = [this, direction, previous = QPointer<ViewController>(previousTop),
-                         leavingBar](std::function<void()> done) {
-            slide(direction, previous, leavingBar, std::move(done));
-        };
+        steps.animate = [this, direction, previous = QPointer<ViewController>(previousTop)](
+                            std::function<void()> done) { slide(direction, previous, std::move(done)); };
     }
     transition(transitionGeneration(), previousTop, top, appearance(), animated, steps);
 }
@@ -204,9 +202,7 @@ void NavigationController::letGo(const QList<QPointer<ViewController>>& removed)
     }
 }
 
-// The entering screen's bar is taken once it has heard it will appear and the bar shows its items.
-void NavigationController::slide(Direction direction, ViewController* previousTop, const QPixmap& leavingBar,
-                                 std::function<void()> done)
+void NavigationController::slide(Direction direction, ViewController* previousTop, std::function<void()> done)
 {
     const bool push = direction == Direction::Push;
     // A pop the finger began slides on from where it was let go.
@@ -219,15 +215,11 @@ void NavigationController::slide(Direction direction, ViewController* previousTo
             done();
             return;
         }
-        const QPixmap enteringBar = barPictures_.take(push ? front : back);
         front->view()->show();
         back->view()->show();
         slide_ = new SlideTransition(front->view(), back->view(), SlideTransition::Edge::Right, this);
         slide_->setProgress(push ? 0.0 : 1.0);
-        if (push)
-            carryBars({back, leavingBar}, {front, enteringBar});
-        else
-            carryBars({back, enteringBar}, {front, leavingBar});
+        carryBars(back, front);
     }
     slide_->animateTo(push ? 1.0 : 0.0,
                       [this, previous = QPointer<ViewController>(previousTop), done = std::move(done)] {
@@ -250,45 +242,29 @@ void NavigationController::endSlide()
     slide_->restore();
     slide_->deleteLater();
     slide_ = nullptr;
-    showBarAsPreferred();
+    showBars();
 }
 
-// While the screens slide each carries its own bars, as on the phone: its navigation bar (or none) rides
-// with it, so nothing of one screen's bar lies over the other, and the real bar waits hidden until they
-// rest. A tab bar that only the screen below shows rides with it too, under the screen that covers it.
-void NavigationController::carryBars(const SlidingScreen& back, const SlidingScreen& front)
+// While the screens slide each carries its own bar (or none), as on the phone: nothing of one screen's
+// bar lies over the other. A tab bar that only the screen below shows rides with it too, under the
+// screen that covers it.
+void NavigationController::carryBars(ViewController* back, ViewController* front)
 {
-    if (!slide_ || !front.screen)
+    if (!slide_ || !front)
         return;
-    QLabel* backBar = back.bar.isNull() ? nullptr : slide_->carryWithBack(back.bar, bar_->pos());
-    QLabel* frontBar = front.bar.isNull() ? nullptr : slide_->carryWithFront(front.bar, bar_->pos());
-    keepTopBarCurrent(back.screen == shownScreen() ? backBar : frontBar);
-    showBarAsPreferred();
+    if (showsBar(back))
+        slide_->carryWithBack(barOf(back));
+    if (showsBar(front))
+        slide_->carryWithFront(barOf(front));
+    showBars();
     TabBarController* tabs = tabBarController();
-    const qsizetype index = childViewControllers().indexOf(back.screen);
-    const bool frontHides = front.screen->hidesBottomBarWhenPushed() || hidesTabBarOfTop();
+    const qsizetype index = childViewControllers().indexOf(back);
+    const bool frontHides = front->hidesBottomBarWhenPushed() || hidesTabBarOfTop();
     if (!tabs || !frontHides || index < 0 || hidesTabBarWith(index + 1))
         return;
     TabBar* bar = tabs->tabBar();
     if (!bar->isHiddenByOwner())
         slide_->carryWithBack(bar->grab(), view()->mapFrom(tabs->view(), bar->pos()));
-}
-
-// The bar holds the top screen's item while the screens slide: what changes of it meanwhile (a title a
-// reply sets, the look the screen below leaves as it goes) shows in the picture its screen carries, as on
-// the phone, until another screen is on top (a swipe let go past half).
-void NavigationController::keepTopBarCurrent(QLabel* picture)
-{
-    ViewController* top = shownScreen();
-    if (!picture || !top)
-        return;
-    NavigationItem* item = top->navigationItem();
-    const auto redraw = [this, item, top = QPointer<ViewController>(top), shown = QPointer<QLabel>(picture)] {
-        if (shown && top && top == shownScreen() && bar_->topItem() == item)
-            shown->setPixmap(barPictures_.render(top));
-    };
-    connect(item, &NavigationItem::changed, slide_.data(), redraw);
-    connect(bar_, &NavigationBar::lookChanged, slide_.data(), redraw);
 }
 
 bool NavigationController::canPopInteractively() const
@@ -314,9 +290,8 @@ void NavigationController::beginInteractivePop()
         back->setParent(view());
     back->setGeometry(contentRectOf(below));
     back->show();
-    const QPixmap topBar = barPictures_.take(top);
     slide_ = new SlideTransition(top->view(), back, SlideTransition::Edge::Right, this);
-    carryBars({below, barPictures_.covered(below)}, {top, topBar});
+    carryBars(below, top);
     slide_->follow([this] {
         endSlide();
         hideCoveredViews(nullptr);
@@ -353,31 +328,84 @@ void NavigationController::endInteractivePop(qreal distance, qreal velocity)
 
 NavigationController::Look NavigationController::currentLook() const
 {
+    return {bar_->look(), windowStatusBar()};
+}
+
+StatusBarStyle NavigationController::windowStatusBar() const
+{
     const Window* window = Window::of(viewIfLoaded());
-    return {bar_->look(), window ? window->statusBarStyle() : StatusBarStyle::Default};
+    return window ? window->statusBarStyle() : StatusBarStyle::Default;
 }
 
 void NavigationController::applyLook(const Look& look)
 {
     bar_->setLook(look.bar);
-    // The status bar is the window's: only the stack on screen sets it.
-    Window* window = Window::of(viewIfLoaded());
-    if (window && appearance() != Appearance::Disappeared)
-        window->setStatusBarStyle(look.statusBar);
+    applyStatusBar(look.statusBar);
 }
 
-bool NavigationController::restoreLookOf(ViewController* top)
+// The status bar is the window's: only the stack on screen sets it.
+void NavigationController::applyStatusBar(StatusBarStyle style)
 {
-    if (!top)
-        return false;
-    setNavigationBarHidden(top->prefersNavigationBarHidden());
-    barPictures_.forget(top);
-    const auto covered = coveredLooks_.constFind(top);
-    if (covered == coveredLooks_.cend())
-        return false;
-    applyLook(*covered);
-    coveredLooks_.erase(covered);
-    return true;
+    Window* window = Window::of(viewIfLoaded());
+    if (window && appearance() != Appearance::Disappeared)
+        window->setStatusBarStyle(style);
+}
+
+void NavigationController::restoreLookOf(ViewController* shown,
+                                         const std::optional<NavigationBarLook>& ownLook)
+{
+    if (!shown)
+        return;
+    setNavigationBarHidden(shown->prefersNavigationBarHidden());
+    if (ownLook && bar_)
+        bar_->setLook(*ownLook);
+    const auto own = bars_.find(shown);
+    if (own != bars_.end() && own->statusBar) {
+        applyStatusBar(*own->statusBar);
+        own->statusBar.reset();
+    }
+}
+
+NavigationController::OwnBar* NavigationController::ownBarOf(const ViewController* screen)
+{
+    const auto own = bars_.find(screen);
+    return own != bars_.end() && own->bar ? &*own : nullptr;
+}
+
+NavigationBar* NavigationController::barOf(ViewController* screen)
+{
+    if (const OwnBar* own = ownBarOf(screen))
+        return own->bar;
+    NavigationBar* bar = makeBar();
+    bars_[screen].bar = bar;
+    if (screen)
+        showItemOf(screen);
+    return bar;
+}
+
+NavigationBar* NavigationController::makeBar()
+{
+    auto* bar = new NavigationBar(view());
+    if (bar_)
+        bar->setLook(bar_->look());
+    bar->setGeometry(0, 0, view()->width(), NavigationBar::kHeight);
+    bar->hide();
+    connect(bar, &NavigationBar::backButtonClicked, this, [this] { popViewController(true); });
+    return bar;
+}
+
+void NavigationController::dropBarsOf(const QList<ViewController*>& removed)
+{
+    for (const ViewController* screen : removed)
+        delete bars_.take(screen).bar;
+}
+
+NavigationBar* NavigationController::navigationBarOf(const ViewController* screen)
+{
+    view();
+    const QList<ViewController*> stack = childViewControllers();
+    const auto onStack = std::find(stack.cbegin(), stack.cend(), screen);
+    return onStack == stack.cend() ? nullptr : barOf(*onStack);
 }
 
 void NavigationController::showTopView(ViewController* previousTop)
@@ -393,13 +421,14 @@ void NavigationController::showTopView(ViewController* previousTop)
         if (content->parentWidget() != view())
             content->setParent(view());
         placeTopView(content);
+        showItemOf(shown);
         // A swipe let go slides on with the views stacked as they are.
-        if (bar_ && !(slide_ && slide_->moves(content)))
-            content->stackUnder(bar_);
+        if (!(slide_ && slide_->moves(content)))
+            content->stackUnder(barOf(shown));
         content->show();
     }
     hideCoveredViews(previousTop);
-    updateNavigationBar();
+    showBars();
 }
 
 // A push from inside another one skips that push's swap: no screen below the shown one stays shown.
@@ -424,13 +453,10 @@ void NavigationController::placeTopView(QWidget* content)
         slide_->setRestPosition(content, frame.topLeft());
 }
 
-void NavigationController::updateNavigationBar()
+void NavigationController::showItemOf(ViewController* screen)
 {
-    if (!bar_)
-        return;
     const QList<ViewController*> stack = childViewControllers();
-    ViewController* shown = shownScreen();
-    const qsizetype index = stack.indexOf(shown);
+    const qsizetype index = stack.indexOf(screen);
     ViewController* previous = index > 0 ? stack.at(index - 1) : nullptr;
     QString backTitle;
     if (previous) {
@@ -440,7 +466,7 @@ void NavigationController::updateNavigationBar()
         if (backTitle.isEmpty() || backTitle.size() > 6)
             backTitle = QStringLiteral("返回");
     }
-    bar_->setTopItem(shown ? shown->navigationItem() : nullptr, previous != nullptr, backTitle);
+    barOf(screen)->setTopItem(screen->navigationItem(), previous != nullptr, backTitle);
 }
 
 void NavigationController::updateTabBar()
@@ -465,6 +491,10 @@ bool NavigationController::hidesTabBarWith(qsizetype count) const
 NavigationBar* NavigationController::navigationBar()
 {
     view();
+    if (!bar_) {
+        bar_ = barOf(topViewController());
+        showBars();
+    }
     return bar_;
 }
 
@@ -472,39 +502,75 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
 {
     Q_UNUSED(animated)
     barHidden_ = hidden;
-    showBarAsPreferred();
+    showBars();
     layoutChildViews();
 }
 
-void NavigationController::showBarAsPreferred()
+bool NavigationController::showsBar(const ViewController* screen) const
 {
-    if (bar_)
-        bar_->setHidden(barHidden_ || slide_ || barPictures_.holds());
+    if (screen == shownScreen())
+        return !barHidden_;
+    const auto own = bars_.constFind(screen);
+    const std::optional<bool> hidden = own != bars_.cend() ? own->hidden : std::nullopt;
+    return !hidden.value_or(screen->prefersNavigationBarHidden());
+}
+
+void NavigationController::showBars()
+{
+    const ViewController* shown = shownScreen();
+    for (auto own = bars_.cbegin(); own != bars_.cend(); ++own) {
+        NavigationBar* bar = own->bar;
+        if (!bar)
+            continue;
+        const bool shows = slide_ ? slide_->carries(bar) : own.key() == shown && !barHidden_;
+        if (shows)
+            fitBackdrop(bar, own.key());
+        bar->setVisible(shows);
+    }
+}
+
+// A screen laid out below its bar has the stack's own background behind the bar, as at rest, wherever
+// it slides.
+void NavigationController::fitBackdrop(NavigationBar* bar, const ViewController* screen) const
+{
+    const QWidget* stack = viewIfLoaded();
+    const bool overContent = !screen || screen->extendsUnderNavigationBar() || !stack->autoFillBackground();
+    bar->setBackdrop(overContent ? QColor() : stack->palette().color(QPalette::Window));
 }
 
 // The whole stack slides away (under a presentation, or presented and dismissed): it keeps its bar as it
-// showed, whatever its top screen does to the bar as it goes.
+// showed, and what its top screen does to the bar as it goes lands on a stand-in until the stack has
+// gone or comes back.
 void NavigationController::viewWillDisappear(bool animated)
 {
     ViewController::viewWillDisappear(animated);
-    if (animated && areAnimationsEnabled() && bar_) {
-        barPictures_.hold(shownScreen());
-        showBarAsPreferred();
+    if (animated && areAnimationsEnabled() && bar_ && !standIn_) {
+        standIn_ = makeBar();
+        bar_ = standIn_;
     }
 }
 
 void NavigationController::viewDidDisappear(bool animated)
 {
     ViewController::viewDidDisappear(animated);
-    barPictures_.release();
-    showBarAsPreferred();
+    dropStandIn();
 }
 
 void NavigationController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    barPictures_.release();
-    showBarAsPreferred();
+    dropStandIn();
+}
+
+// What the screens did to the stand-in is the top's bar's look from now on, out of sight.
+void NavigationController::dropStandIn()
+{
+    if (!standIn_)
+        return;
+    const NavigationBarLook look = standIn_->look();
+    delete standIn_;
+    bar_ = barOf(topViewController());
+    bar_->setLook(look);
 }
 
 TabBarItem* NavigationController::tabBarItem()
@@ -516,10 +582,6 @@ TabBarItem* NavigationController::tabBarItem()
 void NavigationController::loadView()
 {
     ViewController::loadView();
-    bar_ = new NavigationBar(view());
-    barPictures_.attach(bar_, view());
-    bar_->setHidden(barHidden_);
-    connect(bar_, &NavigationBar::backButtonClicked, this, [this] { popViewController(true); });
     new SwipeRecognizer(
         view(),
         // The bar included: it never scrolls sideways, so a drag along it is the swipe's.
@@ -561,12 +623,15 @@ QRect NavigationController::contentRectOf(const ViewController* screen) const
     return bounds.adjusted(0, underBar ? 0 : NavigationBar::kHeight, 0, 0);
 }
 
+// The bars only change their width: while screens slide, the slide places the bars it carries.
 void NavigationController::layoutChildViews()
 {
-    if (!bar_)
+    if (!isViewLoaded())
         return;
-    bar_->setGeometry(0, 0, view()->width(), NavigationBar::kHeight);
-    bar_->raise();
+    for (const OwnBar& own : std::as_const(bars_)) {
+        if (own.bar)
+            own.bar->resize(view()->width(), NavigationBar::kHeight);
+    }
     ViewController* shown = shownScreen();
     if (shown && shown->isViewLoaded())
         placeTopView(shown->view());

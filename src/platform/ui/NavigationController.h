@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/ui/BarPictures.h"
 #include "platform/ui/NavigationBarLook.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ViewController.h"
 
 #include <QHash>
-#include <QPixmap>
+#include <optional>
 #include <vector>
 
 class NavigationBar;
-class QLabel;
 class SlideTransition;
 
 // A stack of screens under a navigation bar. The stack changes before each call returns; an animated
@@ -27,11 +25,14 @@ class SlideTransition;
 // (nobody hears of it yet); let go past half the width, or flicked, the pop completes as an animated
 // pop from there; otherwise the screens slide back and nothing has changed.
 //
-// The bar belongs to the screen on top: a screen covered by another gets the bar's look (and the
-// status bar's) back as it left it when it comes on top again, and the bar shows or hides as the top
-// screen prefers. What the leaving screen does to the bar as it goes never undoes what the screen
-// taking its place does to it as it appears. While two screens slide, each carries a picture of its
-// own bar (or none) with it, and the real bar shows again once they rest.
+// Each screen on the stack has a bar of its own, which shows its navigation item and keeps its look:
+// at rest the shown screen's bar shows, or hides as that screen prefers; while two screens slide, each
+// carries its own bar (or none) with it, live, so whatever changes of a bar meanwhile shows at once.
+// The screens change the bar of the screen on top (navigationBar). A new screen's bar starts from the
+// look of the bar the screen before it leaves, with what that screen does to the bar as it goes; a
+// screen coming back on top finds its own bar as it was, and the status bar as it left it. What the
+// leaving screen does to the bar as it goes never undoes what the screen taking its place does to it
+// as it appears.
 class NavigationController : public ViewController
 {
     Q_OBJECT
@@ -54,7 +55,11 @@ public:
     // The top screen, or what it presents.
     ViewController* visibleViewController() const;
 
+    // The bar the screens change: the top screen's, the one being set up or appearing as the stack
+    // changes. Loads the stack's view.
     NavigationBar* navigationBar();
+    // The bar a screen on the stack carries, wherever it is on the stack; null for any other.
+    NavigationBar* navigationBarOf(const ViewController* screen);
     bool isNavigationBarHidden() const { return barHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated = false);
 
@@ -96,22 +101,10 @@ private:
                      Direction direction);
     void showTopView(ViewController* previousTop);
     void letGo(const QList<QPointer<ViewController>>& removed);
-    // A screen that slides, with the picture of its bar (null where it shows none).
-    struct SlidingScreen
-    {
-        const ViewController* screen = nullptr;
-        QPixmap bar;
-    };
-
     // Slides from the previous top to the new one, then calls done.
-    void slide(Direction direction, ViewController* previousTop, const QPixmap& leavingBar,
-               std::function<void()> done);
+    void slide(Direction direction, ViewController* previousTop, std::function<void()> done);
     void endSlide();
-    void carryBars(const SlidingScreen& back, const SlidingScreen& front);
-    void keepTopBarCurrent(QLabel* picture);
-    // The bar shows as the top screen prefers, but not while screens slide carrying their own, nor while
-    // a picture holds it.
-    void showBarAsPreferred();
+    void carryBars(ViewController* back, ViewController* front);
     // Whether the screen's view has shown on this stack.
     bool isOnStackView(const ViewController* screen) const;
     // Whether a screen above the root, among the first `count` of the stack, hides the tab bar.
@@ -141,21 +134,48 @@ private:
     };
     Look currentLook() const;
     void applyLook(const Look& look);
-    // Before the top screen hears it will appear: its bar shown or hidden, and its own look back when
-    // it was on top before (then true).
-    bool restoreLookOf(ViewController* top);
-    void updateNavigationBar();
+    StatusBarStyle windowStatusBar() const;
+    void applyStatusBar(StatusBarStyle style);
+    // Before the top screen hears it will appear: the bar shown or hidden as the shown screen prefers,
+    // the top's own look back when it had a bar before (ownLook), and the status bar as the shown
+    // screen left it when it was covered.
+    void restoreLookOf(ViewController* shown, const std::optional<NavigationBarLook>& ownLook);
+    struct OwnBar;
+    // The screen's record, when it has a bar.
+    OwnBar* ownBarOf(const ViewController* screen);
+    // The screen's bar, made on first need from the look of the bar the screens change now.
+    NavigationBar* barOf(ViewController* screen);
+    NavigationBar* makeBar();
+    void dropBarsOf(const QList<ViewController*>& removed);
+    // Whether the screen shows its bar: the shown one as the stack has it, another as it had it when it
+    // was last shown, or as it prefers.
+    bool showsBar(const ViewController* screen) const;
+    // At rest only the shown screen's bar, while screens slide those they carry.
+    void showBars();
+    void fitBackdrop(NavigationBar* bar, const ViewController* screen) const;
+    // The shown screen's item in its bar, with the way back to the screen below.
+    void showItemOf(ViewController* screen);
+    void dropStandIn();
     void updateTabBar();
     QRect contentRect() const;
     // Where the screen's view goes when it is on top with the bar as it prefers.
     QRect contentRectOf(const ViewController* screen) const;
     bool canSwipeBack() const;
 
+    struct OwnBar
+    {
+        QPointer<NavigationBar> bar;
+        // Whether it showed when its screen was last the one shown.
+        std::optional<bool> hidden;
+        // The status bar as the screen left it when another covered it.
+        std::optional<StatusBarStyle> statusBar;
+    };
+    QHash<const ViewController*, OwnBar> bars_;
+    // The bar the screens change: the top's, or, while the whole stack slides away, a stand-in that
+    // takes what the screens do to the bar as they go until it has gone.
     QPointer<NavigationBar> bar_;
+    QPointer<NavigationBar> standIn_;
     bool barHidden_ = false;
-    // The looks of the screens below the top, as each left the bar when it was covered.
-    QHash<const ViewController*, Look> coveredLooks_;
-    BarPictures barPictures_;
     // The slide under way, or the one the finger holds.
     QPointer<SlideTransition> slide_;
 };

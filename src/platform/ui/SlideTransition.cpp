@@ -57,7 +57,7 @@ SlideTransition::~SlideTransition()
     underWay().removeAll(this);
     block(false);
     delete shadow_;
-    dropCarried();
+    putCarriedBack();
 }
 
 void SlideTransition::setProgress(qreal progress)
@@ -82,9 +82,8 @@ void SlideTransition::place()
             view->move(rest_.value(view) + offsetOf(view, view == front_));
     }
     for (const Carried& carried : std::as_const(carried_)) {
-        if (carried.picture)
-            carried.picture->move(rest_.value(carried.picture) +
-                                  offsetOf(carried.picture, carried.withFront));
+        if (carried.rider)
+            carried.rider->move(rest_.value(carried.rider) + offsetOf(carried.rider, carried.withFront));
     }
     placeShadow();
 }
@@ -163,41 +162,60 @@ void SlideTransition::settle()
         done();
 }
 
-QLabel* SlideTransition::carryWithBack(const QPixmap& picture, QPoint place)
+void SlideTransition::carryWithBack(QWidget* rider)
 {
-    return carry(picture, place, false);
+    carry(rider, false, false);
 }
 
-QLabel* SlideTransition::carryWithFront(const QPixmap& picture, QPoint place)
+void SlideTransition::carryWithFront(QWidget* rider)
 {
-    return carry(picture, place, true);
+    carry(rider, true, false);
 }
 
-QLabel* SlideTransition::carry(const QPixmap& picture, QPoint place, bool withFront)
+void SlideTransition::carryWithBack(const QPixmap& picture, QPoint place)
 {
-    const QWidget* rider = withFront ? front_.data() : back_.data();
+    const QWidget* rider = back_.data();
     if (!rider || !rider->parentWidget())
-        return nullptr;
-    auto* carried = new QLabel(rider->parentWidget());
-    carried->setAttribute(Qt::WA_TransparentForMouseEvents);
-    carried->setPixmap(picture);
-    carried->setGeometry(QRect(place, picture.deviceIndependentSize().toSize()));
-    rest_.insert(carried, place);
-    if (withFront)
-        carried->raise();
-    else if (QWidget* above = shadow_ ? static_cast<QWidget*>(shadow_) : front_.data())
-        carried->stackUnder(above);
-    carried->move(place + offsetOf(carried, withFront));
-    carried->show();
-    carried_.append({carried, withFront});
-    return carried;
+        return;
+    auto* label = new QLabel(rider->parentWidget());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setPixmap(picture);
+    label->setGeometry(QRect(place, picture.deviceIndependentSize().toSize()));
+    label->show();
+    carry(label, false, true);
 }
 
-void SlideTransition::dropCarried()
+void SlideTransition::carry(QWidget* rider, bool withFront, bool owned)
+{
+    const QWidget* view = withFront ? front_.data() : back_.data();
+    if (!rider || !view || rider->parentWidget() != view->parentWidget() || carries(rider))
+        return;
+    rest_.insert(rider, rider->pos());
+    if (withFront)
+        rider->raise();
+    else if (QWidget* above = shadow_ ? static_cast<QWidget*>(shadow_) : front_.data())
+        rider->stackUnder(above);
+    rider->move(rest_.value(rider) + offsetOf(rider, withFront));
+    carried_.append({rider, withFront, owned});
+}
+
+bool SlideTransition::carries(const QWidget* rider) const
+{
+    return rider && std::any_of(carried_.cbegin(), carried_.cend(),
+                                [rider](const Carried& carried) { return carried.rider == rider; });
+}
+
+void SlideTransition::putCarriedBack()
 {
     for (const Carried& carried : std::as_const(carried_)) {
-        rest_.remove(carried.picture);
-        delete carried.picture;
+        QWidget* rider = carried.rider;
+        if (!rider)
+            continue;
+        const QPoint rest = rest_.take(rider);
+        if (carried.owned)
+            delete rider;
+        else
+            rider->move(rest);
     }
     carried_.clear();
 }
@@ -231,7 +249,7 @@ void SlideTransition::restore()
             view->move(rest_.value(view));
     }
     delete shadow_;
-    dropCarried();
+    putCarriedBack();
 }
 
 void SlideTransition::block(bool blocking)

@@ -55,11 +55,14 @@ public:
     // Forgets the completion of an animation or a finger under way, leaving the views where they are.
     void release();
 
-    // Pictures that ride with a view from that place (in the views' parent): what a screen shows beyond
-    // its own view, such as its bars. The back view's lie under the front view, the front view's over
-    // it. Gone with restore(). Each returns the picture's widget, which the caller may give a new picture.
-    QLabel* carryWithBack(const QPixmap& picture, QPoint place);
-    QLabel* carryWithFront(const QPixmap& picture, QPoint place);
+    // Widgets that ride with a view from where they are (in the views' parent): what a screen shows
+    // beyond its own view, such as its bars, live as they are. The back view's lie under the front view,
+    // the front view's over it. Back at their places with restore().
+    void carryWithBack(QWidget* rider);
+    void carryWithFront(QWidget* rider);
+    // A picture that rides with the back view from that place, gone with restore().
+    void carryWithBack(const QPixmap& picture, QPoint place);
+    bool carries(const QWidget* rider) const;
 
     bool moves(const QWidget* view) const;
     // Whether it moves the view or a view inside it.
@@ -79,15 +82,17 @@ public:
 private:
     struct Carried
     {
-        QPointer<QLabel> picture;
+        QPointer<QWidget> rider;
         bool withFront = false;
+        // Made for the slide, so gone with it.
+        bool owned = false;
     };
 
     QPoint offsetOf(const QWidget* view, bool front) const;
-    QLabel* carry(const QPixmap& picture, QPoint place, bool withFront);
+    void carry(QWidget* rider, bool withFront, bool owned);
     void place();
     void placeShadow();
-    void dropCarried();
+    void putCarriedBack();
     void settle();
     void block(bool blocking);
 

@@ -369,57 +369,58 @@ TEST_F(NavigationControllerTest, AnUpAndDownDragFromTheEdgeScrollsTheListUnderIt
     EXPECT_EQ(navigation->viewControllers().size(), 2);
 }
 
-// Screens that change the bar as they come and undo it as they go, as the app's screens do.
+// Screens that change the bar as they come and undo it as they go, as the app's screens do: each time
+// through the stack's bar, which is the top screen's.
 TEST_F(NavigationControllerTest, AScreenComingBackOnTopGetsTheBarAsItLeftIt)
 {
     NavigationController* navigation = showNavigation();
-    NavigationBar* bar = navigation->navigationBar();
-    bar->setBarTintColor(Qt::red);
-    bar->setTintColor(Qt::white);
-    bar->setBarStyle(BarStyle::Black);
+    const auto bar = [navigation] { return navigation->navigationBar(); };
+    bar()->setBarTintColor(Qt::red);
+    bar()->setTintColor(Qt::white);
+    bar()->setBarStyle(BarStyle::Black);
     window().setStatusBarStyle(StatusBarStyle::LightContent);
 
     auto pushed = recording(QStringLiteral("B"), journal);
-    RecordingController* b = pushed.get();
-    b->onEvent = [&](const QString& event) {
+    pushed->onEvent = [&](const QString& event) {
         if (event == QLatin1String("willAppear")) {
-            bar->setBarTintColor(Qt::blue);
+            bar()->setBarTintColor(Qt::blue);
             window().setStatusBarStyle(StatusBarStyle::Default);
         }
         // A screen that puts back a plain bar only once it has gone.
         if (event == QLatin1String("didDisappear")) {
-            bar->setBarTintColor(Qt::white);
-            bar->setTintColor(Qt::black);
-            bar->setBarStyle(BarStyle::Default);
+            bar()->setBarTintColor(Qt::white);
+            bar()->setTintColor(Qt::black);
+            bar()->setBarStyle(BarStyle::Default);
             window().setStatusBarStyle(StatusBarStyle::Default);
         }
     };
     navigation->pushViewController(std::move(pushed), true);
-    EXPECT_EQ(bar->barTintColor(), QColor(Qt::blue)) << "a new screen starts from the bar as it is";
+    EXPECT_EQ(bar()->barTintColor(), QColor(Qt::blue));
+    EXPECT_EQ(bar()->tintColor(), QColor(Qt::white)) << "a new screen starts from the bar as it is";
+    EXPECT_EQ(bar()->barStyle(), BarStyle::Black);
 
     navigation->popViewController(true);
-    EXPECT_EQ(bar->barTintColor(), QColor(Qt::red));
-    EXPECT_EQ(bar->tintColor(), QColor(Qt::white));
-    EXPECT_EQ(bar->barStyle(), BarStyle::Black);
+    EXPECT_EQ(bar()->barTintColor(), QColor(Qt::red));
+    EXPECT_EQ(bar()->tintColor(), QColor(Qt::white));
+    EXPECT_EQ(bar()->barStyle(), BarStyle::Black);
     EXPECT_EQ(window().statusBarStyle(), StatusBarStyle::LightContent);
 }
 
 TEST_F(NavigationControllerTest, TheLeavingScreenCannotUndoTheLookOfTheOneThatTakesItsPlace)
 {
     NavigationController* navigation = showNavigation();
-    NavigationBar* bar = navigation->navigationBar();
     a->onEvent = [&](const QString& event) {
         if (event == QLatin1String("didDisappear"))
-            bar->setBarTintColor(Qt::white);
+            navigation->navigationBar()->setBarTintColor(Qt::white);
     };
     auto pushed = recording(QStringLiteral("B"), journal);
     pushed->onEvent = [&](const QString& event) {
         if (event == QLatin1String("willAppear"))
-            bar->setBarTintColor(Qt::red);
+            navigation->navigationBar()->setBarTintColor(Qt::red);
     };
     navigation->pushViewController(std::move(pushed), true);
 
-    EXPECT_EQ(bar->barTintColor(), QColor(Qt::red));
+    EXPECT_EQ(navigation->navigationBar()->barTintColor(), QColor(Qt::red));
 }
 
 TEST_F(NavigationControllerTest, TheBarShowsOrHidesAsTheScreenOnTopPrefers)

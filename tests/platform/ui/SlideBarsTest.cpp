@@ -4,6 +4,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SlideTransition.h"
 #include "platform/ui/Window.h"
+#include "support/BarScreen.h"
 
 #include <QPixmap>
 
@@ -16,99 +17,7 @@ constexpr int kItemY = 42;
 // The shadow darkens this much of the screen below beside the covering screen's edge.
 constexpr int kShadow = 14;
 
-// The kinds of bar the app's screens show.
-enum class Bar { Hidden, ClearOverContent, Coloured, White };
-
-const QColor kBarColour(0, 160, 0);
-// What a screen leaves the bar as it goes; no screen shows it.
-const QColor kTidied(230, 230, 0);
-
-const char* nameOf(Bar bar)
-{
-    switch (bar) {
-    case Bar::Hidden:
-        return "hidden";
-    case Bar::ClearOverContent:
-        return "clear over content";
-    case Bar::Coloured:
-        return "coloured";
-    case Bar::White:
-        return "white";
-    }
-    return "";
-}
-
-QWidget* marker(const QColor& colour, QSize size)
-{
-    auto* box = new QWidget;
-    box->resize(size);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, colour);
-    box->setPalette(palette);
-    box->setAutoFillBackground(true);
-    return box;
-}
-
-// A screen with its own bar, as the app's screens have: it lays itself out as its kind wants, sets the
-// bar's look on each appearance, and shows a left item and a title view in its own marker colour.
-class BarScreen : public ViewController
-{
-public:
-    BarScreen(Bar bar, QColor content, QColor marker) : bar_(bar), content_(content), marker_(marker)
-    {
-        setPrefersNavigationBarHidden(bar == Bar::Hidden);
-        setExtendsUnderNavigationBar(bar == Bar::ClearOverContent);
-    }
-
-    Bar bar() const { return bar_; }
-    // What the strip shows of this screen, at the background's height and at the items'.
-    QColor background() const
-    {
-        return bar_ == Bar::Coloured ? kBarColour : bar_ == Bar::White ? QColor(Qt::white) : content_;
-    }
-    QColor items() const { return bar_ == Bar::Hidden ? content_ : marker_; }
-    // How far down the screen's view starts.
-    int top() const { return bar_ == Bar::Hidden || bar_ == Bar::ClearOverContent ? 0 : 64; }
-
-protected:
-    void viewDidLoad() override
-    {
-        QPalette palette = view()->palette();
-        palette.setColor(QPalette::Window, content_);
-        view()->setPalette(palette);
-        navigationItem()->setLeftBarButtonItem(marker(marker_, {20, 20}));
-        navigationItem()->setTitleView(marker(marker_, {40, 20}));
-    }
-
-    void viewWillAppear(bool) override
-    {
-        NavigationBar* bar = navigationController()->navigationBar();
-        QPixmap clear(1, 1);
-        clear.fill(Qt::transparent);
-        bar->setTranslucent(false);
-        bar->setShadowHidden(true);
-        bar->setBackgroundImage(bar_ == Bar::ClearOverContent ? clear : QPixmap());
-        bar->setBarTintColor(bar_ == Bar::Coloured ? kBarColour : QColor(Qt::white));
-    }
-
-    // As the app's screens do, it tidies the bar as it goes, at the start of the slide and at its end.
-    void viewWillDisappear(bool) override
-    {
-        navigationController()->navigationBar()->setBarTintColor(kTidied);
-    }
-
-    void viewDidDisappear(bool) override
-    {
-        NavigationBar* bar = navigationController()->navigationBar();
-        bar->setBackgroundImage(QPixmap());
-        bar->setBarTintColor(kTidied);
-    }
-
-private:
-    Bar bar_;
-    QColor content_;
-    QColor marker_;
-};
+using Bar = BarScreen::Bar;
 } // namespace
 
 // Every pair of the bar kinds, one screen over the other, slid every way a user slides them: each screen
@@ -174,10 +83,9 @@ protected:
 
 TEST_F(SlideBarsTest, EachScreenCarriesItsOwnBarThroughEverySlide)
 {
-    const QList<Bar> kinds{Bar::Hidden, Bar::ClearOverContent, Bar::Coloured, Bar::White};
-    for (const Bar below : kinds) {
-        for (const Bar above : kinds) {
-            SCOPED_TRACE(std::string(nameOf(above)) + " over " + nameOf(below));
+    for (const Bar below : BarScreen::kKinds) {
+        for (const Bar above : BarScreen::kKinds) {
+            SCOPED_TRACE(std::string(BarScreen::nameOf(above)) + " over " + BarScreen::nameOf(below));
             showStack(below);
             BarScreen* b = push(above, true);
             {
@@ -235,7 +143,7 @@ TEST_F(SlideBarsTest, AStackKeepsItsBarWhileItSlidesAwayWhole)
         ASSERT_GT(top, 100);
         ASSERT_LT(top, 500);
         const QImage frame = window().grabScreenshot();
-        EXPECT_EQ(frame.pixelColor(100, kBackgroundY), kBarColour) << "the stack beneath";
+        EXPECT_EQ(frame.pixelColor(100, kBackgroundY), BarScreen::kBarColour) << "the stack beneath";
         EXPECT_EQ(frame.pixelColor(kWidth / 2, kItemY), a->items()) << "the title beneath";
         EXPECT_EQ(frame.pixelColor(100, top + kBackgroundY), QColor(Qt::white)) << "the presented stack";
         EXPECT_EQ(frame.pixelColor(kWidth / 2, top + kItemY), b->items()) << "the presented title";
@@ -265,10 +173,54 @@ TEST_F(SlideBarsTest, WhatAScreenChangesOfItsBarMidSlideRidesWithIt)
     BarScreen* b = push(Bar::White, true);
     advanceUntil([&] { return xOf(b) < kWidth / 2 - 40; });
     const QColor retitled(250, 120, 0);
-    b->navigationItem()->setTitleView(marker(retitled, {40, 20}));
+    b->navigationItem()->setTitleView(BarScreen::marker(retitled, {40, 20}));
     const int edge = xOf(b);
     ASSERT_GT(edge, 60);
     EXPECT_EQ(window().grabScreenshot().pixelColor(edge + kWidth / 2, kItemY), retitled);
     slideToTheEnd();
     EXPECT_EQ(window().grabScreenshot().pixelColor(kWidth / 2, kItemY), retitled);
+}
+
+// What changes of the bar of the screen below while the other slides over it (its list scrolled under
+// it, a reply) shows at once beside the other.
+TEST_F(SlideBarsTest, WhatTheScreenBelowChangesOfItsBarMidSlideShowsBesideTheOther)
+{
+    showStack(Bar::Coloured);
+    BarScreen* b = push(Bar::White, true);
+    advanceUntil([&] { return xOf(b) < kWidth / 2 + 40; });
+    const QColor recoloured(0, 90, 200);
+    nav->navigationBarOf(a)->setBarTintColor(recoloured);
+    const int edge = xOf(b);
+    ASSERT_LT(edge, kWidth - 100);
+    const QImage frame = window().grabScreenshot();
+    EXPECT_EQ(frame.pixelColor((edge - kShadow) / 2, kBackgroundY), recoloured);
+    EXPECT_EQ(frame.pixelColor(edge + 30, kBackgroundY), QColor(Qt::white)) << "the bar above keeps its own";
+}
+
+// A screen covered by another may change its bar meanwhile (a reply sets its title or its colour): the
+// finger that brings it back in sight shows it as it is now, whatever the kinds of the two bars.
+TEST_F(SlideBarsTest, ACoveredScreenShowsItsBarAsItIsNowBesideTheFinger)
+{
+    const QColor retitled(250, 120, 0);
+    const QColor recoloured(0, 90, 200);
+    for (const Bar above : BarScreen::kKinds) {
+        SCOPED_TRACE(BarScreen::nameOf(above));
+        showStack(Bar::Coloured);
+        BarScreen* b = push(above, true);
+        slideToTheEnd();
+        a->navigationItem()->setTitleView(BarScreen::marker(retitled, {40, 20}));
+        nav->navigationBarOf(a)->setBarTintColor(recoloured);
+        expectAtRest(b);
+
+        nav->beginInteractivePop();
+        nav->updateInteractivePop(190);
+        const int edge = xOf(b);
+        const QImage frame = window().grabScreenshot();
+        EXPECT_EQ(frame.pixelColor((edge - kShadow) / 2, kBackgroundY), recoloured) << "the colour";
+        EXPECT_EQ(frame.pixelColor(xOf(a) + kWidth / 2, kItemY), retitled) << "the title";
+        EXPECT_EQ(frame.pixelColor(edge + 30, kBackgroundY), b->background()) << "the bar above";
+        nav->endInteractivePop(190, 0);
+        slideToTheEnd();
+        EXPECT_EQ(window().grabScreenshot().pixelColor(kWidth / 2, kItemY), retitled) << "back on top";
+    }
 }
