@@ -47,6 +47,9 @@ constexpr auto kBetweenRequests = std::chrono::milliseconds(100);
 constexpr auto kMostMeasured = std::chrono::seconds(20);
 constexpr double kBudgetSmallMs = 100;
 constexpr double kBudgetUploadMs = 1000;
+// Clients that each wait for their page before they ask again are served in turn with the honest one:
+// it waits for up to a turn of a thousand pages.
+constexpr double kBudgetBesideWaitingPagesMs = 250;
 constexpr qsizetype kUploadBytes = 200 * 1024;
 
 using Clock = std::chrono::steady_clock;
@@ -202,7 +205,7 @@ bool measureBesidePipelining(quint16 port)
     return passed;
 }
 
-bool measureBesidePages(quint16 port, int pipelined)
+bool measureBesidePages(quint16 port, int pipelined, double budgetMs)
 {
     long failures = 0;
     WaitTimes small;
@@ -221,7 +224,7 @@ bool measureBesidePages(quint16 port, int pipelined)
     }
     std::printf("sandbox beside %d clients that ask for 62 KB search pages, %d at a time (%.0f pages/s):\n",
                 connected, pipelined, pagesPerSecond);
-    const bool passed = report("a small request", small, kBudgetSmallMs) && failures == 0;
+    const bool passed = report("a small request", small, budgetMs) && failures == 0;
     std::printf("  %ld failed: %s\n", failures, passed ? "ok" : "OVER BUDGET");
     std::this_thread::sleep_for(kFloodSettle);
     return passed;
@@ -252,8 +255,8 @@ int main(int argc, char** argv)
     }
     bool passed = measureThroughput(*port);
     passed = measureBesidePipelining(*port) && passed;
-    passed = measureBesidePages(*port, 1) && passed;
-    passed = measureBesidePages(*port, 3) && passed;
+    passed = measureBesidePages(*port, 1, kBudgetBesideWaitingPagesMs) && passed;
+    passed = measureBesidePages(*port, 3, kBudgetSmallMs) && passed;
     sandbox.kill();
     sandbox.waitForFinished();
     return passed ? 0 : 1;

@@ -10,11 +10,11 @@ class QSocketNotifier;
 
 // Serves connections in turn, so that none waits behind another's flood: a connection with something
 // to read is queued once, and a turn gives each connection one step, a request or a piece of a body.
-// One that has more to do after its step in a turn waits for the next turn; one that was not served
-// in the turn under way goes ahead of those still waiting in it, so a client that asks now and then is
-// answered before the clients that ask all the time. Between turns, and every few steps within one,
-// the event loop looks at every socket: the turns go on from a file descriptor's notice, as sockets'
-// do.
+// One that has more to do after its step waits for the next turn. One that comes in during a turn, not
+// yet served in it, goes ahead of those waiting since before the turn began: a client that waits for
+// each answer before it asks again is served before the clients whose requests are lined up back to
+// back. Between two turns, and every few steps within one, the event loop looks at every socket; the
+// turns go on from a file descriptor's notice, as the sockets' do.
 class HttpTurns : public QObject
 {
 public:
