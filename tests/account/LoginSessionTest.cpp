@@ -52,6 +52,7 @@ TEST_F(LoginSecretsTest, TheTokenStaysInTheOwnersDefaultsFileAndNoFormReachesThe
     ASSERT_TRUE(waitFor([&] { return answered; }));
     ASSERT_EQ(LoginToken::read(), token);
 
+    ASSERT_TRUE(UserDefaults::standardUserDefaults().synchronize());
     const QFileInfo file(UserDefaults::standardUserDefaults().filePath());
     EXPECT_EQ(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);

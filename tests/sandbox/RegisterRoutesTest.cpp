@@ -1,5 +1,6 @@
 #include "SandboxServerFixture.h"
 #include "sandbox/account/CodeLog.h"
+#include "sandbox/core/BeijingTime.h"
 #include "sandbox/data/Accounts.h"
 #include "service/Times.h"
 
@@ -348,6 +349,10 @@ TEST_F(RegisterRoutesTest, AResetForAnUnknownNameIsRefusedEvenWithACheckedCode)
 // wait within its first minute; waiting as told gets it one more code and then nothing for the day.
 TEST_F(RegisterRoutesTest, AGuessingLoopIsStoppedInItsFirstMinuteAndThenForTheDay)
 {
+    // The loop's ten minutes lie within one Beijing day whatever the hour the test runs at: from the
+    // next day's noon.
+    const qint64 dayStart = BeijingTime::startOfDay(clock().nowMs() / 1000) * 1000;
+    clock().setNow(dayStart + 36 * 60 * 60 * 1000);
     const qint64 start = clock().nowMs();
     QList<std::pair<qint64, QString>> refusals;
     int codesSent = 0;
