@@ -1,14 +1,18 @@
 #include "platform/ui/SlideTransition.h"
 
+#include "platform/foundation/Guarded.h"
+#include "platform/foundation/MainQueue.h"
 #include "platform/ui/ClockAnimation.h"
 #include "platform/ui/InteractionBlocker.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int kShadowWidth = 12;
@@ -17,6 +21,12 @@ QList<QPointer<SlideTransition>>& underWay()
 {
     static QList<QPointer<SlideTransition>> slides;
     return slides;
+}
+
+QList<std::function<void()>>& waitingForStillness()
+{
+    static QList<std::function<void()>> tasks;
+    return tasks;
 }
 
 // A strip that darkens towards the front view's edge; drawn once, stretched to the view's height.
@@ -54,7 +64,7 @@ SlideTransition::SlideTransition(QWidget* front, QWidget* back, Edge edge, QObje
 
 SlideTransition::~SlideTransition()
 {
-    underWay().removeAll(this);
+    leaveUnderWay();
     block(false);
     delete shadow_;
     putCarriedBack();
@@ -144,7 +154,7 @@ void SlideTransition::finish()
 void SlideTransition::release()
 {
     animation_->stop();
-    underWay().removeAll(this);
+    leaveUnderWay();
     block(false);
     following_ = false;
     done_ = {};
@@ -153,7 +163,7 @@ void SlideTransition::release()
 // The completion comes last: it may delete this slide.
 void SlideTransition::settle()
 {
-    underWay().removeAll(this);
+    leaveUnderWay();
     block(false);
     following_ = false;
     std::function<void()> done = std::move(done_);
@@ -273,6 +283,31 @@ void SlideTransition::run(QWidget* front, QWidget* back, Edge edge, qreal to, QO
         slide->deleteLater();
         if (done)
             done();
+    });
+}
+
+void SlideTransition::whenStill(const QObject* context, std::function<void()> task)
+{
+    runWhenStill(guarded(context, std::move(task)));
+}
+
+void SlideTransition::runWhenStill(std::function<void()> task)
+{
+    if (underWay().isEmpty())
+        task();
+    else
+        waitingForStillness().append(std::move(task));
+}
+
+// The waiting tasks run after the slide's completion, which may start another slide for them to wait for.
+void SlideTransition::leaveUnderWay()
+{
+    underWay().removeAll(this);
+    if (!underWay().isEmpty() || waitingForStillness().isEmpty())
+        return;
+    MainQueue::async(QCoreApplication::instance(), [] {
+        for (std::function<void()>& task : std::exchange(waitingForStillness(), {}))
+            runWhenStill(std::move(task));
     });
 }
 

@@ -78,6 +78,9 @@ public:
                     std::function<void()> done);
     // Finishes the slides under way that move one of the views or a view inside one of them.
     static void finishMoving(const QList<const QWidget*>& views);
+    // Runs the task at once when no slide is under way, else once none is (a slide following a finger
+    // is under way too): for work that holds the main thread long enough to stop a slide.
+    static void whenStill(const QObject* context, std::function<void()> task);
 
 private:
     struct Carried
@@ -95,6 +98,8 @@ private:
     void putCarriedBack();
     void settle();
     void block(bool blocking);
+    void leaveUnderWay();
+    static void runWhenStill(std::function<void()> task);
 
     QPointer<QWidget> front_;
     QPointer<QWidget> back_;

@@ -45,60 +45,98 @@ void WebView::setAlertConfirmedHook(AlertConfirmedHook hook)
     alertConfirmedHook() = std::move(hook);
 }
 
-WebPageBackend* WebView::page()
+void WebView::withPage(PageStep step)
 {
-    if (page_)
-        return page_.get();
-    WebEngineBackend* engine = WebEngineModule::backend();
-    if (!engine)
-        return nullptr;
+    if (page_) {
+        step(*page_);
+        return;
+    }
+    pageSteps_.push_back(std::move(step));
+    if (std::exchange(pageComing_, true))
+        return;
+    WebEngineModule::whenLoaded(this, [this](WebEngineBackend* engine) { createPage(engine); });
+}
+
+void WebView::withPageIfAny(PageStep step)
+{
+    if (page_ || pageComing_)
+        withPage(std::move(step));
+}
+
+void WebView::createPage(WebEngineBackend* engine)
+{
+    pageComing_ = false;
+    const std::vector<PageStep> steps = std::exchange(pageSteps_, {});
+    if (!engine) {
+        finishLoad(false, engineMissing());
+        return;
+    }
     WebCookies::shareWithWebEngine(*engine);
     page_ = engine->createPage(this);
     if (isVisible())
         createEngineView();
-    return page_.get();
+    for (const PageStep& step : steps)
+        step(*page_);
+}
+
+quint64 WebView::beginLoad()
+{
+    loading_ = true;
+    return ++loadGeneration_;
+}
+
+bool WebView::isCurrentLoad(quint64 generation) const
+{
+    return loading_ && generation == loadGeneration_;
+}
+
+// For the user the load starts now, while the page is still being made.
+void WebView::announceIfWaiting()
+{
+    if (!pageComing_)
+        return;
+    startAnnounced_ = true;
+    Q_EMIT loadStarted();
 }
 
 void WebView::load(const QUrl& url, int timeoutMs)
 {
-    const quint64 generation = ++loadGeneration_;
-    loading_ = true;
-    if (!page()) {
-        finishLoad(false, engineMissing());
-        return;
-    }
-    page_->load(url);
+    const quint64 generation = beginLoad();
+    withPage([this, url, generation](WebPageBackend& page) {
+        if (isCurrentLoad(generation))
+            page.load(url);
+    });
+    announceIfWaiting();
     if (timeoutMs <= 0)
         return;
     MainQueue::after(timeoutMs, this, [this, generation, url, timeoutMs] {
-        if (generation != loadGeneration_ || !loading_)
+        if (!isCurrentLoad(generation))
             return;
         Log::write(QStringLiteral("web page timed out after %1 ms: %2").arg(timeoutMs).arg(url.toString()));
         finishLoad(false, QStringLiteral("The request timed out."));
-        page_->stop();
+        if (page_)
+            page_->stop();
     });
 }
 
 void WebView::loadHtml(const QString& html, const QUrl& baseUrl)
 {
-    ++loadGeneration_;
-    loading_ = true;
-    if (page())
-        page_->setHtml(html, baseUrl);
-    else
-        finishLoad(false, engineMissing());
+    const quint64 generation = beginLoad();
+    withPage([this, html, baseUrl, generation](WebPageBackend& page) {
+        if (isCurrentLoad(generation))
+            page.setHtml(html, baseUrl);
+    });
+    announceIfWaiting();
 }
 
 void WebView::reload()
 {
-    if (page_)
-        page_->reload();
+    withPageIfAny([](WebPageBackend& page) { page.reload(); });
 }
 
 void WebView::stopLoading()
 {
-    if (page_)
-        page_->stop();
+    withPageIfAny([](WebPageBackend& page) { page.stop(); });
 }
 
 bool WebView::canGoBack() const
@@ -132,15 +170,15 @@ QString WebView::title() const
 
 void WebView::evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> callback)
 {
-    if (!page())
-        return;
     if (!callback) {
-        page_->runJavaScript(script, {});
+        withPage([script](WebPageBackend& page) { page.runJavaScript(script, {}); });
         return;
     }
-    page_->runJavaScript(script, [alive = alive_, callback](const QVariant& result) {
-        if (*alive)
-            callback(result);
+    withPage([script, alive = alive_, callback](WebPageBackend& page) {
+        page.runJavaScript(script, [alive, callback](const QVariant& result) {
+            if (*alive)
+                callback(result);
+        });
     });
 }
 
@@ -162,8 +200,10 @@ bool WebView::scrollsRightwards() const
 
 void WebView::publish(QObject* object, const QString& name, const QString& body)
 {
-    if (page())
-        page_->publish(object, name, body);
+    withPage([object = QPointer<QObject>(object), name, body](WebPageBackend& page) {
+        if (object)
+            page.publish(object, name, body);
+    });
 }
 
 void WebView::setTopInset(int inset)
@@ -194,7 +234,8 @@ void WebView::pageLoadingChanged(LoadStatus status, const QString& error)
         // until the fresh copy came, so nothing shows.
         if (!reloadOnArrival_.isEmpty() && view_)
             view_->hide();
-        Q_EMIT loadStarted();
+        if (!std::exchange(startAnnounced_, false))
+            Q_EMIT loadStarted();
         break;
     case LoadStatus::Succeeded:
         if (!reloadIfArrived())
@@ -238,6 +279,7 @@ bool WebView::reloadIfArrived()
 void WebView::finishLoad(bool ok, const QString& error)
 {
     reloadOnArrival_.clear();
+    startAnnounced_ = false;
     if (view_)
         view_->show();
     if (!loading_)

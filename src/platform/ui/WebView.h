@@ -9,14 +9,18 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class WebEngineBackend;
 class WebPageBackend;
 class WebViewDrag;
 
-// A web view. The page is created on the first load (loading the web engine module with the first page
-// of the process) and the (slow to create) engine view only when the web view is shown, so a web view
-// that is never shown loads its pages without one: the hidden mode. Loads report through signals; a load
-// given a time-out that has not finished by then is stopped and reported as failed.
+// A web view. The page is created on the first load once the web engine module has loaded (the first
+// page of the process waits for it, WebEngineModule; what is asked of the page meanwhile is done then, in
+// order), and the (slow to create) engine view only when the web view is shown, so a web view that is
+// never shown loads its pages without one: the hidden mode. Loads report through signals; a load that
+// waits for the module reports its start at once, and only then. A load given a time-out that has not
+// finished by then is stopped and reported as failed.
 //
 // Every page's alert() shows as a native alert titled "提示信息" with the button "确定"; the page's
 // script goes on at once, and the process-wide alert hook hears which alerts the user confirms.
@@ -94,8 +98,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The page, made with the first call; nullptr when the web engine module cannot be loaded.
-    WebPageBackend* page();
+    using PageStep = std::function<void(WebPageBackend& page)>;
+
+    // Runs the step with the page: at once when there is one, else once it has been made (the steps in
+    // the order given). Asking for the first step makes the page; none runs when the web engine module
+    // cannot be loaded.
+    void withPage(PageStep step);
+    // Only when there is a page or one is being made.
+    void withPageIfAny(PageStep step);
+    void createPage(WebEngineBackend* engine);
+    // Returns the new load's generation.
+    quint64 beginLoad();
+    // The load of that generation has neither given way to another nor ended.
+    bool isCurrentLoad(quint64 generation) const;
+    void announceIfWaiting();
     void createEngineView();
     void placeEngineView();
     bool reloadIfArrived();
@@ -108,6 +124,10 @@ private:
     void pageLog(const QString& line) override;
 
     std::unique_ptr<WebPageBackend> page_;
+    std::vector<PageStep> pageSteps_;
+    bool pageComing_ = false;
+    // A load announced before the page was there: the page's own start of it is not announced again.
+    bool startAnnounced_ = false;
     QPointer<QWidget> view_;
     WebViewDrag* drag_;
     NavigationHandler navigationHandler_;
