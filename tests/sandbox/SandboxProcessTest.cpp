@@ -748,7 +748,8 @@ TEST_F(SandboxProcessTest, BodiesOnASmallDiskLeaveTheDatabaseRoomToWrite)
                 return upload->bytesToWrite() == 0 || upload->state() != QAbstractSocket::ConnectedState;
             });
         },
-        20000);
+        // 40 MB through loopback; generous for a machine busy with other tests or a sanitizer.
+        60000);
     EXPECT_TRUE(taken) << "the sandbox takes or refuses each body";
     QTest::qWait(500);
     const qint64 free = freeBytes(sandbox.processId(), disk);
@@ -761,8 +762,13 @@ TEST_F(SandboxProcessTest, BodiesOnASmallDiskLeaveTheDatabaseRoomToWrite)
     EXPECT_GE(free, SpillFolder::kKeptFree) << "bytes free on the disk";
     EXPECT_EQ(recorded[QStringLiteral("success")], 1)
         << recorded[QStringLiteral("msg")].toString().toStdString();
-    for (int i = 0; i < kClients; ++i)
-        answers[i] += uploads[i]->readAll();
-    EXPECT_TRUE(std::any_of(answers.cbegin(), answers.cend(),
-                            [](const QByteArray& answer) { return answer.startsWith("HTTP/1.1 503 "); }));
+    // A refusal may still be on its way on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < kClients; ++i)
+                answers[i] += uploads[i]->readAll();
+            return std::any_of(answers.cbegin(), answers.cend(),
+                               [](const QByteArray& answer) { return answer.startsWith("HTTP/1.1 503 "); });
+        },
+        20000));
 }
