@@ -1,7 +1,7 @@
 #include "earnings/FxWeb.h"
 
-#include "platform/ui/Hud.h"
 #include "platform/ui/RefreshHeader.h"
+#include "platform/ui/WebLoadProgress.h"
 #include "platform/ui/WebView.h"
 #include "service/LoginToken.h"
 #include "service/ServiceConfig.h"
@@ -17,11 +17,10 @@ QString recordUrl()
 
 void showProgress(WebView* webView, RefreshHeader* header, const QObject* context)
 {
-    QObject::connect(webView, &WebView::loadStarted, context, [] { Hud::progress().show(); });
+    WebLoadProgress::follow(webView, context);
     const auto ended = [header = QPointer<RefreshHeader>(header)] {
         if (header)
             header->endRefreshing();
-        Hud::progress().dismiss();
     };
     QObject::connect(webView, &WebView::loadFinished, context, ended);
     QObject::connect(webView, &WebView::loadFailed, context, ended);

@@ -7,16 +7,15 @@
 #include "kit/secondViewController.h"
 #include "platform/foundation/Guarded.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Hud.h"
 #include "platform/ui/JavaScriptBridge.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Unwind.h"
+#include "platform/ui/WebLoadProgress.h"
 #include "platform/ui/WebView.h"
 
 namespace {
 constexpr int kBackButtonSide = 21;
-const QColor kWebBackground(238, 238, 238);
 
 WebView* showWithTradeSdk(ViewController* parent, const TradePage& page, const TradeShowParams& params,
                           TradeSdk::Success success, TradeSdk::Failure failure)
@@ -105,13 +104,8 @@ void MyWebViewController::createWebView()
 {
     webView_ = new WebView(view());
     webView_->setGeometry(view()->rect());
-    webView_->setAutoFillBackground(true);
-    QPalette colours = webView_->palette();
-    colours.setColor(QPalette::Window, kWebBackground);
-    webView_->setPalette(colours);
-    connect(webView_, &WebView::loadStarted, this, &MyWebViewController::webViewDidStartLoad);
+    WebLoadProgress::followOnGrey(webView_, this);
     connect(webView_, &WebView::loadFinished, this, &MyWebViewController::webViewDidFinishLoad);
-    connect(webView_, &WebView::loadFailed, this, &MyWebViewController::didFailLoadWithError);
     webView_->setNavigationHandler([](const QUrl& url) { return TrustedWebPages::mayOpen(url); });
     webView_->show();
     bridge_ = installBridge(webView_);
@@ -187,20 +181,9 @@ void MyWebViewController::closeScreen(bool animatedDismiss)
         navigation->dismissViewController(animatedDismiss);
 }
 
-void MyWebViewController::webViewDidStartLoad()
-{
-    Hud::progress().show();
-}
-
 void MyWebViewController::webViewDidFinishLoad()
 {
     webView_->evaluateJavaScript(
         QStringLiteral("document.title"),
         guarded(this, [this](const QVariant& title) { setTitle(title.toString()); }));
-    Hud::progress().dismiss();
-}
-
-void MyWebViewController::didFailLoadWithError()
-{
-    Hud::progress().dismiss();
 }

@@ -64,9 +64,7 @@ private:
     void closeAfterTrade();
     // Pops this screen at once, then dismisses what the stack presents.
     void closeScreen(bool animatedDismiss);
-    void webViewDidStartLoad();
     void webViewDidFinishLoad();
-    void didFailLoadWithError();
 
     QString openUrl_;
     QPointer<WebView> webView_;

@@ -13,6 +13,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/RefreshHeader.h"
+#include "platform/ui/WebLoadProgress.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 
@@ -62,7 +63,7 @@ void secondViewController::createWebView()
         Log::write(QStringLiteral("web page request: %1").arg(url.toString()));
         return TrustedWebPages::mayOpen(url);
     });
-    connect(webView_, &WebView::loadStarted, this, &secondViewController::webViewDidStartLoad);
+    WebLoadProgress::follow(webView_, this);
     connect(webView_, &WebView::loadFinished, this, &secondViewController::webViewDidFinishLoad);
     connect(webView_, &WebView::loadFailed, this, &secondViewController::didFailLoadWithError);
     webView_->show();
@@ -118,24 +119,17 @@ void secondViewController::Search()
         navigation->popViewController(true);
 }
 
-void secondViewController::webViewDidStartLoad()
-{
-    Hud::progress().show();
-}
-
 void secondViewController::webViewDidFinishLoad()
 {
     refreshHeader_->endRefreshing();
     webView_->evaluateJavaScript(
         QStringLiteral("document.title"),
         guarded(this, [this](const QVariant& title) { setTitle(title.toString()); }));
-    Hud::progress().dismiss();
 }
 
 void secondViewController::didFailLoadWithError()
 {
     refreshHeader_->endRefreshing();
-    Hud::progress().dismiss();
 }
 
 void secondViewController::viewWillAppear(bool animated)

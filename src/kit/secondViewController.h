@@ -48,7 +48,6 @@ private:
     void SaoMiao();
     // The right button: close.
     void Search();
-    void webViewDidStartLoad();
     void webViewDidFinishLoad();
     void didFailLoadWithError();
 

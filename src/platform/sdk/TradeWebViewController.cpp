@@ -8,6 +8,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Unwind.h"
 #include "platform/ui/WebAddress.h"
+#include "platform/ui/WebLoadProgress.h"
 #include "platform/ui/WebView.h"
 
 TradeWebViewController::TradeWebViewController(QUrl url, QUrl marketplace)
@@ -35,6 +36,7 @@ void TradeWebViewController::viewDidLoad()
                                 guarded(this, [this](const QVariant& title) { setTitle(title.toString()); }));
     });
     web->setNavigationHandler([this](const QUrl& url) { return allowsNavigation(url); });
+    WebLoadProgress::followOnGrey(web, this);
 
     auto* backButton = new BarButton(QStringLiteral("返回"), navigationItem()->holder());
     backButton->setObjectName(backButtonName());

@@ -10,7 +10,8 @@ class WebView;
 struct TradeEnding;
 
 // The trade SDK's own web screen: a marketplace page titled by the loaded document, with a back button that
-// goes back in the page's history and, on its first page, leaves the screen. When the page goes to
+// goes back in the page's history and, on its first page, leaves the screen. While a page loads it
+// shows the progress HUD over grey, as the app's trade pages do. When the page goes to
 // the marketplace's finish address the screen reports that ending, once, and closes itself. Only
 // the marketplace ends a trade: a finish address on any other origin is an ordinary page. Its pages
 // go to http and https addresses only.

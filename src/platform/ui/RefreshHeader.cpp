@@ -6,6 +6,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WebView.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 
+class QColor;
 class QObject;
 class QWidget;
 
@@ -31,6 +32,8 @@ public:
     virtual QPointF scrollPosition() const = 0;
     // The size of the whole page, in CSS pixels.
     virtual QSizeF contentsSize() const = 0;
+    // What the view shows where the page has drawn nothing, before its first frame too.
+    virtual void setBackgroundColor(const QColor& colour) = 0;
     // The view that draws the page, made in the parent; the page goes before it.
     virtual QWidget* createView(QWidget* parent) = 0;
     // Gives the page's scripts the object under the name through a web channel, and runs the body in

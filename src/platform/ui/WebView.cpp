@@ -9,6 +9,7 @@
 #include "platform/ui/WebViewDrag.h"
 #include "platform/ui/Window.h"
 
+#include <QPalette>
 #include <utility>
 
 namespace {
@@ -73,6 +74,8 @@ void WebView::createPage(WebEngineBackend* engine)
     }
     WebCookies::shareWithWebEngine(*engine);
     page_ = engine->createPage(this);
+    if (backgroundColor_)
+        page_->setBackgroundColor(*backgroundColor_);
     if (isVisible())
         createEngineView();
     for (const PageStep& step : steps)
@@ -210,6 +213,17 @@ void WebView::setTopInset(int inset)
 {
     topInset_ = inset;
     placeEngineView();
+}
+
+void WebView::setBackgroundColor(const QColor& colour)
+{
+    backgroundColor_ = colour;
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+    if (page_)
+        page_->setBackgroundColor(colour);
 }
 
 // The page waits for nobody: its alert() returns at once and the user answers the native alert later.

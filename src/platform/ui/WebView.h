@@ -2,6 +2,7 @@
 
 #include "platform/ui/WebPageDelegate.h"
 
+#include <QColor>
 #include <QPointF>
 #include <QPointer>
 #include <QUrl>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class WebEngineBackend;
@@ -78,6 +80,10 @@ public:
     void setTopInset(int inset);
     int topInset() const { return topInset_; }
 
+    // Shown where the page has drawn nothing: before the page is made and before its first frame, and
+    // under a page that has no background of its own.
+    void setBackgroundColor(const QColor& colour);
+
     // Gives the page's scripts the object under the name, and runs the body in every document of the
     // main frame before the document's own scripts, as a function in which `QWebChannel` is defined.
     void publish(QObject* object, const QString& name, const QString& body);
@@ -138,6 +144,7 @@ private:
     // Where goBackAnew went, until the page there has come and been reloaded.
     QUrl reloadOnArrival_;
     int topInset_ = 0;
+    std::optional<QColor> backgroundColor_;
     // Counts loads, so that the time-out of an earlier load stays silent.
     quint64 loadGeneration_ = 0;
 };

@@ -85,6 +85,11 @@ QSizeF EngineWebPage::contentsSize() const
     return QWebEnginePage::contentsSize();
 }
 
+void EngineWebPage::setBackgroundColor(const QColor& colour)
+{
+    QWebEnginePage::setBackgroundColor(colour);
+}
+
 QWidget* EngineWebPage::createView(QWidget* parent)
 {
     auto* view = new QWebEngineView(parent);

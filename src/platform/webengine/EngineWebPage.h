@@ -28,6 +28,7 @@ public:
     void runJavaScript(const QString& script, std::function<void(const QVariant&)> callback) override;
     QPointF scrollPosition() const override;
     QSizeF contentsSize() const override;
+    void setBackgroundColor(const QColor& colour) override;
     QWidget* createView(QWidget* parent) override;
     void publish(QObject* object, const QString& name, const QString& body) override;
 

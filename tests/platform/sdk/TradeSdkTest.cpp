@@ -5,10 +5,13 @@
 #include "platform/sdk/TradeEnding.h"
 #include "platform/sdk/TradeWebViewController.h"
 #include "platform/ui/BarButton.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 
 namespace {
@@ -261,4 +264,63 @@ TEST_F(TradeSdkTest, OnlyWebAddressesShowOrOpenFromItsPages)
         navigation_->popToRootViewController(false);
         processEvents();
     }
+}
+
+// Served by a marketplace of its own, which holds the item page until the test answers it.
+class TradePageLoadingTest : public TradeSdkTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeSdkTest::SetUp();
+        TradeSdk::shared().setMarketplaceUrl(QUrl(market_.baseUrl()));
+        market_.setReply(kItem, ScriptedServer::Reply::never());
+    }
+
+    // The item page, shown as the buy page shows it; its request has reached the marketplace.
+    TradeWebViewController* showHeldItem()
+    {
+        TradeWebViewController* screen = show(TradePage::itemDetailPage(QStringLiteral("7")), true);
+        EXPECT_TRUE(waitFor([this] { return market_.requestCount() == 1; }, 20000));
+        return screen;
+    }
+
+    static bool progressShows() { return Hud::progress().kind() == Hud::Kind::Progress; }
+
+    const QString kItem = QStringLiteral("mod=market&act=item&ctrl=detail&id=7");
+    ScriptedServer market_;
+};
+
+TEST_F(TradePageLoadingTest, ThePageShowsTheProgressHudOnGreyUntilItHasLoaded)
+{
+    TradeWebViewController* screen = showHeldItem();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(progressShows());
+    WebView* web = screen->webView();
+    EXPECT_TRUE(web->autoFillBackground());
+    EXPECT_EQ(web->palette().color(QPalette::Window), QColor(238, 238, 238));
+
+    market_.answerHeld(kItem, ScriptedServer::Reply::with("text/html; charset=utf-8",
+                                                          "<html><head><title>宝贝</title></head></html>"));
+    ASSERT_TRUE(waitFor([] { return !Hud::progress().isVisible(); }, 20000));
+    EXPECT_TRUE(waitFor([screen] { return screen->title() == QStringLiteral("宝贝"); }))
+        << "the page has loaded";
+}
+
+// The HUD goes with the page, but a notice shown over it since (a trade's "购买成功~") stays.
+TEST_F(TradePageLoadingTest, LeavingThePageWhileItLoadsTakesItsHudOnly)
+{
+    TradeWebViewController* screen = showHeldItem();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(progressShows());
+    ASSERT_TRUE(tapButton(TradeWebViewController::backButtonName()));
+    processEvents();
+    EXPECT_FALSE(Hud::progress().isVisible());
+
+    screen = showHeldItem();
+    ASSERT_NE(screen, nullptr);
+    Hud::progress().showSuccess(QStringLiteral("购买成功~"));
+    ASSERT_TRUE(tapButton(TradeWebViewController::backButtonName()));
+    processEvents();
+    EXPECT_EQ(Hud::progress().kind(), Hud::Kind::Success);
 }
