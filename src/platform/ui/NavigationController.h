@@ -140,7 +140,15 @@ private:
     // the top's own look back when it had a bar before (ownLook), and the status bar as the shown
     // screen left it when it was covered.
     void restoreLookOf(ViewController* shown, const std::optional<NavigationBarLook>& ownLook);
-    struct OwnBar;
+    // A screen's own bar, with what the stack keeps of the screen's look beside it.
+    struct OwnBar
+    {
+        QPointer<NavigationBar> bar;
+        // Whether it showed when its screen was last the one shown.
+        std::optional<bool> hidden;
+        // The status bar as the screen left it when another covered it.
+        std::optional<StatusBarStyle> statusBar;
+    };
     // The screen's record, when it has a bar.
     OwnBar* ownBarOf(const ViewController* screen);
     // The screen's bar, made on first need from the look of the bar the screens change now.
@@ -153,7 +161,7 @@ private:
     // At rest only the shown screen's bar, while screens slide those they carry.
     void showBars();
     void fitBackdrop(NavigationBar* bar, const ViewController* screen) const;
-    // The shown screen's item in its bar, with the way back to the screen below.
+    // The screen's item in its bar, with the way back to the screen below it.
     void showItemOf(ViewController* screen);
     void dropStandIn();
     void updateTabBar();
@@ -162,14 +170,6 @@ private:
     QRect contentRectOf(const ViewController* screen) const;
     bool canSwipeBack() const;
 
-    struct OwnBar
-    {
-        QPointer<NavigationBar> bar;
-        // Whether it showed when its screen was last the one shown.
-        std::optional<bool> hidden;
-        // The status bar as the screen left it when another covered it.
-        std::optional<StatusBarStyle> statusBar;
-    };
     QHash<const ViewController*, OwnBar> bars_;
     // The bar the screens change: the top's, or, while the whole stack slides away, a stand-in that
     // takes what the screens do to the bar as they go until it has gone.
