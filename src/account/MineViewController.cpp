@@ -93,8 +93,9 @@ void MineViewController::viewWillAppear(bool animated)
     loadDataMethod();
     NavigationBar* navigationBar = bar();
     if (navigationBar) {
-        UINavigationBar::cnSetBackgroundColor(navigationBar, Qt::transparent, QString());
-        overlayAlpha_ = 0;
+        // The overlay's title goes, but its colour fades on from what 我的 showed as it left: coming back
+        // from a screen that reset the bar, it shows no clear flash before turning accent again.
+        UINavigationBar::cnSetBackgroundColor(navigationBar, overlayColour(overlayAlpha_), QString());
         navigationBar->setBarTintColor(Qt::white);
     }
     if (navigationBar) {

@@ -130,7 +130,7 @@ protected:
     }
 
     // Opens a screen over the stack's first one at rest, holds it with the finger and flicks it back,
-    // then pops it with the back button. A screen sliding in may fill its items in as its replies come,
+    // then goes back each way. A screen sliding in may fill its items in as its replies come,
     // so only the rows of its bar's background are held to how it rests then (`frontRowsAtPush`).
     void slideEachWay(NavigationController* stack, const std::function<void()>& open,
                       std::span<const int> frontRowsAtPush)
@@ -157,14 +157,31 @@ protected:
             stack->endInteractivePop(150, -800);
             settle();
         }
+        popEachWay(stack, root, open);
+    }
+
+    // Back by the finger let go past half, then by the back button, each checked at its first frames:
+    // the screen below comes back with its bar as it left it.
+    void popEachWay(NavigationController* stack, ViewController* root, const std::function<void()>& open)
+    {
+        ViewController* above = stack->topViewController();
+        const int pastHalf = window().width() / 2 + 40;
         {
-            // 我的 turns its bar clear and fades it in again over 0.2 s each time it appears: the frame
-            // is taken once that has run, still mid-slide.
+            SCOPED_TRACE("the finger lets go past half");
+            stack->beginInteractivePop();
+            stack->updateInteractivePop(pastHalf);
+            stack->endInteractivePop(pastHalf, 0);
+            advance(kFrameMs);
+            expectEachAsAtRest(root, above);
+            settle();
+        }
+        open();
+        above = stack->topViewController();
+        settle();
+        {
             SCOPED_TRACE("pop by the back button");
             stack->popViewController(true);
-            advanceUntil([&, start = clock().nowMs()] {
-                return clock().nowMs() - start > MineViewController::kBarAnimationMs;
-            });
+            advanceUntil([&] { return xOf(above) > 60; });
             expectEachAsAtRest(root, above);
             settle();
         }
