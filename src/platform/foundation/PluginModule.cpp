@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QPluginLoader>
 
 namespace {
@@ -24,4 +25,10 @@ QObject* PluginModule::load(const QString& builtPath, const QString& feature)
         Log::write(
             QStringLiteral("the %1 module could not be loaded: %2").arg(feature, loader.errorString()));
     return entry;
+}
+
+// The library stays mapped when its handle goes; the loader's own load finds it in place.
+void PluginModule::map(const QString& builtPath)
+{
+    QLibrary(modulePath(builtPath)).load();
 }

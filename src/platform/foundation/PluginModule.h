@@ -12,4 +12,9 @@ namespace PluginModule {
 // feature, when it cannot be loaded.
 QObject* load(const QString& builtPath, const QString& feature);
 
+// Maps the module and the libraries it links, so that a later load has only its entry to make: for a
+// worker thread, as mapping a large module reads and relocates it. A module that cannot be mapped is
+// left for load to report.
+void map(const QString& builtPath);
+
 } // namespace PluginModule

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QList>
+#include <QThreadPool>
 #include <utility>
 
 namespace {
@@ -36,8 +37,8 @@ void load()
 }
 } // namespace
 
-// The first page is asked for as its screen is made, before the screen's slide starts: the next turn
-// of the event loop finds the slide under way.
+// The first page is asked for as its screen is made, before the screen's slide starts: the libraries
+// are mapped on a worker meanwhile, and the turn after that finds the slide under way.
 void WebEngineModule::whenLoaded(const QObject* context, std::function<void(WebEngineBackend*)> task)
 {
     if (tried) {
@@ -45,7 +46,11 @@ void WebEngineModule::whenLoaded(const QObject* context, std::function<void(WebE
         return;
     }
     waiting().append(guarded(context, std::move(task)));
-    if (waiting().size() == 1)
+    if (waiting().size() > 1)
+        return;
+    QThreadPool::globalInstance()->start([] {
+        PluginModule::map(QStringLiteral(REBATE_WEBENGINE_MODULE));
         MainQueue::async(QCoreApplication::instance(),
                          [] { SlideTransition::whenStill(QCoreApplication::instance(), load); });
+    });
 }

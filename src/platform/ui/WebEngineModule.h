@@ -6,9 +6,9 @@ class QObject;
 class WebEngineBackend;
 
 // Loads the web engine module when the first web page is made; a launch that opens no web screen never
-// maps the engine's libraries. Loading it and starting the engine hold the main thread for half a second
-// or more (seconds on a busy machine), so that waits until no screen slides: the first web screen slides
-// in as promptly as any other, and its page comes once it has landed.
+// maps the engine's libraries. They are mapped on a worker, but starting the engine holds the main thread
+// for half a second or so (more on a busy machine), so that waits until no screen slides: the first web
+// screen slides in as promptly as any other, and its page comes once it has landed.
 namespace WebEngineModule {
 
 // Runs the task with the module's entry, or nullptr (logged once) when the module cannot be loaded: at

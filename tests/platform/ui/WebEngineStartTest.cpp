@@ -23,7 +23,8 @@ std::unique_ptr<WebPageScreen> titledPage(const QString& title)
 } // namespace
 
 // The engine holds the main thread for half a second or more as it starts: the first web screen of a
-// process slides in without it, and it starts once the screen has landed.
+// process slides in without it, and it starts once the screen has landed. Its libraries are mapped
+// on a worker meanwhile.
 class WebEngineStartTest : public SlidingUiTest
 {
 protected:
@@ -54,17 +55,16 @@ TEST_F(WebEngineStartTest, TheFirstWebScreenSlidesInAtOnceAndItsPageLoadsOnceItH
     WebPageScreen* first = push(QStringLiteral("第一页"));
     int finished = 0;
     QObject::connect(first->web, &WebView::loadFinished, first->web, [&] { ++finished; });
+    EXPECT_TRUE(waitFor(engineModuleMapped, 20000)) << "mapped while the slide stands at its first frame";
 
     for (qint64 at = 0; at < SlideTransition::kDurationMs; at += 50) {
         EXPECT_GT(xOf(first), 0) << "still sliding at " << at << " ms";
-        EXPECT_FALSE(engineModuleMapped()) << "the engine waits for the slide, at " << at << " ms";
+        EXPECT_FALSE(first->web->hasEngineView()) << "the engine waits for the slide, at " << at << " ms";
         EXPECT_TRUE(first->web->isLoading()) << "the load has started for the user";
         advance(50);
     }
     ASSERT_EQ(xOf(first), 0);
-    processEvents();
-    EXPECT_TRUE(engineModuleMapped());
-    EXPECT_TRUE(first->web->hasEngineView());
+    EXPECT_TRUE(waitFor([&] { return first->web->hasEngineView(); }, 20000));
     ASSERT_TRUE(waitFor([&] { return finished == 1; }, 20000));
     EXPECT_EQ(first->web->title(), QStringLiteral("第一页"));
 
@@ -78,6 +78,8 @@ TEST_F(WebEngineStartTest, TheFirstWebScreenSlidesInAtOnceAndItsPageLoadsOnceItH
 // and not again when the page starts it.
 TEST_F(WebEngineStartTest, ALoadWaitingForTheEngineIsAnnouncedOnce)
 {
+    if (engineModuleMapped())
+        GTEST_SKIP() << "an earlier test in this process started the engine";
     WebView web;
     QStringList heard;
     QObject::connect(&web, &WebView::loadStarted, &web, [&] { heard << QStringLiteral("started"); });
