@@ -1,10 +1,9 @@
 #include "FloodClients.h"
 
+#include "LoopbackSocket.h"
+
 #include <algorithm>
-#include <arpa/inet.h>
 #include <cerrno>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,22 +12,6 @@
 namespace {
 // How often the thread looks whether it is to stop, when no connection can go on.
 constexpr int kPollMs = 20;
-
-int connectTo(quint16 port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 qint64 bodyLengthIn(const QByteArray& head)
 {
@@ -45,7 +28,7 @@ FloodClients::FloodClients(quint16 port, int connections, const QByteArray& requ
 {
     for (int i = 0; i < connections; ++i) {
         Connection connection;
-        connection.fd = connectTo(port);
+        connection.fd = LoopbackSocket::connectTo(port);
         if (connection.fd >= 0)
             connections_.push_back(connection);
     }

@@ -1,29 +1,12 @@
 #include "PageClient.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
+#include "LoopbackSocket.h"
+
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
-PageClient::PageClient(quint16 port)
-{
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int on = 1;
-    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    // An answer that does not come fails the request rather than stalling the benchmark.
-    const timeval patience{kPatienceSeconds, 0};
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
-}
+// An answer that does not come fails the request rather than stalling the benchmark.
+PageClient::PageClient(quint16 port) : fd_(LoopbackSocket::connectTo(port, kPatienceSeconds)) {}
 
 PageClient::~PageClient()
 {
