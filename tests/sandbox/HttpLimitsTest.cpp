@@ -43,6 +43,21 @@ bool isOpen(const QTcpSocket& socket)
 {
     return socket.state() == QAbstractSocket::ConnectedState;
 }
+
+// A plain socket connected to the port on loopback; a receive buffer given is set before it connects,
+// so that the network's window follows it.
+int connectWithReceiveBuffer(quint16 port, int receiveBuffer)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return fd;
+}
 } // namespace
 
 class HttpLimitsTest : public SandboxServerFixture
@@ -422,14 +437,7 @@ namespace {
 // leaves unread wait in the sandbox sooner than in the network's buffers.
 std::unique_ptr<QTcpSocket> narrowClient(quint16 port)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int small = 4096;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const int fd = connectWithReceiveBuffer(port, 4096);
     auto socket = std::make_unique<QTcpSocket>();
     socket->setSocketDescriptor(fd);
     // It takes its answers in at one byte a turn until it is let read.
@@ -644,15 +652,9 @@ namespace {
 class RawClient
 {
 public:
-    explicit RawClient(quint16 port, int receiveBuffer = 0) : fd_(::socket(AF_INET, SOCK_STREAM, 0))
+    explicit RawClient(quint16 port, int receiveBuffer = 0)
+        : fd_(connectWithReceiveBuffer(port, receiveBuffer))
     {
-        if (receiveBuffer > 0)
-            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     }
     ~RawClient() { ::close(fd_); }
     RawClient(const RawClient&) = delete;
