@@ -37,6 +37,22 @@ std::optional<qint64> megabytesFrom(const QString& text)
         return std::nullopt;
     return megabytes * kMegabyte;
 }
+
+// The option's megabytes, in bytes, when it is given; false with the error when they are not a whole
+// number of 1 or more. `what` names what they bound.
+bool readMegabytes(const QCommandLineParser& parser, const QString& option, const QString& what,
+                   qint64& bytes, QString* error)
+{
+    if (!parser.isSet(option))
+        return true;
+    const std::optional<qint64> read = megabytesFrom(parser.value(option));
+    if (!read) {
+        *error = what + QStringLiteral(" must be a whole number of megabytes, 1 or more");
+        return false;
+    }
+    bytes = *read;
+    return true;
+}
 } // namespace
 
 SandboxOptions SandboxOptions::defaults()
@@ -131,24 +147,11 @@ std::optional<SandboxOptions> SandboxOptions::fromParser(const QCommandLineParse
             return std::nullopt;
         }
     }
-    if (parser.isSet(kMostHeld)) {
-        const std::optional<qint64> bytes = megabytesFrom(parser.value(kMostHeld));
-        if (!bytes) {
-            *error = QStringLiteral(
-                "the memory connections may hold must be a whole number of megabytes, 1 or more");
-            return std::nullopt;
-        }
-        options.http.mostHeld = *bytes;
-    }
-    if (parser.isSet(kMostSpilled)) {
-        const std::optional<qint64> bytes = megabytesFrom(parser.value(kMostSpilled));
-        if (!bytes) {
-            *error = QStringLiteral("the room bodies and answers may take on disk must be a whole number of "
-                                    "megabytes, 1 or more");
-            return std::nullopt;
-        }
-        options.http.mostSpilled = *bytes;
-    }
+    if (!readMegabytes(parser, kMostHeld, QStringLiteral("the memory connections may hold"),
+                       options.http.mostHeld, error) ||
+        !readMegabytes(parser, kMostSpilled, QStringLiteral("the room bodies and answers may take on disk"),
+                       options.http.mostSpilled, error))
+        return std::nullopt;
     if (parser.isSet(kNotifyApp))
         options.notifyAppDir = QDir::current().absoluteFilePath(parser.value(kNotifyApp));
     if (parser.isSet(kFlashSlotMinutes)) {
